@@ -1,0 +1,37 @@
+#pragma once
+// The ini store: every ini-shaped file (settings, lessons, list lessons) is read once, kept in
+// memory and rewritten whole on every write. The empty file name stands for the settings file.
+#include <list>
+#include <memory>
+#include <string>
+
+struct TZeile {
+    std::string Sektion;
+    std::string Key;
+    std::string Content;
+};
+
+class IniClass {
+public:
+    std::string Name;
+    std::list<TZeile> Zeilen;
+
+    virtual ~IniClass() = default;
+    virtual void Zerlege(const std::string& text);
+    virtual std::string Lese(const std::string& sektion, const std::string& key) const;
+    virtual void Schreibe(const std::string& sektion, const std::string& key, const std::string& value);
+    virtual void AddZeile(const std::string& sektion, const std::string& key, const std::string& value);
+    virtual void Save();
+
+    static IniClass* xLade(const std::string& file);
+    static std::string Lesen(const std::string& file, const std::string& sektion, const std::string& key);
+    static int Value(const std::string& file, const std::string& sektion, const std::string& key);
+    static void Schreiben(const std::string& file, const std::string& sektion, const std::string& key,
+                          const std::string& value);
+    static void UpdateIniFile(const std::string& file);
+
+    static std::list<std::unique_ptr<IniClass>> Liste;
+};
+
+// Starts the store and the folder helpers once, before any other use.
+void IniModulInit();
