@@ -21,6 +21,8 @@ public:
     virtual std::string Lese(const std::string& sektion, const std::string& key) const;
     virtual void Schreibe(const std::string& sektion, const std::string& key, const std::string& value);
     virtual void AddZeile(const std::string& sektion, const std::string& key, const std::string& value);
+    // Rewrites the whole file; a file that cannot be written ends the program as a runtime error
+    // does, with a message naming the file.
     virtual void Save();
 
     static IniClass* xLade(const std::string& file);
@@ -29,6 +31,10 @@ public:
     static void Schreiben(const std::string& file, const std::string& sektion, const std::string& key,
                           const std::string& value);
     static void UpdateIniFile(const std::string& file);
+
+    // The settings file the empty file name stands for: the data folder, the program's file name
+    // without extension, ".Ini".
+    static std::string SettingsPfad();
 
     static std::list<std::unique_ptr<IniClass>> Liste;
 };

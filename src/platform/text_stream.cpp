@@ -1,0 +1,80 @@
+// Line-by-line text files.
+#include "platform/text_stream.h"
+
+#include "platform/archive.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+
+namespace platform {
+
+TextStream::~TextStream() { close(); }
+
+bool TextStream::openRead(const std::string& path, TextEncoding encoding) {
+    close();
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) return false;
+    content_ = std::move(bytes);
+    pos_ = 0;
+    encoding_ = encoding;
+    reading_ = true;
+    return true;
+}
+
+bool TextStream::openWrite(const std::string& path, TextEncoding encoding) {
+    close();
+    if (path.empty() || isArchivePath(path)) return false;
+    writer_.open(findFileName(path), std::ios::binary | std::ios::trunc);
+    encoding_ = encoding;
+    return writer_.is_open();
+}
+
+bool TextStream::eof() const { return !reading_ || pos_ >= content_.size(); }
+
+std::string TextStream::readLine() {
+    if (eof()) return {};
+    size_t end = pos_;
+    while (end < content_.size() && content_[end] != '\n' && content_[end] != '\0') ++end;
+    std::string raw;
+    raw.reserve(end - pos_);
+    for (size_t i = pos_; i < end; ++i)
+        if (content_[i] != '\r') raw += content_[i];
+    pos_ = end < content_.size() ? end + 1 : end;
+    return encoding_ == TextEncoding::Utf8 ? sanitizeUtf8(raw) : latin1ToUtf8(raw);
+}
+
+std::string TextStream::encode(const std::string& text) const {
+    return encoding_ == TextEncoding::Utf8 ? text : encodeOneByte(text);
+}
+
+bool TextStream::write(const std::string& text) {
+    if (!writer_.is_open()) return false;
+    std::string bytes = encode(text);
+    writer_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return writer_.good();
+}
+
+bool TextStream::writeLine(const std::string& text) { return write(text + "\r\n"); }
+
+bool TextStream::close() {
+    bool ok = true;
+    if (writer_.is_open()) {
+        writer_.close();
+        ok = !writer_.fail();
+        writer_.clear();
+    }
+    reading_ = false;
+    content_.clear();
+    pos_ = 0;
+    return ok;
+}
+
+bool readTextLines(const std::string& path, TextEncoding encoding, std::vector<std::string>& lines) {
+    lines.clear();
+    TextStream stream;
+    if (!stream.openRead(path, encoding)) return false;
+    while (!stream.eof()) lines.push_back(stream.readLine());
+    return true;
+}
+
+}  // namespace platform

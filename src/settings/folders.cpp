@@ -1,0 +1,27 @@
+// The program's folders.
+#include "settings/folders.h"
+
+#include "platform/files.h"
+
+std::string ApiClass::Slash = "/";
+
+std::string DatenPfad;
+std::string UserPfad;
+std::string TaktPfad;
+std::string ArchivPfad;
+
+std::string ApiClass::AppPfad() {
+    return platform::appDataFolder() + Slash + "Corvantis" + Slash +
+           platform::stripFolderAndExtension(platform::programPath()) + Slash;
+}
+
+int ApiClass::FileExists(const std::string& path) { return platform::fileExists(path) ? 1 : 0; }
+
+void CreateUserFolders() {
+    const std::string music = platform::musicFolder();
+    TaktPfad = music + ApiClass::Slash + "Vellumore" + ApiClass::Slash + "Takte" + ApiClass::Slash;
+    platform::createFolder(TaktPfad.substr(0, TaktPfad.size() - ApiClass::Slash.size()));
+    UserPfad = music + ApiClass::Slash + "Vellumore" + ApiClass::Slash;
+    platform::createFolder(UserPfad.substr(0, UserPfad.size() - ApiClass::Slash.size()));
+    DatenPfad = ApiClass::AppPfad();
+}

@@ -1,0 +1,138 @@
+// The ini store: files of sections and key lines, read once and kept in memory.
+#include "settings/ini_store.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "platform/text_codec.h"
+#include "platform/text_convert.h"
+#include "settings/folders.h"
+
+std::list<std::unique_ptr<IniClass>> IniClass::Liste;
+
+namespace {
+
+// Characters of code 32 or less removed at both ends.
+std::string trimControlAndBlanks(const std::string& s) {
+    size_t first = 0, last = s.size();
+    while (first < last && static_cast<unsigned char>(s[first]) <= 32) ++first;
+    while (last > first && static_cast<unsigned char>(s[last - 1]) <= 32) --last;
+    return s.substr(first, last - first);
+}
+
+std::string resolveName(const std::string& file) { return file.empty() ? IniClass::SettingsPfad() : file; }
+
+IniClass* cached(const std::string& name) {
+    for (auto& entry : IniClass::Liste)
+        if (entry->Name == name) return entry.get();
+    return nullptr;
+}
+
+IniClass* findOrLoad(const std::string& file) {
+    std::string name = resolveName(file);
+    if (IniClass* entry = cached(name)) return entry;
+    return IniClass::xLade(name);
+}
+
+}  // namespace
+
+std::string IniClass::SettingsPfad() {
+    return ApiClass::AppPfad() + platform::stripFolderAndExtension(platform::programPath()) + ".Ini";
+}
+
+void IniClass::Zerlege(const std::string& text) {
+    std::string clean;
+    clean.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(clean), [](char c) { return c != '\r'; });
+
+    std::string sektion;
+    size_t start = 0;
+    while (start <= clean.size()) {
+        size_t end = clean.find('\n', start);
+        if (end == std::string::npos) end = clean.size();
+        std::string line = clean.substr(start, end - start);
+        start = end + 1;
+
+        if (line.find('[') != std::string::npos) {
+            sektion = trimControlAndBlanks(line);
+            std::erase(sektion, ']');
+            std::erase(sektion, '[');
+        } else if (size_t eq = line.find('='); eq != std::string::npos) {
+            size_t second = line.find('=', eq + 1);
+            std::string value = second == std::string::npos ? line.substr(eq + 1) : line.substr(eq + 1, second - eq - 1);
+            AddZeile(sektion, line.substr(0, eq), value);
+        }
+    }
+}
+
+std::string IniClass::Lese(const std::string& sektion, const std::string& key) const {
+    for (const TZeile& z : Zeilen)
+        if (z.Sektion == sektion && z.Key == key) return z.Content;
+    return {};
+}
+
+void IniClass::Schreibe(const std::string& sektion, const std::string& key, const std::string& value) {
+    auto it = std::find_if(Zeilen.begin(), Zeilen.end(),
+                           [&](const TZeile& z) { return z.Sektion == sektion && z.Key == key; });
+    if (it != Zeilen.end())
+        it->Content = value;
+    else
+        AddZeile(sektion, key, value);
+    Save();
+}
+
+void IniClass::AddZeile(const std::string& sektion, const std::string& key, const std::string& value) {
+    Zeilen.push_back(TZeile{sektion, key, value});
+}
+
+void IniClass::Save() {
+    std::list<TZeile> rest = Zeilen;
+    std::string text;
+    while (!rest.empty()) {
+        std::string sektion = rest.front().Sektion;
+        text += "[" + sektion + "]\n";
+        for (auto it = rest.begin(); it != rest.end();) {
+            if (it->Sektion == sektion) {
+                text += it->Key + "=" + it->Content + "\n";
+                it = rest.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (!platform::writeFileBytes(Name, platform::encodeOneByte(text)))
+        platform::runtimeError("Cannot write the file \"" + Name + "\"");
+}
+
+IniClass* IniClass::xLade(const std::string& file) {
+    auto entry = std::make_unique<IniClass>();
+    entry->Name = file;
+    std::string text;
+    if (platform::loadTextFile(file, text)) entry->Zerlege(text);
+    Liste.push_back(std::move(entry));
+    return Liste.back().get();
+}
+
+std::string IniClass::Lesen(const std::string& file, const std::string& sektion, const std::string& key) {
+    return findOrLoad(file)->Lese(sektion, key);
+}
+
+int IniClass::Value(const std::string& file, const std::string& sektion, const std::string& key) {
+    return platform::textToInt(Lesen(file, sektion, key));
+}
+
+void IniClass::Schreiben(const std::string& file, const std::string& sektion, const std::string& key,
+                         const std::string& value) {
+    findOrLoad(file)->Schreibe(sektion, key, value);
+}
+
+void IniClass::UpdateIniFile(const std::string& file) {
+    std::string name = resolveName(file);
+    Liste.remove_if([&](const std::unique_ptr<IniClass>& entry) { return entry->Name == name; });
+}
+
+void IniModulInit() {
+    IniClass::Liste.clear();
+    ApiClass::Slash = "/";
+}
