@@ -1,0 +1,101 @@
+#pragma once
+// The mixer: every sound plays on a channel of its own, with a volume from 0 to 1, and is never
+// stopped; it ends when its sample ends. Channels are started, paused, resumed and changed in volume
+// by commands from the main thread. Each command carries the clock time (microsecs) at which it is
+// due, and the mixer applies it at the audio frame of that time plus one constant delay, so the
+// moment at which the main thread happens to send a command never moves a sound against the others.
+// A command that comes too late for its frame is applied at the first frame still to be rendered.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio_output.h"
+#include "platform/sound_sample.h"
+
+namespace platform {
+
+using AudioChannel = int;
+inline constexpr AudioChannel NoChannel = 0;
+
+class Mixer : public AudioRenderer {
+public:
+    // How late a command may reach the mixer and still land on its frame (besides one buffer).
+    static constexpr int kTimingMarginMicros = 10000;
+    static constexpr int kVoices = 256;
+
+    Mixer(int sampleRate, int bufferFrames);
+    ~Mixer() override;
+
+    int sampleRate() const { return rate_; }
+    // The constant delay from a command's due time to its frame, in frames and in microseconds.
+    int delayFrames() const { return delayFrames_; }
+    double delayMicros() const { return delayFrames_ * 1e6 / rate_; }
+
+    // Main thread only. `start` opens a new channel playing the sound from its beginning; a paused
+    // channel waits without advancing until it is resumed.
+    AudioChannel start(const Sound& sound, int64_t dueMicros, bool paused);
+    void setVolume(AudioChannel channel, float volume, int64_t dueMicros);
+    void setPaused(AudioChannel channel, bool paused, int64_t dueMicros);
+
+    // Output thread.
+    void render(float* out, int frames, int64_t callbackMicros) override;
+
+    // Commands dropped because the output did not take them fast enough (0 in normal use).
+    uint64_t droppedCommands() const { return dropped_.load(std::memory_order_relaxed); }
+
+private:
+    enum class Kind : uint8_t { Start, Volume, Pause };
+    struct Command {
+        Kind kind = Kind::Start;
+        bool flag = false;
+        AudioChannel channel = NoChannel;
+        int64_t due = 0;
+        float value = 0;
+        const SoundSample* sample = nullptr;
+        uint64_t seq = 0;
+    };
+    struct Voice {
+        bool active = false;
+        bool paused = false;
+        AudioChannel channel = NoChannel;
+        const SoundSample* sample = nullptr;
+        double pos = 0;
+        double step = 1;
+        float volume = 1;
+    };
+    static constexpr size_t kRingSize = 8192;  // a power of two
+
+    void send(const Command& command);
+    void updateClock(int64_t callbackMicros);
+    int64_t frameOf(int64_t micros) const;
+    void apply(const Command& command);
+    Voice* find(AudioChannel channel);
+    void mixVoices(float* out, int frames);
+
+    const int rate_;
+    const int bufferFrames_;
+    const double microsPerFrame_;
+    const int delayFrames_;
+
+    // Main thread side.
+    uint64_t nextSeq_ = 0;
+    std::unordered_map<const SoundSample*, Sound> retained_;  // keeps played samples alive
+
+    // Handed from the main thread to the output thread without a lock.
+    std::array<Command, kRingSize> ring_{};
+    std::atomic<size_t> ringHead_{0};  // next slot to write (main thread)
+    std::atomic<size_t> ringTail_{0};  // next slot to read (output thread)
+    std::atomic<uint64_t> dropped_{0};
+
+    // Output thread side.
+    bool anchored_ = false;
+    double frameZeroMicros_ = 0;  // clock time of frame 0, followed smoothly
+    int64_t framesDone_ = 0;
+    std::vector<Command> pending_;
+    std::vector<Command> due_;
+    std::array<Voice, kVoices> voices_{};
+};
+
+}  // namespace platform
