@@ -1,0 +1,17 @@
+#pragma once
+// PNG files to and from RGBA images (libpng).
+#include <string>
+
+#include "platform/image.h"
+
+namespace platform {
+
+// Any PNG (grey, palette, RGB, with or without alpha, 8 or 16 bits) into 0xAARRGGBB pixels;
+// false when the bytes are no readable PNG.
+bool decodePng(const std::string& bytes, Image& out);
+// An 8-bit RGBA PNG of the image; false for an empty image or when encoding fails.
+bool encodePng(const Image& image, std::string& bytes);
+// Writes the image as a PNG file on disk; false when it cannot be written.
+bool savePng(const Image& image, const std::string& path);
+
+}  // namespace platform
