@@ -1,0 +1,82 @@
+// The canvas: shows its RGBA image; reports keys (auto-repeat as its own kind) and the mouse.
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/events.h"
+#include "platform/qt_gadget.h"
+
+namespace platform {
+
+namespace {
+constexpr uint32_t Background = 0xFFE8E8E8;  // (232, 232, 232) until something is drawn
+}
+
+class CanvasWidget : public QWidget {
+public:
+    explicit CanvasWidget(QWidget* parent) : QWidget(parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    Canvas* gadget = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        Image& image = gadget->image();
+        QPainter painter(this);
+        const QImage shown(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                           image.width * 4, QImage::Format_RGB32);
+        painter.drawImage(0, 0, shown);
+    }
+
+    void keyPressEvent(QKeyEvent* key) override { sendKey(key->isAutoRepeat() ? EventKind::KeyRepeat : EventKind::KeyDown, key); }
+
+    void keyReleaseEvent(QKeyEvent* key) override {
+        // The toolkit reports auto-repeat as release and press pairs; only the press counts.
+        if (!key->isAutoRepeat()) sendKey(EventKind::KeyUp, key);
+    }
+
+    // Tab is a key like any other here, not a move of the focus.
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    void sendKey(EventKind kind, QKeyEvent* key) {
+        Event event;
+        event.kind = kind;
+        event.source = gadget;
+        event.data = keyCodeOf(key);
+        event.mods = modifiersOf(key->modifiers());
+        emitEvent(event);
+    }
+};
+
+Canvas::Canvas(Gadget* parent, QWidget* widget) : Gadget(GadgetKind::Canvas, parent, widget) {}
+
+Image& Canvas::image() {
+    const int w = widget()->width(), h = widget()->height();
+    if (image_.width != w || image_.height != h) image_ = Image(w, h, Background);
+    return image_;
+}
+
+void Canvas::redraw() { emitEvent(EventKind::GadgetPaint, this); }
+
+void Canvas::present() {
+    ++presented_;
+    widget()->update();
+}
+
+Canvas* createCanvas(int x, int y, int width, int height, Gadget* parent) {
+    if (!parent) return nullptr;
+    auto* widget = new CanvasWidget(parent->clientArea());
+    auto* canvas = new Canvas(parent, widget);
+    widget->gadget = canvas;
+    canvas->setShape(x, y, width, height);
+    reportMouse(canvas, widget);
+    widget->show();
+    return canvas;
+}
+
+}  // namespace platform
