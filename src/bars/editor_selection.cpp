@@ -1,0 +1,5 @@
+#include "bars/editor_selection.h"
+
+int EditorPos = -1;
+int EditorSystem = -1;
+int EditorZeile = -1;

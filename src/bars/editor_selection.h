@@ -1,0 +1,6 @@
+#pragma once
+// The note selected in the bar editor; the drawing shows it in red.
+
+extern int EditorPos;     // start tick of the selected note; -1 when nothing is selected
+extern int EditorSystem;  // its staff, 1 or 2; -1 when a search found nothing
+extern int EditorZeile;   // index of its Note line in SaveTyp::Zeile; -1 when a search found nothing

@@ -1,0 +1,3 @@
+#include "bars/thumbnail_mode.h"
+
+int FotoModus = 0;
