@@ -1,0 +1,62 @@
+#pragma once
+// MIDI clients of the system over RtMidi, with the MIDI system chosen explicitly: the ALSA
+// sequencer, else JACK (a running server only; none is started). A machine that offers neither
+// gives no client, never a crash.
+//
+// A port's name is the device name, a blank and the port's index ("Midi Through Port-0 0").
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Raised when a port cannot be opened or a message cannot be sent.
+class MidiError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct MidiInputMessage {
+    std::vector<unsigned char> bytes;
+    int64_t timeMicros = 0;  // arrival on the program clock (microsecs)
+};
+
+class MidiOutput {
+public:
+    // No client when no MIDI system can be reached.
+    static std::unique_ptr<MidiOutput> create(const std::string& clientName);
+    virtual ~MidiOutput() = default;
+
+    virtual int portCount() = 0;
+    // Empty when there is no such port.
+    virtual std::string portName(int index) = 0;
+    // `ownName` names the program's end of the connection.
+    virtual void openPort(int index, const std::string& ownName) = 0;
+    // A port of our own that other programs connect to (used by the tests).
+    virtual void openVirtualPort(const std::string& name) = 0;
+    virtual void closePort() = 0;
+    virtual void send(const std::vector<unsigned char>& bytes) = 0;
+};
+
+class MidiInput {
+public:
+    // Messages are received on a thread of the MIDI library and queued with their arrival time;
+    // beyond `queueLimit` waiting messages new ones are lost. No client when no MIDI system can be
+    // reached.
+    static std::unique_ptr<MidiInput> create(const std::string& clientName, size_t queueLimit);
+    virtual ~MidiInput() = default;
+
+    virtual int portCount() = 0;
+    virtual std::string portName(int index) = 0;
+    virtual void openPort(int index, const std::string& ownName) = 0;
+    virtual void openVirtualPort(const std::string& name) = 0;
+    virtual void closePort() = 0;
+    // Which messages are dropped on arrival (the library drops all three kinds until told).
+    virtual void ignoreTypes(bool sysex, bool timing, bool sensing) = 0;
+    // Takes the oldest waiting message; false when none waits.
+    virtual bool takeMessage(MidiInputMessage& message) = 0;
+};
+
+}  // namespace platform

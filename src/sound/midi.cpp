@@ -1,0 +1,161 @@
+#include "sound/midi.h"
+
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "settings/ini_store.h"
+
+std::unique_ptr<platform::MidiOutput> MIDI::MidiOut;
+std::unique_ptr<platform::MidiInput> MIDI::MidiIn;
+int MIDI::OutStarted = MIDI::KEIN_CLIENT;
+int MIDI::InStarted = MIDI::KEIN_CLIENT;
+std::list<MidiMessageTyp> MIDI::InMessages;
+
+namespace {
+
+const char* const kOutClientName = "VellumoreGrande Out";
+const char* const kInClientName = "VellumoreGrande In";
+const char* const kOwnOutPortName = "VellumoreGrande Output";
+const char* const kOwnInPortName = "VellumoreGrande Input";
+constexpr size_t kInputQueueLimit = 100;
+
+// The steps of opening a port, the same on both sides; `fallbackPorts` is the number of ports
+// from which on port 0 is tried when no port carries the name.
+template <class Client>
+void openByName(Client* client, int& state, const std::string& name, int fallbackPorts, const std::string& problem,
+                const std::string& impossible, const char* ownName) {
+    // A message box below lets timer ticks run nested; a note or poll among them must not start a
+    // second opening of the same side (one flag per side: one per instance of this template).
+    static bool busy = false;
+    if (state != MIDI::BEREIT || !client || busy) return;
+    busy = true;
+    auto tryPort = [&](int index) {
+        try {
+            client->openPort(index, ownName);
+            state = MIDI::OFFEN;
+        } catch (const std::exception&) {
+            platform::notify(problem + client->portName(index));
+        }
+    };
+    const int count = client->portCount();
+    for (int i = 0; i < count && state != MIDI::OFFEN; ++i)
+        if (client->portName(i) == name) tryPort(i);
+    if (state != MIDI::OFFEN && count >= fallbackPorts) tryPort(0);
+    if (state != MIDI::OFFEN) {
+        state = MIDI::GESCHEITERT;
+        platform::notify(impossible);
+    }
+    busy = false;
+}
+
+void sendBytes(std::vector<unsigned char> bytes) {
+    try {
+        MIDI::MidiOut->send(bytes);
+    } catch (const std::exception&) {
+        // a device that went away: the note is lost, the queue goes on
+    }
+}
+
+void notesOffSweep() {
+    for (int c = 0; c < 16; ++c) sendBytes({static_cast<unsigned char>(0xB0 + c), 123, 0});
+    platform::sleepMs(100);
+}
+
+}  // namespace
+
+void MIDI::StartUp() {
+    if (OutStarted == KEIN_CLIENT) {
+        MidiOut = platform::MidiOutput::create(kOutClientName);
+        if (MidiOut) OutStarted = KEIN_PORT;
+    }
+    if (OutStarted == KEIN_PORT && MidiOut->portCount() > 0) OutStarted = BEREIT;
+
+    if (InStarted == KEIN_CLIENT) {
+        MidiIn = platform::MidiInput::create(kInClientName, kInputQueueLimit);
+        if (MidiIn) InStarted = KEIN_PORT;
+    }
+    if (InStarted == KEIN_PORT && MidiIn->portCount() > 0) InStarted = BEREIT;
+}
+
+std::string MIDI::ListOutDevices(int i) {
+    if (OutStarted < BEREIT || !MidiOut) return "";
+    return MidiOut->portName(i);
+}
+
+std::string MIDI::ListInDevices(int i) {
+    if (InStarted < BEREIT || !MidiIn) return "";
+    return MidiIn->portName(i);
+}
+
+void MIDI::OutAuf(const std::string& name) {
+    StartUp();
+    openByName(MidiOut.get(), OutStarted, name, 1, "MIDI OUT PROBLEM with ", "NO MIDI OUT POSSIBLE",
+               kOwnOutPortName);
+}
+
+void MIDI::InAuf(const std::string& name) {
+    StartUp();
+    openByName(MidiIn.get(), InStarted, name, 2, "MIDI IN PROBLEM with ", "NO MIDI IN POSSIBLE", kOwnInPortName);
+    if (InStarted == OFFEN) MidiIn->ignoreTypes(true, false, false);
+}
+
+void MIDI::SendNote(int channel, int note, int velocity) {
+    std::vector<unsigned char> bytes = {static_cast<unsigned char>(0x90 + channel - 1),
+                                        static_cast<unsigned char>(note), static_cast<unsigned char>(velocity)};
+    if (OutStarted == BEREIT) OutAuf(IniClass::Lesen("", "MIDI", "MidiOutDevice"));
+    if (OutStarted == OFFEN) sendBytes(bytes);
+}
+
+void MIDI::AllNotesOff() {
+    if (OutStarted == OFFEN) notesOffSweep();
+}
+
+void MIDI::Receive() {
+    if (InStarted == BEREIT) InAuf(IniClass::Lesen("", "MIDI", "MidiInDevice"));
+    if (InStarted != OFFEN) return;
+    platform::MidiInputMessage received;
+    if (!MidiIn->takeMessage(received) || received.bytes.empty()) return;
+    MidiMessageTyp message;
+    message.Typ = received.bytes[0] >> 4;
+    message.Kanal = received.bytes[0] & 0x0F;
+    if (received.bytes.size() > 1) message.Note = received.bytes[1];
+    if (received.bytes.size() > 2) message.Volume = received.bytes[2];
+    message.Ankunft = received.timeMicros;
+    InMessages.push_back(message);
+}
+
+int MIDI::IsAnyMessage() { return int(InMessages.size()); }
+
+std::optional<MidiMessageTyp> MIDI::GetNextMessage(int) {
+    if (InMessages.empty()) return std::nullopt;
+    MidiMessageTyp message = InMessages.front();
+    InMessages.pop_front();
+    return message;
+}
+
+void MIDI::Stop() {
+    InMessages.clear();
+    if (OutStarted == OFFEN || OutStarted == GESCHEITERT) {
+        if (OutStarted == OFFEN) notesOffSweep();
+        MidiOut->closePort();
+        OutStarted = BEREIT;
+    }
+    if (InStarted == OFFEN || InStarted == GESCHEITERT) {
+        MidiIn->closePort();
+        InStarted = BEREIT;
+    }
+}
+
+void MIDI::Close() {
+    if (OutStarted > KEIN_CLIENT) {
+        if (MidiOut) MidiOut->closePort();
+        MidiOut.reset();
+        OutStarted = KEIN_CLIENT;
+    }
+    if (InStarted > KEIN_CLIENT) {
+        if (MidiIn) MidiIn->closePort();
+        MidiIn.reset();
+        InStarted = KEIN_CLIENT;
+    }
+}

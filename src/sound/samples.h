@@ -1,0 +1,17 @@
+#pragma once
+// The sampled sounds and what goes with them: the audio driver, the drum names of the General MIDI
+// notes and the drum editor's default instruments.
+#include <array>
+#include <string>
+
+// Selects the driver named by the setting "AudioOutDevice" and, when it is a new one, loads the
+// 35 piano and 49 drum samples into the sample slots; a sample that cannot be loaded ends the
+// program ("LOAD AUDIO: Piano Sound 7 not found"). Always reads the drum names, resets the drum
+// rows and sets the slot bounds.
+void LoadAudio();
+
+// Entry k: the name of General MIDI drum note 35 + k, from "GMDrum.lst".
+extern std::array<std::string, 50> GMDrumNamen;
+// The General MIDI note of each drum editor row A to J.
+extern std::array<int, 10> DrumInstrumente;
+inline constexpr std::array<int, 10> kStandardDrums = {36, 38, 42, 46, 49, 53, 41, 43, 45, 54};

@@ -1,0 +1,55 @@
+#pragma once
+// The sound queue: timed events (clicks, drum hits, tones, echoes, test tunes) kept in the order
+// they were added. At every timer tick CheckListe plays each event whose time has come, through
+// the MIDI output or through the samples, and removes it.
+#include <array>
+#include <cstdint>
+#include <list>
+
+#include "platform/mixer.h"
+#include "platform/sound_sample.h"
+
+struct SoundTyp {
+    int64_t Zeit = 0; // due time, ms after StartZeit (the test tunes use clock times)
+    int Ton = 0;      // MIDI note; 0 or less sounds nothing and only posts Message
+    int Volume = 0;   // velocity 0..127; 0 = note-off (MIDI) or fade step (samples)
+    int Kanal = 0;    // MIDI channel 1..16; 10 also selects the drum samples
+    int Lang = 0;     // length in ms; above 0 the event queues its own end when played
+    int Message = 0;  // internal message posted when played; 0 = none
+    platform::AudioChannel Channel = platform::NoChannel;  // channel of the sample that sounds
+    float Vol2 = 0;   // channel volume set by a fade step
+
+    virtual ~SoundTyp() = default;
+    // Plays this event: the note or sample, its end, its message.
+    virtual void WorkOne();
+    // Sample output: starts the sample, or applies the fade step.
+    virtual void SpielKlang();
+
+    static std::list<SoundTyp> SoundListe;
+    // The queue's start time on the millisecond clock.
+    static int64_t StartZeit;
+    // 1: events sound through the MIDI output; anything else: through the samples.
+    static int AudioViaMidi;
+
+    // Sample slots (Part of the sound start-up): 0..34 piano, 35..83 drums.
+    static std::array<platform::Sound, 99> zqAudio;
+    static int SoundNrOffset;
+    static int SoundRamStart;
+    static int DrumNrOffset;
+    static int DrumRamStart;
+    static int DrumRamEnd;
+
+    // Note the argument order: the channel comes before the velocity. Returns 0.
+    static int AddSound(int64_t zeit, int ton, int kanal, int volume, int lang, int message,
+                        platform::AudioChannel channel = platform::NoChannel, float vol2 = 1.0f);
+    // Plays and removes every due event; called once per timer tick.
+    static void CheckListe();
+    // Removes queued events and sets the start time. all = 1 empties the queue. Otherwise the
+    // tones with a length go, and so does everything else of the old schedule that would still
+    // sound or post a message; only the endings of sounds already playing (MIDI note-offs, fade
+    // steps) stay, at their old clock times. Waiting internal messages are dropped in both cases.
+    static void ResetListe(int64_t start, int all);
+};
+
+// The millisecond clock the queue reads; tests put a clock of their own in its place.
+extern int64_t (*SoundUhr)();
