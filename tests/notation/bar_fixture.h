@@ -1,0 +1,98 @@
+#pragma once
+// Shared helpers for the bar and notation tests: a clean program state, settings in the store's
+// cache (never written to disk), and taking a bar from a list of lines.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "bars/editor_selection.h"
+#include "bars/save_typ.h"
+#include "bars/thumbnail_mode.h"
+#include "bars/time_base.h"
+#include "notation/display_elements.h"
+#include "notation/position_grid.h"
+#include "notation/sheet_geometry.h"
+#include "practice/run_state.h"
+#include "settings/ini_store.h"
+
+namespace testhilfe {
+
+// A setting as the program reads it through IniClass::Value("", ...).
+inline void setzeEinstellung(const std::string& sektion, const std::string& key, const std::string& wert) {
+    IniClass::Lesen("", sektion, key);  // brings the settings file into the store's cache
+    for (auto& datei : IniClass::Liste) {
+        if (datei->Name != IniClass::SettingsPfad()) continue;
+        for (auto& z : datei->Zeilen)
+            if (z.Sektion == sektion && z.Key == key) {
+                z.Content = wert;
+                return;
+            }
+        datei->AddZeile(sektion, key, wert);
+        return;
+    }
+}
+
+// The state at start-up, at the scale 10, with the settings the shipped file holds for layout.
+inline void grundzustand() {
+    // Keep the user's own settings file out of reach.
+    setenv("XDG_DATA_HOME", "/nonexistent-vellumore-test-data", 1);
+    IniModulInit();
+    setzeEinstellung("MIDI", "ZaehlArt", "1");
+    setzeEinstellung("MIDI", "TempoFaktor", "0");
+    SpielMode = 0;
+    SpielLaeuft = 0;
+    JustierModus = 0;
+    ErwartungenAn = 1;
+    FotoModus = 0;
+    EditorPos = -1;
+    EditorSystem = -1;
+    MainWindowHeight = 0;
+    PanelHoehe = 60;
+    SystemAbstand = 20;
+    Zaehler = 4;
+    Nenner = 4;
+    ZweiTakte = 0;
+    ZweiSysteme = 0;
+    Raster = 24;
+    Tempo = 61;
+    TempoMultiplikator = 1;
+    SetzeZoom(10);
+    SaveTyp::Reset();
+    BildElement::ResetListe();
+}
+
+// Fills the bar text with the lines and takes the bar.
+inline void nimmTakt(const std::vector<std::string>& zeilen) {
+    SaveTyp::Reset();
+    SaveTyp::AktZeile = 0;
+    for (const std::string& z : zeilen) SaveTyp::Zeile[SaveTyp::AktZeile++] = z;
+    SaveTyp::NimmTakt();
+}
+
+// A bar with the usual header: metre "N|D|Z", grid unit, one or two staves, then the Note lines
+// given as "P|K|L|H|B|S".
+inline void nimmTakt(const std::string& metrum, int raster, int zweiSysteme, const std::vector<std::string>& noten) {
+    std::vector<std::string> zeilen = {SaveTyp::FormatZeile, "Metrum=" + metrum,
+                                       "Raster=" + std::to_string(raster) + "|100|" + std::to_string(zweiSysteme),
+                                       "Gewicht=0|0|0|0"};
+    for (const std::string& n : noten) zeilen.push_back("Note=" + n);
+    nimmTakt(zeilen);
+}
+
+inline std::vector<BildElement> elementeVom(int typ) {
+    std::vector<BildElement> out;
+    for (const BildElement& e : BildElement::BildListe)
+        if (e.Typ == typ) out.push_back(e);
+    return out;
+}
+
+inline std::vector<int> typen() {
+    std::vector<int> out;
+    for (const BildElement& e : BildElement::BildListe) out.push_back(e.Typ);
+    return out;
+}
+
+}  // namespace testhilfe
