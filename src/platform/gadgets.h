@@ -53,7 +53,7 @@ public:
     bool isHidden() const;
     virtual void enable();
     virtual void disable();
-    bool isEnabled() const;
+    virtual bool isEnabled() const;
 
     // Keeps the text as the source text and shows it localized.
     void setText(const std::string& text);

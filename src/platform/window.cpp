@@ -29,7 +29,10 @@ public:
     Window* gadget = nullptr;
     QWidget* client;
     QLabel* status = nullptr;
+    bool enabled = true;
     int lastWidth = -1, lastHeight = -1;
+    // A client size set by the program, held until the toolkit's layout has settled on it.
+    int wantWidth = -1, wantHeight = -1, corrections = 0;
 
     // Height of the menu bar and the status line together.
     int extraHeight() const {
@@ -41,14 +44,24 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        // The window stays; whoever handles the event decides what closing means.
+        // The window stays; whoever handles the event decides what closing means. A disabled
+        // window (one with a dialog open over it) ignores its close box.
         event->ignore();
-        if (gadget) emitEvent(EventKind::WindowClose, gadget);
+        if (gadget && enabled) emitEvent(EventKind::WindowClose, gadget);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == client && event->type() == QEvent::Resize && gadget) {
             const int w = client->width(), h = client->height();
+            if (wantWidth >= 0) {
+                if ((w != wantWidth || h != wantHeight) && corrections < 3) {
+                    // Menu bar or status line came out another height than estimated.
+                    ++corrections;
+                    resize(width() + wantWidth - w, height() + wantHeight - h);
+                    return QMainWindow::eventFilter(watched, event);
+                }
+                wantWidth = wantHeight = -1;
+            }
             if (w != lastWidth || h != lastHeight) {
                 lastWidth = w;
                 lastHeight = h;
@@ -70,23 +83,34 @@ QWidget* Window::clientArea() const { return frameOf(this)->client; }
 
 void Window::setShape(int x, int y, int width, int height) {
     WindowWidget* frame = frameOf(this);
+    // A size set by the program is not reported back as a change.
+    frame->lastWidth = frame->wantWidth = width;
+    frame->lastHeight = frame->wantHeight = height;
+    frame->corrections = 0;
     frame->move(x, y);
     if (!(style_ & WindowResizable)) frame->client->setFixedSize(width, height);
     frame->resize(width, frame->extraHeight() + height);
     frame->client->resize(width, height);  // at once, also while hidden; the layout agrees
-    // A size set by the program is not reported back as a change.
-    frame->lastWidth = width;
-    frame->lastHeight = height;
-    if (!frame->isVisible()) {
-        frame->lastWidth = frame->client->width();
-        frame->lastHeight = frame->client->height();
-    }
 }
 
 int Window::x() const { return frameOf(this)->x(); }
 int Window::y() const { return frameOf(this)->y(); }
 int Window::width() const { return frameOf(this)->client->width(); }
 int Window::height() const { return frameOf(this)->client->height(); }
+
+// Disables what the window holds, not the window itself: its tool windows stay usable.
+void Window::enable() { setEnabledInside(true); }
+void Window::disable() { setEnabledInside(false); }
+bool Window::isEnabled() const { return frameOf(this)->enabled; }
+
+void Window::setEnabledInside(bool on) {
+    WindowWidget* frame = frameOf(this);
+    frame->enabled = on;
+    for (QObject* child : frame->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow()) widget->setEnabled(on);
+    }
+}
 
 void Window::setMinSize(int width, int height) { frameOf(this)->client->setMinimumSize(width, height); }
 

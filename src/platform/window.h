@@ -33,6 +33,9 @@ public:
     void updateMenu();
     void show() override;
     void activate() override;
+    void enable() override;
+    void disable() override;
+    bool isEnabled() const override;
     Window* owner() const { return owner_; }
     int style() const { return style_; }
     QWidget* clientArea() const override;
@@ -41,6 +44,7 @@ private:
     friend Window* createWindow(const std::string&, int, int, int, int, Window*, int);
     Window(QWidget* widget, Window* owner, int style);
     void centre();
+    void setEnabledInside(bool on);
     void showText(const std::string& localized) override;
 
     Window* owner_;
