@@ -1,0 +1,196 @@
+#include "app/application.h"
+
+#include "app/mdi.h"
+#include "notation/draw_sheet.h"
+#include "notation/position_grid.h"
+#include "platform/clock.h"
+#include "platform/drawing.h"
+#include "platform/gadgets.h"
+#include "platform/program.h"
+#include "practice/run_state.h"
+#include "sound/midi.h"
+#include "sound/sound_queue.h"
+
+using platform::Event;
+using platform::EventKind;
+
+int MausX = 0;
+int MausY = 0;
+
+namespace {
+
+// The canvas goes and MIDI is closed; the program ends with exit code 0. Nothing is saved.
+void EndTheProgram() {
+    if (Mdi::Canvas) {
+        platform::freeGadget(Mdi::Canvas);
+        Mdi::Canvas = nullptr;
+    }
+    MIDI::Close();
+    platform::endProgram(0);
+}
+
+// Before every menu command, whatever it is: the run stops and the editors start empty.
+void StopBeforeMenuCommand() {
+    SoundTyp::ResetListe(platform::millisecs(), 0);  // queued tones go; the time base restarts now
+    SpielLaeuft = 0;                                 // no further taps
+    // SchussTyp.ResetListe: tap marks and expectations cleared (practice run).
+    PosTyp::ResetFeld();
+    // DrumListe emptied and every cell of DrumFeld set to 0 (drum pattern editor).
+}
+
+}  // namespace
+
+// --- TApplet ----------------------------------------------------------------------------------
+
+TApplet::~TApplet() { platform::removeEmitHook(eventhook, this); }
+
+void TApplet::Run() { platform::addEmitHook(eventhook, this, 0); }
+
+Event* TApplet::eventhook(int, Event* data, void* context) {
+    static_cast<TApplet*>(context)->OnEvent(data);
+    return data;
+}
+
+// --- TMyApp -----------------------------------------------------------------------------------
+
+TMyApp* TMyApp::Create(const std::string&) {
+    Run();
+    return this;
+}
+
+void TMyApp::OnEvent(Event* event) {
+    if (!event) return;
+    switch (event->kind) {
+    case EventKind::AppTerminate:
+        EndTheProgram();
+        break;
+    case EventKind::KeyDown:
+        if (SpielLaeuft == 1) {
+            // TastenSchuss(event->data, 1): the key tap (practice run).
+        }
+        break;
+    case EventKind::KeyUp:
+        if (SpielLaeuft == 1) {
+            // TastenSchuss(event->data, 0): no key held any more (practice run).
+        }
+        break;
+    case EventKind::MouseDown:
+        ActionMausDown(event);
+        break;
+    case EventKind::MouseUp:
+        if (SpielMode == 11) {
+            // SearchListMouse(3) (preselection view).
+        }
+        break;
+    case EventKind::MouseMove:
+        if (event->source && event->source == Mdi::Canvas) {
+            MausX = event->x;
+            MausY = event->y;
+        }
+        if (SpielMode == 11) {
+            // SearchListMouse(2) (preselection view), whatever the source.
+        }
+        break;
+    case EventKind::TimerTick:
+        // AllTimerActions(): the per-tick work (practice run).
+        break;
+    case EventKind::GadgetAction:
+        GadgetAction(event);
+        break;
+    case EventKind::GadgetPaint:
+        if (event->source && event->source == Mdi::Canvas) Draw();
+        break;
+    case EventKind::GadgetSelect:
+        // LektionenBrowser.Event(event) (lesson browser).
+        break;
+    case EventKind::WindowSize:
+        // WindowSizeChanged(): the content follows the main window's size.
+        break;
+    case EventKind::WindowClose:
+        CloseApp(event);
+        break;
+    case EventKind::MenuAction:
+        StopBeforeMenuCommand();
+        // Mdi.MenuAction(event->data): the command of the chosen item (main window actions).
+        break;
+    default:  // key repeat and anything else: nothing
+        break;
+    }
+}
+
+void TMyApp::Draw() {
+    if (!Mdi::Canvas) return;
+    platform::Canvas* canvas = Mdi::Canvas;
+    platform::draw::setTarget(&canvas->image());
+
+    if (TaktSichtbar < 1) {
+        platform::draw::setClearColor(232, 232, 232);
+        platform::draw::cls();
+        canvas->present();
+        return;
+    }
+    if (SpielMode <= 4) {
+        // Nothing loaded, bar editor, practice run, adjustment exercise; in a run this also draws
+        // and scores the tap marks.
+        platform::draw::setBlend(platform::draw::Blend::Alpha);
+        DrawTakt();
+    } else if (SpielMode == 10) {
+        // DrawDrumEditor() (drum pattern editor).
+    } else if (SpielMode == 7) {
+        // The export panel: nothing is drawn.
+    } else if (SpielMode == 11) {
+        // DrawSearchList() (preselection view).
+    } else {
+        // DrawVierBilder() (listening exercise).
+    }
+    // During a run key presses must reach the program as key events.
+    if (SpielMode == 4) canvas->activate();
+    canvas->present();
+}
+
+void TMyApp::CloseApp(Event* event) {
+    platform::Gadget* closed = event->source;
+    if (!closed) return;
+    if (closed == Mdi::Window) {
+        EndTheProgram();
+        return;
+    }
+    // InfoFenster.Window closed in mode 4: NeustartZeit = now + 300, as its OK button does.
+    if (Mdi::Window) Mdi::Window->enable();
+    closed->hide();
+}
+
+void TMyApp::GadgetAction(Event* event) {
+    platform::Gadget* focused = platform::focusedGadget();
+    platform::Gadget* window = focused ? focused->window() : nullptr;
+    if (!window) return;
+    if (window == Mdi::Window) {
+        // Mdi.Event(event) (main window actions).
+    }
+    // Parameter.Window: Parameter.Event(event) (settings dialog).
+    // InfoFenster.Window: its OK button (InfoFenster.Button[BUT_OK]) enables the main window,
+    //   hides the info window and, in mode 4, sets NeustartZeit = now + 300.
+    // LektionenBrowser.Window: LektionenBrowser.Event(event) (lesson browser).
+    (void)event;
+}
+
+void TMyApp::ActionMausDown(Event* event) {
+    if (event->source && event->source == Mdi::Canvas) {
+        switch (SpielMode) {
+        case 1:  // EditorPos = -1; BildElement.OriginalPosBei(MausX); SaveTyp.WelcheNoteIstNahe(slot, MausY)
+            break;
+        case 5:  // VierBilderMouse(MausX, MausY)
+            break;
+        case 10:  // DrumGridMouse(MausX, MausY, event->data)
+            break;
+        case 11:  // SearchListMouse(1)
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    // Picture panels used as buttons, by the panel that holds the source: PAN_NOTEN ->
+    // Mdi.SwitchNotenButtons, PAN_BALKEN -> Mdi.SwitchBalkenButtons, PAN_HOEHE ->
+    // Mdi.SwitchHoeheButtons, PAN_NOTEN_S -> Mdi.SwitchSuchButtons.
+}

@@ -1,0 +1,92 @@
+#include "app/startup.h"
+
+#include <memory>
+
+#include "app/application.h"
+#include "app/load_graphics.h"
+#include "app/mdi.h"
+#include "bars/bar_collection.h"
+#include "platform/archive.h"
+#include "platform/clock.h"
+#include "platform/date_text.h"
+#include "platform/localization.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "settings/folders.h"
+#include "settings/ini_store.h"
+#include "sound/samples.h"
+#include "sound/sound_module.h"
+
+namespace {
+
+// The language whose index the settings hold becomes current. The program has three languages;
+// any other index (only a hand-edited settings file holds one) means English.
+void MakeSettingsLanguageCurrent() {
+    AktSprache = IniClass::Value("", "Allgemein", "Sprache");
+    if (AktSprache < 0 || AktSprache > 2) AktSprache = 0;
+    platform::setCurrentLanguage(&Sprachen[AktSprache]);
+}
+
+}  // namespace
+
+void MainProgram() {
+    // 1. The built-in archive, so that archive paths open its entries.
+    platform::registerBuiltinArchive();
+
+    // 2. The platform, then the program's own modules.
+    platform::initPlatform();
+    IniModulInit();
+    SoundModulInit();
+
+    // 3. The shared tables and lists are created with their modules, at their full size.
+
+    // 4. The caption of every message box.
+    platform::setAppTitle("VellumoreGrande");
+
+    // 5.
+    platform::seedRandom(uint32_t(platform::millisecs()));
+
+    // 6-8. The user folders; the shipped files on the first start or when asked for a reset.
+    CreateUserFolders();
+    ArchivPfad = platform::ArchivePrefix;
+    KopiereAppDateien();
+
+    // 9. The time of this start. Every write saves the whole file, so the settings file is
+    // rewritten in the store's own format at every start.
+    IniClass::Schreiben("", "Allgemein", "LastStart",
+                        platform::currentDateText() + " " + platform::currentTimeText());
+
+    // 10-12. Pictures, fonts and languages; the audio driver and samples; the bar collection.
+    LoadGraphics();
+    LoadAudio();
+    LoadGesamtTakte();
+
+    // 13.
+    MakeSettingsLanguageCurrent();
+
+    // 14. The windows, in this order: the main window, the lesson browser
+    // (LektionenBrowser.FormLoad), the settings dialog (Parameter.FormLoad, which also creates
+    // the MIDI clients) and the info window (InfoFenster.FormLoad).
+    Mdi::FormLoad();
+
+    // 15. The shipped lessons, at every start.
+    KopiereUebungen();
+
+    // 16. One timer of 250 ticks per second, never stopped.
+    static std::unique_ptr<platform::Timer> timer = platform::createTimer(250);
+
+    // 17. The preselection redraw hook SearchSliderHook, no context, priority 0.
+
+    // 18. WindowSizeChanged: the window keeps its minimum size, scale and canvas follow it.
+
+    // 19.
+    Mdi::Window->updateMenu();
+
+    // 20. The application object installs its dispatcher after the preselection hook.
+    static TMyApp app;
+    app.Create("VellumoreGrande");
+
+    // 21.
+    platform::runEventLoop();
+}
