@@ -137,9 +137,9 @@ void plotClipped(Image& t, int x, int y, uint32_t rgb, uint32_t a, Blend mode) {
 
 }  // namespace
 
-// A line one pixel thick: at every step along its longer axis it lights the pixel the line's
-// position falls in across; in the Alpha mode the position's fraction is shared between the two
-// neighbouring pixels, which makes slanted lines smooth.
+// A line one pixel thick: at every step along its longer axis it lights the one pixel the line's
+// position falls in across. Lines are not smoothed: the notation draws soft edges itself, with
+// layers of fainter lines, and a beam built of many lines stays a solid, even black.
 void drawLine(float x1, float y1, float x2, float y2) {
     const detail::State& s = state();
     if (!s.target) return;
@@ -164,27 +164,11 @@ void drawLine(float x1, float y1, float x2, float y2) {
     }
     for (int k = kFirst; k <= kLast; ++k) {
         const int i = i0 + k * step;
-        const float across = n == 0 ? b0 : b0 + (b1 - b0) * float(k) / float(n);
-        if (s.blend == Blend::Alpha) {
-            const float base = std::floor(across);
-            const float frac = across - base;
-            const int j = int(base);
-            const uint32_t a0part = uint32_t(std::lround((1.0f - frac) * float(a)));
-            const uint32_t a1part = uint32_t(std::lround(frac * float(a)));
-            if (alongX) {
-                plotClipped(t, i, j, rgb, a0part, s.blend);
-                plotClipped(t, i, j + 1, rgb, a1part, s.blend);
-            } else {
-                plotClipped(t, j, i, rgb, a0part, s.blend);
-                plotClipped(t, j + 1, i, rgb, a1part, s.blend);
-            }
-        } else {
-            const int j = pixelOf(across);
-            if (alongX)
-                plotClipped(t, i, j, rgb, a, s.blend);
-            else
-                plotClipped(t, j, i, rgb, a, s.blend);
-        }
+        const int j = pixelOf(n == 0 ? b0 : b0 + (b1 - b0) * float(k) / float(n));
+        if (alongX)
+            plotClipped(t, i, j, rgb, a, s.blend);
+        else
+            plotClipped(t, j, i, rgb, a, s.blend);
     }
 }
 

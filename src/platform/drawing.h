@@ -12,7 +12,8 @@
 //     Mask  draws opaque where the source's opacity (its alpha x the set alpha x coverage) is at
 //           least one half, and leaves the rest untouched;
 //     Solid draws opaque wherever the source is not fully transparent; the set alpha is ignored;
-//     Alpha blends by the source's alpha x the set alpha; shapes and texts get smooth edges.
+//     Alpha blends by the source's alpha x the set alpha; rectangles with fractional edges,
+//           ovals and texts get smooth edges (lines stay one crisp pixel thick).
 // - Drawing is clipped to the target; with no target nothing is drawn.
 #include <memory>
 #include <string>

@@ -98,16 +98,27 @@ TEST_F(Canvas, LinesLeavingTheTargetAreClipped) {
     EXPECT_EQ(changed(), block(0, 10, 64, 11));
 }
 
-TEST_F(Canvas, ASlantedLineInAlphaModeSharesItsCoverageBetweenNeighbours) {
-    draw::setClearColor(0, 0, 0);
+TEST_F(Canvas, ABeamBuiltFromLinesAtHalfPixelStepsIsSolid) {
+    // A slanted beam is drawn as lines 0.5 pixels apart; every column must be one unbroken,
+    // fully inked run, 7 or 8 pixels high, without grey seams between the lines.
+    draw::setClearColor(255, 255, 255);
     draw::cls();
+    draw::setColor(1, 1, 1);
     draw::setBlend(Blend::Alpha);
-    draw::drawLine(0, 10, 40, 14);  // a beam edge rising one pixel every ten
-    int total = 0;
-    for (int y = 0; y < image.height; ++y) total += red(image.at(5, y));
-    EXPECT_NEAR(total, 255, 2) << "one column holds one pixel's worth of ink";
-    EXPECT_GT(red(image.at(5, 10)), 0);
-    EXPECT_GT(red(image.at(5, 11)), 0);
+    for (float s = 0; s <= 7; s += 0.5f) draw::drawLine(3, 30 - 1 + s, 60, 10.3f - 1 + s);
+    for (int x = 3; x <= 60; ++x) {
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height; ++y) {
+            const uint32_t p = image.at(x, y);
+            if (p == rgb(255, 255, 255)) continue;
+            ASSERT_EQ(p, rgb(1, 1, 1)) << "grey at " << x << "," << y;
+            if (first < 0) first = y;
+            ASSERT_TRUE(last < 0 || last == y - 1) << "gap in column " << x;
+            last = y;
+        }
+        EXPECT_GE(last - first + 1, 7) << x;
+        EXPECT_LE(last - first + 1, 9) << x;
+    }
 }
 
 TEST_F(Canvas, OvalsFillTheEllipseInsideTheirBox) {
