@@ -1085,6 +1085,334 @@ void trafficLightPictures()
     add("AmpelGrun.png", 40, 100, [](Canvas& c) { trafficLight(c, 2); });
 }
 
+// ---------------------------------------------------------------------------------------------
+// Toolbar: twenty icons of 48 x 48 side by side; blank icons become separators
+// ---------------------------------------------------------------------------------------------
+
+// One palette for all icons: light from above, a darker outline of the same hue.
+struct Material {
+    Color top, bottom, line;
+    Paint paint(double y0, double y1) const { return linear(0, y0, 0, y1, {{0, top}, {1, bottom}}); }
+};
+
+const Material kGreen{rgb(0x63cf7f), rgb(0x26914a), rgb(0x1d6d38)};
+const Material kBlue{rgb(0x5ea8f7), rgb(0x1c62c6), rgb(0x174d9a)};
+const Material kRed{rgb(0xf4736a), rgb(0xcc2f2a), rgb(0x9c211d)};
+const Material kWood{rgb(0xd59a5c), rgb(0x9a6232), rgb(0x66401f)};
+const Material kSteel{rgb(0xf1f4f7), rgb(0xaeb8c4), rgb(0x56616f)};
+const Material kPaper{rgb(0xffffff), rgb(0xe9edf1), rgb(0x8d97a3)};
+const Material kAmber{rgb(0xffd766), rgb(0xeaa423), rgb(0xa5700e)};
+const Material kSkin{rgb(0xffdcc0), rgb(0xefb489), rgb(0xae6f48)};
+const Material kGold{rgb(0xfbe08a), rgb(0xd9a52c), rgb(0x94700f)};
+const Material kDrumRed{rgb(0xe8584c), rgb(0xa92720), rgb(0x7c1a15)};
+const Material kHead{rgb(0xfbf8f1), rgb(0xdcd5c6), rgb(0x8c8472)};
+const Material kDark{rgb(0x4e5866), rgb(0x2a313b), rgb(0x1a1f26)};
+
+const double kIconLine = 1.0;
+
+// Fills a shape with a material and outlines it.
+void shape(Canvas& c, const Path& p, const Material& m, double y0, double y1, double line = kIconLine)
+{
+    c.fill(p, m.paint(y0, y1));
+    if (line > 0) c.stroke(p, line, solid(m.line));
+}
+
+// A soft highlight over the upper part of a shape.
+void gloss(Canvas& c, const Path& clip, double y0, double y1, float strength = 0.45f)
+{
+    Canvas g(c.width(), c.height());
+    g.fill(clip, linear(0, y0, 0, y1, {{0, rgb(0xffffff, strength)}, {1, rgb(0xffffff, 0)}}));
+    c.draw(g, 0, 0);
+}
+
+// The "add" badge of the three toggle items: a green plus in the top left corner.
+void plusBadge(Canvas& c)
+{
+    const double cx = 9, cy = 9, arm = 7.5, half = 2.6;
+    const Path plus = polygon({{cx - half, cy - arm}, {cx + half, cy - arm}, {cx + half, cy - half}, {cx + arm, cy - half},
+                               {cx + arm, cy + half}, {cx + half, cy + half}, {cx + half, cy + arm}, {cx - half, cy + arm},
+                               {cx - half, cy + half}, {cx - arm, cy + half}, {cx - arm, cy - half}, {cx - half, cy - half}});
+    c.stroke(plus, 3.0, solid(rgb(0xffffff)), 1.0f, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND);
+    c.fill(plus, kGreen.paint(cy - arm, cy + arm));
+    c.stroke(plus, 1.0, solid(kGreen.line), 1.0f, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND);
+}
+
+// An arrow pointing right: shaft from x0 to the head's base, head tip at x1, centred on y.
+Path arrowRight(double x0, double x1, double y, double shaft, double head, double headLength)
+{
+    const double hx = x1 - headLength;
+    return polygon({{x0, y - shaft / 2}, {hx, y - shaft / 2}, {hx, y - head / 2}, {x1, y}, {hx, y + head / 2},
+                    {hx, y + shaft / 2}, {x0, y + shaft / 2}});
+}
+
+void exitIcon(Canvas& c)
+{
+    // Frame and the dark doorway.
+    shape(c, rect(9.5, 5.5, 22, 38), kWood, 5, 44);
+    c.fill(rect(12, 8, 17, 35.5), linear(0, 8, 0, 44, {{0, rgb(0x2f3743)}, {1, rgb(0x1d232b)}}));
+    c.fill(rect(6, 43, 30, 2), solid(kWood.line));
+    // The door leaf, swung open towards the viewer.
+    const Path leaf = polygon({{12, 8}, {22, 4}, {22, 46.5}, {12, 43.5}});
+    shape(c, leaf, kWood, 4, 46);
+    c.fill(polygon({{14, 11}, {20, 8.6}, {20, 24}, {14, 25}}), solid(rgb(0xffffff, 0.12)));
+    c.fill(circle(19.5, 27, 1.5), solid(kGold.bottom));
+    // The arrow going out.
+    const Path arrow = arrowRight(24, 45, 25, 8, 19, 10);
+    c.stroke(arrow, 3, solid(rgb(0xffffff)), 1.0f, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND);
+    shape(c, arrow, kGreen, 15, 35);
+}
+
+// Piano keys from x0 to x1, top y0 to bottom y1, five white keys; key `pressed` tinted.
+void pianoKeys(Canvas& c, double x0, double x1, double y0, double y1, int pressed)
+{
+    const double w = (x1 - x0) / 5;
+    c.fill(roundRect(x0 - 1, y0 - 2, x1 - x0 + 2, y1 - y0 + 3, 2.5), solid(kDark.bottom));
+    for (int k = 0; k < 5; ++k) {
+        const Path key = roundRect(x0 + k * w + 0.5, y0, w - 1, y1 - y0, 1.5);
+        if (k == pressed) c.fill(key, linear(0, y0, 0, y1, {{0, rgb(0xcfe3fb)}, {1, rgb(0x9cc3ef)}}));
+        else c.fill(key, linear(0, y0, 0, y1, {{0, rgb(0xf2f4f6)}, {1, rgb(0xffffff)}}));
+    }
+    for (int k : {1, 2, 4}) {
+        const double bx = x0 + k * w - 2.6;
+        c.fill(roundRect(bx, y0, 5.2, (y1 - y0) * 0.58, 1.2), kDark.paint(y0, y0 + (y1 - y0) * 0.58));
+    }
+}
+
+void practiceIcon(Canvas& c)
+{
+    pianoKeys(c, 3, 45, 28, 45, 2);
+    // The hand: index finger pointing down at the middle key, the other fingers curled.
+    Canvas hand(c.width(), c.height());
+    const Path palm = roundRect(18, 4, 19, 17, 6);
+    shape(hand, palm, kSkin, 4, 21);
+    shape(hand, roundRect(19.5, -3, 17, 8.5, 2), kBlue, 0, 6);
+    for (int i = 0; i < 3; ++i) shape(hand, roundRect(27.5, 9.5 + i * 4.2, 10, 5.2, 2.6), kSkin, 9 + i * 4, 15 + i * 4);
+    const Path finger = roundRect(20.5, 10, 7, 24.5, 3.5);
+    shape(hand, finger, kSkin, 10, 34);
+    hand.stroke(Path().move(22.5, 31.5).arc(24, 31.5, 1.5, 1.2, 180, 360), 0.7, solid(kSkin.line), 0.8f);
+    const Path thumb = roundRect(14, 10, 11, 6, 3);
+    shape(hand, thumb.transformed(Affine::rotate(25, 19, 13)), kSkin, 8, 18);
+    c.draw(hand.shadow(1.2, rgb(0x000000, 0.35), 0, 1), 0, 0);
+    c.draw(hand, 0, 0);
+}
+
+void listenIcon(Canvas& c)
+{
+    const Path card = roundRect(4.5, 4.5, 39, 39, 5);
+    shape(c, card, kPaper, 4, 44);
+    c.fill(rect(23.5, 7, 1, 34), solid(rgb(0x9aa4b0)));
+    c.fill(rect(7, 23.5, 34, 1), solid(rgb(0x9aa4b0)));
+    const Color ink = rgb(0x34404f);
+    const char digits[] = {'1', '2', '3', '4'};
+    const Point centres[] = {{14.5, 14.5}, {33.5, 14.5}, {14.5, 33.5}, {33.5, 33.5}};
+    c.fill(circle(33.5, 33.5, 8.2), solid(rgb(0xfde3df)));
+    c.stroke(circle(33.5, 33.5, 8.2), 2.0, solid(kRed.bottom));
+    for (int i = 0; i < 4; ++i)
+        c.glyphCentered(letter(kSansBold, digits[i], 15), centres[i].x, centres[i].y, solid(i == 3 ? kRed.line : ink));
+}
+
+// A drum kit drawn in a 48 x 48 box, moved and scaled by m.
+void drumKit(Canvas& c, const Affine& m)
+{
+    auto T = [&](const Path& p) { return p.transformed(m); };
+    auto Y = [&](double y) { return m.apply({0, y}).y; };
+    const Color stand = rgb(0x6b7480);
+    auto leg = [&](double x0, double y0, double x1, double y1) {
+        c.stroke(T(Path().move(x0, y0).line(x1, y1)), 1.2 * m.a, solid(stand));
+    };
+    // Stands and cymbals.
+    leg(7, 17, 7, 44);
+    leg(7, 38, 3, 45);
+    leg(7, 38, 11, 45);
+    leg(41, 11, 41, 26);
+    shape(c, T(ellipse(7, 16, 6.5, 1.8)), kGold, Y(14), Y(18), 0.8 * m.a);
+    shape(c, T(ellipse(7, 18.5, 6.5, 1.8)), kGold, Y(17), Y(21), 0.8 * m.a);
+    shape(c, T(ellipse(41, 10, 7, 2.2).transformed(Affine::rotate(-12, 41, 10))), kGold, Y(7), Y(13), 0.8 * m.a);
+    // Snare drum on the left.
+    shape(c, T(rect(3, 27, 12, 7)), kSteel, Y(27), Y(34), 0.8 * m.a);
+    shape(c, T(ellipse(9, 27, 6, 1.8)), kHead, Y(25), Y(29), 0.8 * m.a);
+    // Floor tom on the right.
+    shape(c, T(rect(35, 27, 11, 15)), kDrumRed, Y(27), Y(42), 0.8 * m.a);
+    shape(c, T(ellipse(40.5, 27, 5.5, 1.8)), kHead, Y(25), Y(29), 0.8 * m.a);
+    leg(36, 42, 36, 45);
+    leg(45, 42, 45, 45);
+    // Bass drum, front head towards the viewer.
+    shape(c, T(circle(24, 31, 12.5)), kDrumRed, Y(18), Y(44), 0.9 * m.a);
+    shape(c, T(circle(24, 31, 9.8)), kHead, Y(21), Y(41), 0.8 * m.a);
+    c.stroke(T(circle(24, 31, 4.5)), 1.2 * m.a, solid(kDrumRed.top), 0.8f);
+    // Tom on top of the bass drum.
+    shape(c, T(rect(18, 12, 12, 7)), kDrumRed, Y(12), Y(19), 0.8 * m.a);
+    shape(c, T(ellipse(24, 12, 6, 1.8)), kHead, Y(10), Y(14), 0.8 * m.a);
+}
+
+void drumsIcon(Canvas& c)
+{
+    drumKit(c, Affine());
+}
+
+void printerIcon(Canvas& c)
+{
+    shape(c, rect(12.5, 3.5, 23, 18), kPaper, 3, 21);
+    for (int i = 0; i < 3; ++i) c.fill(rect(15.5, 7 + i * 3.5, i == 2 ? 11 : 17, 1), solid(rgb(0xaab3be)));
+    const Path body = roundRect(3.5, 16.5, 41, 20, 4);
+    shape(c, body, kSteel, 16, 37);
+    c.fill(rect(6, 18, 36, 1), solid(rgb(0xffffff, 0.8)));
+    c.fill(roundRect(9, 29, 30, 4, 1.5), solid(kDark.bottom));
+    c.fill(circle(38.5, 22.5, 1.8), radial(38, 22, 2.2, {{0, rgb(0xb8ffcc)}, {1, kGreen.bottom}}));
+    shape(c, rect(12.5, 31.5, 23, 13), kPaper, 31, 45);
+    for (int i = 0; i < 2; ++i) c.fill(rect(15.5, 35 + i * 3.5, i == 1 ? 12 : 17, 1), solid(rgb(0xaab3be)));
+}
+
+void playIcon(Canvas& c)
+{
+    const Path tri = polygon({{14, 8}, {41, 24}, {14, 40}});
+    c.stroke(tri, 4.5, kGreen.paint(8, 40), 1.0f, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND);
+    c.fill(tri, kGreen.paint(8, 40));
+    c.stroke(tri, 5.5, solid(kGreen.line), 1.0f, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND);
+    c.stroke(tri, 3.5, kGreen.paint(8, 40), 1.0f, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND);
+    c.fill(tri, kGreen.paint(8, 40));
+    gloss(c, polygon({{14, 8}, {41, 24}, {14, 24}}), 7, 25, 0.35f);
+}
+
+void nextIcon(Canvas& c)
+{
+    const Path ball = circle(24, 24, 19.5);
+    shape(c, ball, kBlue, 4, 44);
+    gloss(c, ellipse(24, 14, 14, 8.5), 5, 23, 0.45f);
+    const Path arrow = arrowRight(12.5, 36.5, 24, 6.5, 17, 10);
+    c.stroke(arrow, 1.6, solid(rgb(0xffffff)), 1.0f, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND);
+    c.fill(arrow, solid(rgb(0xffffff)));
+}
+
+void stopIcon(Canvas& c)
+{
+    const Path box = roundRect(9.5, 9.5, 29, 29, 4.5);
+    shape(c, box, kRed, 9, 39);
+    gloss(c, roundRect(11, 11, 26, 12, 3.5), 10, 24, 0.4f);
+}
+
+// Two beamed eighth notes from the music font.
+void beamedEighths(Canvas& c, double x, double y, double em, Color ink)
+{
+    const NoteStyle s{em, em * 0.075, ink};
+    const double hw = noteHeadWidth("noteheads.s2", em);
+    const double d = em * 0.55;
+    drawBeamedGroup(c, {x, x + d}, y, y - em * 0.95, s);
+    (void)hw;
+}
+
+void playToggleIcon(Canvas& c)
+{
+    beamedEighths(c, 14, 38, 30, rgb(0x243b5e));
+    plusBadge(c);
+}
+
+// A metronome: wooden pyramid, cream face, pendulum with its weight.
+void metronome(Canvas& c, double cx)
+{
+    const Path body = polygon({{cx - 6, 3.5}, {cx + 6, 3.5}, {cx + 14, 44.5}, {cx - 14, 44.5}});
+    shape(c, body, kWood, 3, 45);
+    const Path face = polygon({{cx - 4, 7}, {cx + 4, 7}, {cx + 9.5, 35}, {cx - 9.5, 35}});
+    c.fill(face, linear(0, 7, 0, 35, {{0, rgb(0xfbf4e4)}, {1, rgb(0xe9dcc0)}}));
+    for (int i = 0; i < 6; ++i) c.fill(rect(cx - 1.5, 10 + i * 3.6, 3, 0.8), solid(rgb(0xb49a6e)));
+    c.fill(rect(cx - 14.5, 37, 29, 7.5), kWood.paint(37, 45));
+    c.stroke(Path().move(cx - 13, 36.5).line(cx + 13, 36.5), 1.0, solid(kWood.line));
+    const Affine swing = Affine::rotate(16, cx, 35);
+    c.stroke(Path().move(cx, 35).line(cx, 6).transformed(swing), 1.6, solid(rgb(0x59616d)));
+    shape(c, roundRect(cx - 3.5, 13, 7, 5.5, 1.2).transformed(swing), kSteel, 12, 19, 0.9);
+    c.fill(circle(cx, 35, 1.8), kSteel.paint(33, 37));
+}
+
+void metronomeToggleIcon(Canvas& c)
+{
+    metronome(c, 29);
+    plusBadge(c);
+}
+
+void drumToggleIcon(Canvas& c)
+{
+    drumKit(c, Affine::translate(9.5, 11).after(Affine::scale(0.78, 0.78)));
+    plusBadge(c);
+}
+
+void gearIcon(Canvas& c)
+{
+    const double cx = 24, cy = 24, outer = 20, inner = 15.5, hole = 6.5;
+    const int teeth = 8;
+    Path gear;
+    for (int i = 0; i < teeth; ++i) {
+        const double a = i * 360.0 / teeth;
+        auto at = [&](double deg, double r) {
+            const double t = (a + deg) * M_PI / 180;
+            return Point{cx + r * std::cos(t), cy + r * std::sin(t)};
+        };
+        const Point pts[] = {at(-22.5, inner), at(-12, inner), at(-8, outer), at(8, outer), at(12, inner)};
+        for (int k = 0; k < 5; ++k) {
+            if (i == 0 && k == 0) gear.move(pts[k].x, pts[k].y);
+            else gear.line(pts[k].x, pts[k].y);
+        }
+    }
+    gear.close();
+    Path withHole = gear;
+    withHole.add(circle(cx, cy, hole));
+    c.fillEvenOdd(withHole, linear(0, 4, 0, 44, {{0, rgb(0xe4e9ef)}, {1, rgb(0x8893a2)}}));
+    c.stroke(withHole, 1.0, solid(rgb(0x4a5563)));
+    c.stroke(circle(cx, cy, 11), 1.2, solid(rgb(0xffffff, 0.55)));
+    c.stroke(circle(cx, cy, 12.2), 0.8, solid(rgb(0x4a5563, 0.45)));
+}
+
+void folderIcon(Canvas& c)
+{
+    const Path back = Path().move(4.5, 9).line(17, 9).line(20.5, 13).line(42.5, 13).line(42.5, 41.5).line(4.5, 41.5).close();
+    shape(c, back, kAmber, 9, 42);
+    shape(c, rect(8.5, 17.5, 31, 12), kPaper, 17, 30);
+    const Path front = polygon({{4.5, 22.5}, {44.5, 22.5}, {41.5, 41.5}, {4.5, 41.5}});
+    shape(c, front, Material{rgb(0xffe089), rgb(0xf2b233), kAmber.line}, 22, 42);
+    c.fill(rect(6, 24, 37, 1), solid(rgb(0xffffff, 0.5)));
+    // Arrow out of the folder, up and to the right.
+    const Path arrow = arrowRight(0, 21, 0, 6.5, 15, 8.5).transformed(Affine::translate(25, 20).after(Affine::rotate(-45, 0, 0)));
+    c.stroke(arrow, 3, solid(rgb(0xffffff)), 1.0f, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND);
+    shape(c, arrow, kGreen, 4, 30);
+}
+
+void floppyIcon(Canvas& c)
+{
+    const Path body = Path().move(7, 5.5).line(36, 5.5).line(42.5, 12).line(42.5, 40).arc(39.5, 40, 3, 3, 0, 90)
+                          .line(8.5, 43).arc(8.5, 40, 3, 3, 90, 180).line(5.5, 8.5).arc(8.5, 8.5, 3, 3, 180, 270).close();
+    shape(c, body, Material{rgb(0x4a7fc4), rgb(0x22508f), rgb(0x183a6b)}, 5, 43);
+    shape(c, rect(14.5, 5.5, 20, 12), kSteel, 5, 18);
+    c.fill(rect(27, 7.5, 4.5, 8), solid(rgb(0x3b4450)));
+    shape(c, roundRect(10.5, 24.5, 27, 18.5, 1.5), kPaper, 24, 43);
+    c.fill(rect(10.5, 24.5, 27, 3), solid(kRed.bottom));
+    for (int i = 0; i < 3; ++i) c.fill(rect(13.5, 31 + i * 3.6, 21, 0.9), solid(rgb(0xb6c0cc)));
+}
+
+// The icon of each toolbar item; nullptr keeps it blank (a separator).
+using IconDraw = void (*)(Canvas&);
+const IconDraw kToolbarIcons[20] = {
+    exitIcon,      practiceIcon,   listenIcon,          drumsIcon,      printerIcon, nullptr,    playIcon,
+    nextIcon,      stopIcon,       playToggleIcon,      metronomeToggleIcon, drumToggleIcon, nullptr, gearIcon,
+    folderIcon,    floppyIcon,     nullptr,             nullptr,        nullptr,     nullptr,
+};
+
+void toolbarStrip(Canvas& strip)
+{
+    for (int i = 0; i < 20; ++i) {
+        if (!kToolbarIcons[i]) continue;
+        Canvas icon(48, 48);
+        kToolbarIcons[i](icon);
+        Canvas framed(48, 48);
+        framed.draw(icon.shadow(1.2, rgb(0x000000, 0.28), 0, 1), 0, 0);
+        framed.draw(icon, 0, 0);
+        strip.draw(framed, i * 48, 0);
+    }
+}
+
+void toolbarPicture()
+{
+    add("Toolbar.png", 960, 48, toolbarStrip);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1100,6 +1428,7 @@ int main(int argc, char** argv)
     staffPictures();
     pitchPictures();
     trafficLightPictures();
+    toolbarPicture();
     int failures = 0;
     for (const Picture& p : pictures()) {
         bool wanted = argc == 2;
