@@ -1023,7 +1023,7 @@ void randomPicture(Canvas& c)
         const Point q = turn.apply({cx + p.x, cy + p.y});
         die.fill(circle(q.x, q.y, 2.1), solid(kInk));
     }
-    c.draw(die.shadow(1.0, rgb(0x000000, 0.35), 0, 1), 0, 0);
+    c.draw(die.shadow(1.0, rgb(0x10141a, 0.35), 0, 1), 0, 0);
     c.draw(die, 0, 0);
 }
 
@@ -1192,7 +1192,7 @@ void practiceIcon(Canvas& c)
     hand.stroke(Path().move(22.5, 31.5).arc(24, 31.5, 1.5, 1.2, 180, 360), 0.7, solid(kSkin.line), 0.8f);
     const Path thumb = roundRect(14, 10, 11, 6, 3);
     shape(hand, thumb.transformed(Affine::rotate(25, 19, 13)), kSkin, 8, 18);
-    c.draw(hand.shadow(1.2, rgb(0x000000, 0.35), 0, 1), 0, 0);
+    c.draw(hand.shadow(1.2, rgb(0x10141a, 0.35), 0, 1), 0, 0);
     c.draw(hand, 0, 0);
 }
 
@@ -1402,7 +1402,7 @@ void toolbarStrip(Canvas& strip)
         Canvas icon(48, 48);
         kToolbarIcons[i](icon);
         Canvas framed(48, 48);
-        framed.draw(icon.shadow(1.2, rgb(0x000000, 0.28), 0, 1), 0, 0);
+        framed.draw(icon.shadow(1.2, rgb(0x10141a, 0.28), 0, 1), 0, 0);
         framed.draw(icon, 0, 0);
         strip.draw(framed, i * 48, 0);
     }
