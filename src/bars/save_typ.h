@@ -46,6 +46,14 @@ struct SaveTyp {
     static int SystemDrehZufall;  // staff swap of the bar last taken: 0 none, 1 kept, 2 swapped
     // Turns the bar text into the time base, the position grid and the display elements.
     static void NimmTakt();
+
+    // --- header_lines.cpp: header lines and difficulty weights (see header_lines.h) -----------
+    // Rewrites lines 0 to 3 (format, metre, grid and tempo, weights) from the time base and the
+    // Note lines; AktZeile is not changed.
+    static void AddHeader();
+    // Computes the four weights from lines 0 to AktZeile - 1; a malformed Note line keeps the
+    // weights of the previous computation.
+    static void GewichtFeststellen();
 };
 
 // Sets the six parts of SaveTyp from Teil fields 1 to 6; returns 0.
