@@ -68,10 +68,15 @@ void SoundTyp::CheckListe() {
         if (StartZeit + it->Zeit < SoundUhr()) {
             SoundTyp event = *it;
             it = SoundListe.erase(it);
+            // Events the played one appends (its end, its fade steps) are walked too.
+            const bool wasLast = it == SoundListe.end();
+            const auto lastLeft = SoundListe.empty() ? SoundListe.end() : std::prev(SoundListe.end());
             event.WorkOne();
             if (resetCount != seenResets) {
                 seenResets = resetCount;
                 it = SoundListe.begin();
+            } else if (wasLast) {
+                it = lastLeft == SoundListe.end() ? SoundListe.begin() : std::next(lastLeft);
             }
         } else {
             ++it;
