@@ -319,3 +319,33 @@ TEST(LanguageTokens, TranslationsKeepTheirValuePlaceholders)
         }
     }
 }
+
+TEST(LanguageTokens, ShippedFilesReadBackInTheirLanguage)
+{
+    // Read through the program's own loader: the German file's single bytes and the
+    // Czech file's UTF-8 must both arrive as the same (UTF-8) texts.
+    struct Case {
+        const char* file;
+        const char* text;      // as written in a window
+        const char* expected;  // as shown in that language
+    };
+    const Case cases[] = {
+        {"data/deutsch.ini", "{{Triplet}}", "Triole"},
+        {"data/deutsch.ini", "{{File}}   ", "Datei   "},
+        {"data/deutsch.ini", "{{Close}}", "Schlie\xC3\x9F" "en"},
+        {"data/deutsch.ini", "{{Hear rhythms}}", "Rhythmen h\xC3\xB6ren"},
+        {"data/deutsch.ini", "{{The quest returned [*] valid bars}}.", "Passende Takte gefunden: [*]."},
+        {"data/czech.ini", "{{Triplet}}", "Triola"},
+        {"data/czech.ini", "{{Info about}} Vellumore", "O programu Vellumore"},
+        {"data/czech.ini", "{{Hear rhythms}}", "Poslech rytm\xC5\xAF"},
+        {"data/czech.ini", "1/8-{{Triplet}}", "1/8-Triola"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        platform::Language language;
+        ASSERT_TRUE(platform::loadLanguage((kSourceDir / c.file).string(), language));
+        platform::setCurrentLanguage(&language);
+        EXPECT_EQ(platform::localize(c.text), c.expected);
+        platform::setCurrentLanguage(nullptr);
+    }
+}
