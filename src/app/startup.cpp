@@ -30,6 +30,18 @@ void MakeSettingsLanguageCurrent() {
 
 }  // namespace
 
+void InstallAndStampStart() {
+    // 6-8. The user folders; the shipped files on the first start or when asked for a reset.
+    CreateUserFolders();
+    ArchivPfad = platform::ArchivePrefix;
+    KopiereAppDateien();
+
+    // 9. The time of this start. Every write saves the whole file, so the settings file is
+    // rewritten in the store's own format at every start.
+    IniClass::Schreiben("", "Allgemein", "LastStart",
+                        platform::currentDateText() + " " + platform::currentTimeText());
+}
+
 void MainProgram() {
     // 1. The built-in archive, so that archive paths open its entries.
     platform::registerBuiltinArchive();
@@ -47,15 +59,8 @@ void MainProgram() {
     // 5.
     platform::seedRandom(uint32_t(platform::millisecs()));
 
-    // 6-8. The user folders; the shipped files on the first start or when asked for a reset.
-    CreateUserFolders();
-    ArchivPfad = platform::ArchivePrefix;
-    KopiereAppDateien();
-
-    // 9. The time of this start. Every write saves the whole file, so the settings file is
-    // rewritten in the store's own format at every start.
-    IniClass::Schreiben("", "Allgemein", "LastStart",
-                        platform::currentDateText() + " " + platform::currentTimeText());
+    // 6-9.
+    InstallAndStampStart();
 
     // 10-12. Pictures, fonts and languages; the audio driver and samples; the bar collection.
     LoadGraphics();

@@ -4,3 +4,7 @@
 // Runs every start-up step and then waits for system events for ever; the program ends inside
 // an event handler (exit code 0) or through a runtime error (exit code 255).
 [[noreturn]] void MainProgram();
+
+// Start-up steps 6 to 9: the user folders, the shipped files (on the first start or when the
+// settings ask for a reset) and the time of this start written to the settings.
+void InstallAndStampStart();

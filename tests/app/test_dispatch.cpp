@@ -1,0 +1,158 @@
+// The application object's dispatch: what keys, menu commands, close boxes, mouse moves and paint
+// events do, sent as the platform sends them.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/application.h"
+#include "app/mdi.h"
+#include "notation/position_grid.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/program.h"
+#include "platform/window.h"
+#include "practice/run_state.h"
+#include "sound/sound_queue.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr uint32_t kMarker = 0xFF102030;
+constexpr uint32_t kBackground = 0xFFE8E8E8;  // (232, 232, 232)
+
+class Dispatch : public ::testing::Test {
+protected:
+    TMyApp app;
+    std::optional<int> exitCode;
+
+    void SetUp() override {
+        initPlatform();
+        setEndProgramHook([this](int code) { exitCode = code; });
+        Mdi::Window = createWindow("main", 0, 0, 400, 300, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
+        Mdi::Canvas = createCanvas(20, 0, 360, 240, Mdi::Window);
+        SpielMode = 0;
+        SpielLaeuft = 0;
+        TaktSichtbar = 0;
+        MausX = MausY = 0;
+        SoundTyp::ResetListe(millisecs(), 1);
+        app.Create("test");
+    }
+    void TearDown() override {
+        setEndProgramHook(nullptr);
+        freeGadget(Mdi::Window);
+        Mdi::Window = nullptr;
+        Mdi::Canvas = nullptr;
+    }
+
+    void fill(uint32_t colour) {
+        for (uint32_t& p : Mdi::Canvas->image().pixels) p = colour;
+    }
+    // "untouched" (all marker), "background" (all cleared) or "drawn" (anything else).
+    static std::string classify(const Image& image) {
+        bool allMarker = true, allBackground = true;
+        for (uint32_t p : image.pixels) {
+            allMarker = allMarker && p == kMarker;
+            allBackground = allBackground && p == kBackground;
+        }
+        return allMarker ? "untouched" : allBackground ? "background" : "drawn";
+    }
+};
+
+}  // namespace
+
+TEST_F(Dispatch, KeysOutsideARunDoNothing) {
+    for (EventKind kind : {EventKind::KeyDown, EventKind::KeyRepeat, EventKind::KeyUp})
+        emitEvent(kind, Mdi::Canvas, Key1);
+    EXPECT_TRUE(SoundTyp::SoundListe.empty()) << "no echo tone outside a run";
+    EXPECT_FALSE(exitCode.has_value());
+}
+
+TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
+    SpielLaeuft = 1;
+    SoundTyp::AddSound(500, 64, 1, 100, 200, 0);
+    PosTyp::PosFeld[12].Belegt = 1;
+    PosTyp::PosFeld[12].S_Lang[0] = 24;
+    const int64_t before = millisecs();
+
+    emitEvent(EventKind::MenuAction, Mdi::Menus[Mdi::MENU_EXIT], 999);  // a tag no command uses
+
+    EXPECT_EQ(SpielLaeuft, 0);
+    EXPECT_TRUE(SoundTyp::SoundListe.empty());
+    EXPECT_GE(SoundTyp::StartZeit, before);
+    EXPECT_EQ(PosTyp::PosFeld[12].Belegt, 0);
+    EXPECT_EQ(PosTyp::PosFeld[12].S_Lang[0], 0);
+}
+
+TEST_F(Dispatch, ClosingAnotherWindowHidesItAndEnablesTheMainWindow) {
+    Window* dialog = createWindow("dialog", 0, 0, 200, 100, Mdi::Window, WindowTitleBar | WindowTool | WindowCenter);
+    Mdi::Window->disable();
+
+    emitEvent(EventKind::WindowClose, dialog);  // its close box
+
+    EXPECT_TRUE(dialog->isHidden());
+    EXPECT_TRUE(Mdi::Window->isEnabled());
+    EXPECT_FALSE(exitCode.has_value()) << "the program goes on";
+    EXPECT_NE(Mdi::Canvas, nullptr);
+}
+
+TEST_F(Dispatch, ClosingTheMainWindowOrATerminateRequestEndsWithExitCodeZero) {
+    for (bool terminate : {false, true}) {
+        exitCode.reset();
+        if (!Mdi::Canvas) Mdi::Canvas = createCanvas(20, 0, 360, 240, Mdi::Window);
+        if (terminate) emitEvent(EventKind::AppTerminate);
+        else emitEvent(EventKind::WindowClose, Mdi::Window);
+        EXPECT_EQ(exitCode, 0) << (terminate ? "terminate" : "close box");
+        EXPECT_EQ(Mdi::Canvas, nullptr) << "the canvas is freed";
+    }
+}
+
+TEST_F(Dispatch, MouseMovesOverTheCanvasAloneSetTheMousePosition) {
+    struct Case {
+        Gadget* source;
+        int x, y;
+        int expectX, expectY;
+    };
+    const Case cases[] = {
+        {Mdi::Canvas, 40, 50, 40, 50},
+        {Mdi::Window, 7, 8, 40, 50},
+        {nullptr, 9, 9, 40, 50},
+        {Mdi::Canvas, 0, 3, 0, 3},
+    };
+    for (const Case& c : cases) {
+        emitEvent(EventKind::MouseMove, c.source, 0, 0, c.x, c.y);
+        EXPECT_EQ(MausX, c.expectX);
+        EXPECT_EQ(MausY, c.expectY);
+    }
+}
+
+TEST_F(Dispatch, PaintDrawsByModeAndAlwaysPresents) {
+    struct Case {
+        int taktSichtbar, spielMode;
+        const char* expect;  // "background", "untouched" or "drawn"
+    };
+    const Case cases[] = {
+        {0, 0, "background"}, {0, 7, "background"}, {0, 4, "background"},
+        {1, 7, "untouched"},  {1, 0, "drawn"},       {1, 4, "drawn"},
+    };
+    for (const Case& c : cases) {
+        TaktSichtbar = c.taktSichtbar;
+        SpielMode = c.spielMode;
+        fill(kMarker);
+        const int frames = Mdi::Canvas->presentedFrames();
+        Mdi::Canvas->redraw();
+        const std::string what = classify(Mdi::Canvas->image());
+        EXPECT_EQ(what, c.expect) << "TaktSichtbar " << c.taktSichtbar << ", mode " << c.spielMode;
+        EXPECT_EQ(Mdi::Canvas->presentedFrames(), frames + 1);
+    }
+}
+
+TEST_F(Dispatch, PaintOfAnotherElementDrawsNothing) {
+    fill(kMarker);
+    const int frames = Mdi::Canvas->presentedFrames();
+    emitEvent(EventKind::GadgetPaint, Mdi::Window);
+    EXPECT_EQ(Mdi::Canvas->image().at(5, 5), kMarker);
+    EXPECT_EQ(Mdi::Canvas->presentedFrames(), frames);
+}
