@@ -83,12 +83,6 @@ Paint linear(double x0, double y0, double x1, double y1, std::vector<Stop> stops
     return [=](double x, double y) { return colorAt(stops, ((x - x0) * dx + (y - y0) * dy) / len2); };
 }
 
-// Two-colour vertical gradient from top to bottom.
-Paint vertical(double top, double bottom, Color a, Color b)
-{
-    return linear(0, top, 0, bottom, {{0, a}, {1, b}});
-}
-
 // Colour changing with the distance from (cx, cy), radius r at the last stop.
 Paint radial(double cx, double cy, double r, std::vector<Stop> stops)
 {
@@ -243,12 +237,6 @@ Path polygon(std::initializer_list<Point> points)
     return p.close();
 }
 
-// A straight line segment as an open path, to be stroked.
-Path segment(double x0, double y0, double x1, double y1)
-{
-    return Path().move(x0, y0).line(x1, y1);
-}
-
 // ---------------------------------------------------------------------------------------------
 // FreeType: rasterizer, stroker, fonts
 // ---------------------------------------------------------------------------------------------
@@ -322,8 +310,6 @@ FT_Face loadFace(const std::string& file)
 
 const std::string kEmmentaler = "/usr/share/lilypond/2.24.1/fonts/otf/emmentaler-20.otf";
 const std::string kSansBold = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
-const std::string kSerifBold = "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf";
-const std::string kSerifItalic = "/usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf";
 
 // A glyph of a font, as outline points relative to its pen origin (pixels, y down).
 struct Glyph {
@@ -536,22 +522,6 @@ public:
                 d[3] = a;
             }
         return out;
-    }
-
-    // Keeps only what lies inside path (its coverage multiplies every pixel).
-    void clipTo(const Path& path)
-    {
-        Canvas mask(w_, h_);
-        mask.fill(path, solid(rgb(0xffffff)));
-        for (size_t i = 0; i < px_.size(); i += 4) {
-            const float m = mask.px_[i + 3];
-            for (int k = 0; k < 4; ++k) px_[i + k] *= m;
-        }
-    }
-
-    bool blank() const
-    {
-        return std::all_of(px_.begin(), px_.end(), [](float v) { return v == 0.0f; });
     }
 
     bool writePng(const std::string& file) const
@@ -1295,10 +1265,8 @@ void stopIcon(Canvas& c)
 void beamedEighths(Canvas& c, double x, double y, double em, Color ink)
 {
     const NoteStyle s{em, em * 0.075, ink};
-    const double hw = noteHeadWidth("noteheads.s2", em);
     const double d = em * 0.55;
     drawBeamedGroup(c, {x, x + d}, y, y - em * 0.95, s);
-    (void)hw;
 }
 
 void playToggleIcon(Canvas& c)
