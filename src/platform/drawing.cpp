@@ -1,6 +1,7 @@
 // The software renderer's state and its shapes: clear, rectangles, lines, ovals, grabbing.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/draw_pixels.h"
 #include "platform/drawing.h"
@@ -28,10 +29,20 @@ void setClearColor(int r, int g, int b) {
                          uint32_t(clampChannel(g)) << 8 | uint32_t(clampChannel(b));
 }
 
+// Fills whole pixels [x0, x1) x [y0, y1) (already clipped) with one opaque value: the first row
+// by hand, the others copied from it (much faster than filling every row pixel by pixel).
+static void fillOpaque(Image& t, int x0, int x1, int y0, int y1, uint32_t value) {
+    if (x0 >= x1 || y0 >= y1) return;
+    uint32_t* first = &t.at(x0, y0);
+    std::fill_n(first, x1 - x0, value);
+    const size_t bytes = size_t(x1 - x0) * sizeof(uint32_t);
+    for (int y = y0 + 1; y < y1; ++y) std::memcpy(&t.at(x0, y), first, bytes);
+}
+
 void cls() {
     Image* t = state().target;
-    if (!t) return;
-    std::fill(t->pixels.begin(), t->pixels.end(), state().clearColor);
+    if (!t || t->empty()) return;
+    fillOpaque(*t, 0, t->width, 0, t->height, state().clearColor);
 }
 
 void setColor(int r, int g, int b) {
@@ -57,8 +68,7 @@ namespace {
 template <Blend M>
 void fillSpan(Image& t, int x0, int x1, int y0, int y1, uint32_t rgb, uint32_t a) {
     if ((M != Blend::Alpha || a >= 255) && (M != Blend::Mask || a >= 128) && (M != Blend::Solid || a > 0)) {
-        const uint32_t v = 0xFF000000u | rgb;
-        for (int y = y0; y < y1; ++y) std::fill_n(&t.at(x0, y), x1 - x0, v);
+        fillOpaque(t, x0, x1, y0, y1, 0xFF000000u | rgb);
         return;
     }
     if (M != Blend::Alpha) return;
@@ -212,7 +222,7 @@ void drawOval(float x, float y, float w, float h) {
     const float x0 = std::min(x, x + w), x1 = std::max(x, x + w);
     const float y0 = std::min(y, y + h), y1 = std::max(y, y + h);
     if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return;
-    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = std::fabs(w) / 2, ry = std::fabs(h) / 2;
     const int ix0 = std::max(int(std::floor(x0)), 0), ix1 = std::min(int(std::ceil(x1)), t.width);
     const int iy0 = std::max(int(std::floor(y0)), 0), iy1 = std::min(int(std::ceil(y1)), t.height);
     if (ix0 >= ix1 || iy0 >= iy1) return;
@@ -226,20 +236,24 @@ void drawOval(float x, float y, float w, float h) {
     // Tiny ovals (the many small circles of a tie arc): the outline distance gives each pixel a
     // share, and the shares are then scaled so that together they make the oval's true area.
     if (std::max(rx, ry) < 4.0f && ix1 - ix0 <= 10 && iy1 - iy0 <= 10) {
+        const bool circle = rx == ry;
         float share[10][10];
         float sum = 0;
         for (int j = iy0; j < iy1; ++j)
             for (int i = ix0; i < ix1; ++i) {
-                const float c = std::clamp(0.5f - outlineDistance(float(i) + 0.5f, float(j) + 0.5f, cx, cy, rx, ry), 0.0f, 1.0f);
+                const float px = float(i) + 0.5f, py = float(j) + 0.5f;
+                const float d = circle ? std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - rx
+                                       : outlineDistance(px, py, cx, cy, rx, ry);
+                const float c = std::clamp(0.5f - d, 0.0f, 1.0f);
                 share[j - iy0][i - ix0] = c;
                 sum += c;
             }
         if (sum <= 0) return;
-        const float k = std::min(1.0f, 3.14159265f * rx * ry / sum);
+        const float k = std::min(1.0f, 3.14159265f * rx * ry / sum) * float(a);
         for (int j = iy0; j < iy1; ++j)
             for (int i = ix0; i < ix1; ++i) {
-                const float c = std::min(1.0f, share[j - iy0][i - ix0] * k);
-                if (c > 0) put<Blend::Alpha>(t.at(i, j), rgb, uint32_t(std::lround(c * float(a))));
+                const float c = std::min(float(a), share[j - iy0][i - ix0] * k);
+                if (c >= 0.5f) put<Blend::Alpha>(t.at(i, j), rgb, uint32_t(c + 0.5f));
             }
         return;
     }

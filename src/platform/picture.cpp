@@ -176,6 +176,7 @@ void blitRows(Image& t, const PreparedPicture& p, int left, int top, const draw:
     const int y0 = std::max(0, -top), y1 = std::min(img.height, t.height - top);
     const uint32_t opacity = s.opacity();
     const bool white = s.whiteTint();
+    const uint32_t tint = s.rgb();
     for (int y = y0; y < y1; ++y) {
         auto [first, last] = p.rowSpans[size_t(y)];
         first = std::max(first, -left);
@@ -188,7 +189,9 @@ void blitRows(Image& t, const PreparedPicture& p, int left, int top, const draw:
             const uint32_t sa = pixel >> 24;
             if (sa == 0) continue;
             const uint32_t a = opacity == 255 ? sa : draw::detail::div255(sa * opacity);
-            draw::detail::put<M>(dst[x], white ? (pixel & 0xFFFFFF) : draw::detail::tintRgb(pixel, s), a);
+            uint32_t rgb = pixel & 0xFFFFFF;
+            if (!white) rgb = rgb == 0xFFFFFF ? tint : draw::detail::tintRgb(rgb, s);  // glyphs are white
+            draw::detail::put<M>(dst[x], rgb, a);
         }
     }
 }
