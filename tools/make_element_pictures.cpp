@@ -600,9 +600,6 @@ private:
     std::vector<float> px_;  // premultiplied RGBA
 };
 
-}  // namespace
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Shared look
@@ -674,21 +671,13 @@ void drawBeam(Canvas& c, double x0, double y0, double x1, double y1, double t, C
 }
 
 // A group of beamed eighths with stems up: heads at the given x (left edges), all at y.
-void drawBeamedGroup(Canvas& c, const std::vector<double>& xs, double y, double beamTop, const NoteStyle& s,
-                     int beams = 1)
+void drawBeamedGroup(Canvas& c, const std::vector<double>& xs, double y, double beamTop, const NoteStyle& s)
 {
-    const double space = s.em / 4;
     const double w = noteHeadWidth("noteheads.s2", s.em);
     for (double x : xs) drawNote(c, "noteheads.s2", x, y, beamTop, nullptr, s);
-    const double t = 0.48 * space;
-    for (int b = 0; b < beams; ++b)
-        drawBeam(c, xs.front() + w - s.stemWidth, beamTop + b * 0.78 * space, xs.back() + w, beamTop + b * 0.78 * space, t,
-                 s.ink);
+    drawBeam(c, xs.front() + w - s.stemWidth, beamTop, xs.back() + w, beamTop, 0.48 * s.em / 4, s.ink);
 }
 
-}  // namespace
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Note values and rests of the bar editor (also the preselection criteria)
@@ -753,7 +742,7 @@ void noteAndRestPictures()
 
 const NoteStyle kBeamNotes{20, 1.1, kInk};
 
-// groups of `perGroup` eighths; `groups` groups side by side, d within a group, G between starts.
+// `groups` groups of `perGroup` beamed eighths side by side (single eighths carry flags).
 void beamGroups(Canvas& c, int groups, int perGroup)
 {
     const double hw = noteHeadWidth("noteheads.s2", kBeamNotes.em);
@@ -865,17 +854,26 @@ void twoBarsPicture(Canvas& c)
     for (double x : {6.0, 16.0, 33.0, 43.0}) drawNote(c, "noteheads.s2", x, y, 1, nullptr, s);
 }
 
+// A digit of the music font's time signatures.
+Glyph digit(char d, double em)
+{
+    static const char* names[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    return music(names[d - '0'], em);
+}
+
+double digitsWidth(const std::string& digits, double em)
+{
+    double width = 0;
+    for (char d : digits) width += digit(d, em).advance;
+    return width;
+}
+
 // Digits of the time-signature font, side by side, centred on (cx, cy).
 void drawDigits(Canvas& c, const std::string& digits, double em, double cx, double cy, Color ink)
 {
-    static const char* names[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-    double width = 0;
     std::vector<Glyph> glyphs;
-    for (char d : digits) {
-        glyphs.push_back(music(names[d - '0'], em));
-        width += glyphs.back().advance;
-    }
-    double x = cx - width / 2;
+    for (char d : digits) glyphs.push_back(digit(d, em));
+    double x = cx - digitsWidth(digits, em) / 2;
     for (const Glyph& g : glyphs) {
         c.glyph(g, x, cy + (g.bottom - g.top) / 2 - g.bottom, solid(ink));
         x += g.advance;
@@ -889,13 +887,8 @@ void numeratorsPicture(Canvas& c, const std::vector<std::string>& numbers)
     std::vector<double> widths;
     double total = 0;
     for (const auto& n : numbers) {
-        double w = 0;
-        for (char d : n) {
-            static const char* names[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-            w += music(names[d - '0'], em).advance;
-        }
-        widths.push_back(w);
-        total += w;
+        widths.push_back(digitsWidth(n, em));
+        total += widths.back();
     }
     const double sep = (c.width() - 2 - total) / (numbers.size() - 1);
     double x = 1;
