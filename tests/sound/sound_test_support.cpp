@@ -8,6 +8,7 @@
 #include "platform/archive.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "sound/messages.h"
 #include "sound/sound_module.h"
@@ -76,6 +77,7 @@ public:
         std::filesystem::create_directories(folder_ + "/data");
         platform::registerBuiltinArchive();
         IniModulInit();
+        std::filesystem::create_directories(ApiClass::AppPfad());
         SoundModulInit();
     }
     void TearDown() override {
