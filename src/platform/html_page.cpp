@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/text_codec.h"
@@ -48,7 +49,14 @@ litehtml::element::ptr findElement(const litehtml::element::ptr& element,
     return nullptr;
 }
 
-void borderBox(const litehtml::element::ptr& element, int& x, int& y, int& w, int& h) {
+bool isInline(const litehtml::element::ptr& element) {
+    const litehtml::style_display display = element->get_display();
+    return display == litehtml::display_inline || display == litehtml::display_inline_text;
+}
+
+// The border box of a block element (and of a replaced inline one such as a picture), in page
+// pixels.
+void blockBox(const litehtml::element::ptr& element, int& x, int& y, int& w, int& h) {
     const litehtml::position content = element->get_placement();
     x = content.x - element->padding_left() - element->border_left();
     y = content.y - element->padding_top() - element->border_top();
@@ -56,6 +64,52 @@ void borderBox(const litehtml::element::ptr& element, int& x, int& y, int& w, in
         element->border_right();
     h = content.height + element->padding_top() + element->padding_bottom() + element->border_top() +
         element->border_bottom();
+}
+
+// The box of an element in page pixels. An inline element (a link in a line of text) has no box
+// of its own: its place is the union of the pieces of its lines, which litehtml measures from the
+// content box of the block that holds the lines. An empty one (<a name="...">) sits where the
+// next laid-out element begins.
+void elementRect(const litehtml::element::ptr& element, int& x, int& y, int& w, int& h) {
+    if (!isInline(element) || element->is_replaced()) {
+        blockBox(element, x, y, w, h);
+        return;
+    }
+    litehtml::element::ptr block = element->parent();
+    while (block && isInline(block)) block = block->parent();
+    const litehtml::position origin = block ? block->get_placement() : litehtml::position();
+    litehtml::position::vector pieces;
+    element->get_inline_boxes(pieces);
+    if (!pieces.empty()) {
+        int left = pieces[0].left(), top = pieces[0].top(), right = pieces[0].right(), bottom = pieces[0].bottom();
+        for (const litehtml::position& piece : pieces) {
+            left = std::min(left, piece.left());
+            top = std::min(top, piece.top());
+            right = std::max(right, piece.right());
+            bottom = std::max(bottom, piece.bottom());
+        }
+        x = origin.x + left;
+        y = origin.y + top;
+        w = right - left;
+        h = bottom - top;
+        return;
+    }
+    x = origin.x;
+    y = origin.y;
+    w = h = 0;
+    const litehtml::element::ptr parent = element->parent();
+    if (!parent) return;
+    bool after = false;
+    for (size_t i = 0; i < parent->get_children_count(); ++i) {
+        const litehtml::element::ptr sibling = parent->get_child(int(i));
+        if (sibling == element) {
+            after = true;
+        } else if (after && !sibling->is_white_space() && sibling->get_display() != litehtml::display_none) {
+            int sw, sh;
+            elementRect(sibling, x, y, sw, sh);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -98,7 +152,16 @@ bool HtmlPage::elementBox(const std::string& selector, int& x, int& y, int& w, i
     if (!doc_ || !doc_->root()) return false;
     const litehtml::element::ptr element = doc_->root()->select_one(selector);
     if (!element) return false;
-    borderBox(element, x, y, w, h);
+    elementRect(element, x, y, w, h);
+    return true;
+}
+
+bool HtmlPage::elementText(const std::string& selector, std::string& text) const {
+    if (!doc_ || !doc_->root()) return false;
+    const litehtml::element::ptr element = doc_->root()->select_one(selector);
+    if (!element) return false;
+    text.clear();
+    element->get_text(text);
     return true;
 }
 
@@ -113,7 +176,7 @@ int HtmlPage::anchorTop(const std::string& anchor) const {
     });
     if (!element) return -1;
     int x, y, w, h;
-    borderBox(element, x, y, w, h);
+    elementRect(element, x, y, w, h);
     return y;
 }
 

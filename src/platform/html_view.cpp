@@ -213,6 +213,12 @@ std::optional<HtmlView::Box> HtmlView::elementBox(const std::string& cssSelector
     return box;
 }
 
+std::optional<std::string> HtmlView::elementText(const std::string& cssSelector) const {
+    std::string text;
+    if (!view_->page().elementText(cssSelector, text)) return std::nullopt;
+    return text;
+}
+
 Image HtmlView::renderVisible() const { return toImage(view_->renderVisible()); }
 
 Image HtmlView::renderPage() const { return toImage(view_->renderPage()); }

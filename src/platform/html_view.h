@@ -40,6 +40,8 @@ public:
     // The first element that matches a CSS selector ("#name", ".kursiv", "img"); none when no
     // element matches.
     std::optional<Box> elementBox(const std::string& cssSelector) const;
+    // The text of the first element that matches a CSS selector, as UTF-8.
+    std::optional<std::string> elementText(const std::string& cssSelector) const;
 
     // What the view shows now (the visible part at the scroll position), and the whole page at
     // the view's width; drawn without a display.
