@@ -6,8 +6,12 @@
 //
 // SaveTyp holds only static members. Each group below lives in the source file named beside it;
 // further groups (saving, searching, editing, header lines) add their declarations here.
+#include <span>
 #include <string>
 #include <vector>
+
+#include "bars/action_io.h"
+#include "bars/lesson_step.h"
 
 struct SaveTyp {
     static constexpr int MaxZeilen = 100;
@@ -54,6 +58,65 @@ struct SaveTyp {
     // Computes the four weights from lines 0 to AktZeile - 1; a malformed Note line keeps the
     // weights of the previous computation.
     static void GewichtFeststellen();
+
+    // --- note_line_editing.cpp: editing the Note lines (the bar editor) --------------------
+    // Staff arguments are 0 (upper) or 1 (lower) unless named otherwise. A Note line that does not
+    // split into six fields is skipped by every operation here.
+    // Appends "Note=" P|K|L|H|B|S (S 1 or 2); a text without header places is emptied first; the
+    // header lines are rebuilt before the line is added. A full text (100 lines) takes nothing.
+    static void AddZeile(int P, int K, int L, int H, int B, int S);
+    // Sum of the lengths of the Note lines of staff s: the start tick of its next note.
+    static int NenneAktTaktLaenge(int s);
+    // Rewrites the selected Note line (EditorZeile) with staff line H, kind K, tie flag B and
+    // length L, keeping its tick and staff; later notes of its staff move by the change of length;
+    // then takes the bar. Without a valid selection nothing happens.
+    static void AendereZeile(int H, int K, int B, int L);
+    // Removes the selected Note line; the later notes of its staff move back by its length.
+    // Returns the removed length (0 without a valid selection).
+    static int RemoveEineZeile();
+    // Removes the last line when it is a Note line; returns its length, else 0.
+    static int RemoveLastZeile();
+    // Parses the previous (d -1) or next (d 1) Note line of the same staff, or the reference line
+    // itself (any other d); the reference is the selected line, else the last line. locNote is
+    // -1 afterwards when there is no such line.
+    static void ScanZeile(int d);
+    // Selects the Note line nearest to grid slot (less than 8 ticks away) on the staff under the
+    // canvas height y (upper above 22 scale units, lower below 25), or clears the selection. The
+    // parsed parts then hold the selected line. Returns the index of the nearest line (0: none).
+    static int WelcheNoteIstNahe(int slot, int y);
+
+    // --- save_bar.cpp: saving bars ----------------------------------------------------------------
+    static int LastFreeNumber;  // the free user-bar number found last
+    // Path of the first free user bar name "Takt236" n ".tkt" in TaktPfad, n from the setting
+    // "LastFreeFileNumber" of "[Takte]" up to 1000, which then holds n; empty when none is free.
+    static std::string FindFreeFileName();
+    // Writes lines 0 to AktZeile - 1 to path, one byte per character; false when that fails.
+    static bool TaktDateiSchreiben(const std::string& path);
+    // The save action for bars: asks for a path (proposing aktDatei when it is a bar file), writes
+    // the bar there, or under the next free number when the answer contains "AUTO" in any case.
+    // aktDatei holds the answer afterwards, or the AUTO proposal after an AUTO save.
+    static void SaveTaktKlarText(std::string& aktDatei, const DateiFrage& frage);
+
+    // --- search_check.cpp: checking a bar against search criteria (see search_check.h) --------
+    // 1 when the bar text passes the criteria of buttonStatus entries 30 to 43 (1 must, 2 must
+    // not, anything else don't care; missing entries don't care), else 0. Sets the metre globals
+    // and ZweiSysteme from the header lines it meets.
+    static int PruefeTakt(std::span<const int> buttonStatus);
+
+    // --- lesson_reader.cpp, lesson_steps.cpp, lesson_writer.cpp: lessons (see lessons.h) ------
+    static std::vector<LektionTyp> LektionListe;  // steps of the current lesson, in file order
+    static std::string LektionName;               // lesson file name without folder and extension
+    static int LektionAblauf;                     // 1 or 2 in order, any other value at random
+    static int LektionSteps;                      // number of steps
+    static int LektionAktStep;                    // number of the step used last; kept across lessons
+    // Reads the lesson file at path into the lesson state (a missing file gives 0 steps).
+    static void LoadLektionFromKlartext(const std::string& path);
+    // Chooses the next step (in order or at random) and uses it.
+    static void VerwendeIrgendeinenTakt();
+    // Uses step n: its bar, its tempo and, during a run, its drum pattern.
+    static void VerwendeDiesenTakt(int n);
+    // Writes the step list as a lesson file; 1 when written, else 0.
+    static int SaveLektionII(const std::string& path);
 };
 
 // Sets the six parts of SaveTyp from Teil fields 1 to 6; returns 0.

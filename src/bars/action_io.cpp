@@ -1,0 +1,27 @@
+#include "bars/action_io.h"
+
+#include <cstdio>
+
+#include "platform/localization.h"
+
+namespace {
+
+std::string letzterText;
+std::function<void(const std::string&)> statusZiel;
+
+}  // namespace
+
+void ZeigeStatus(const std::string& text, const std::string& wert) {
+    std::string gezeigt = platform::localize(text);
+    size_t platz = gezeigt.find("[*]");
+    if (platz != std::string::npos) gezeigt.replace(platz, 3, wert);
+    letzterText = gezeigt;
+    if (statusZiel)
+        statusZiel(gezeigt);
+    else
+        std::printf("Status: %s\n", gezeigt.c_str());
+}
+
+const std::string& LetzterStatus() { return letzterText; }
+
+void SetzeStatusZiel(std::function<void(const std::string&)> ziel) { statusZiel = std::move(ziel); }

@@ -1,0 +1,31 @@
+#pragma once
+// How the actions of this folder (saving bars, lessons and drum patterns, choosing lesson steps)
+// talk to the user: the status texts they show and the file question they ask.
+#include <functional>
+#include <string>
+
+// Every status text of these actions, in one place. Texts in double braces are translated; the
+// others are shown as they stand. "[*]" marks where the value goes.
+namespace statustext {
+inline constexpr const char* EinzeltaktSpeichern =
+    "Aktion jetzt Einzeltakt speichern. Mit der Auswahl von 'AUTO.TKT' wird die nächste freie Nummer vergeben)";
+inline constexpr const char* TaktNichtGespeichert = "Takt wurde nicht gespeichert!";
+inline constexpr const char* DrumSpeichern = "Aktion jetzt Drum-Pattern speichern.";
+inline constexpr const char* DrumNichtGespeichert = "Drum-Pattern wurde nicht gespeichert!";
+inline constexpr const char* Gespeichert = "'[*]' gespeichert!";
+inline constexpr const char* UebungGespeichert = "{{Exercise saved as '[*]'}}.";
+inline constexpr const char* UebungNichtGespeichert = "Übung '[*]' wurde nicht gespeichert!";
+inline constexpr const char* UebungOhneSchritte = "Die Übung hat keine Schritte!";
+}  // namespace statustext
+
+// Shows a status text: translated, its first "[*]" replaced by wert.
+void ZeigeStatus(const std::string& text, const std::string& wert = {});
+// The status text shown last, as the user read it.
+const std::string& LetzterStatus();
+// Where status texts go: the main window routes them into its status line. Without a target they
+// are printed as trace lines.
+void SetzeStatusZiel(std::function<void(const std::string&)> ziel);
+
+// Asks the user for a file: gets the proposed path, returns the chosen one or the empty text when
+// the user cancelled (the file requester of the main window, in save mode).
+using DateiFrage = std::function<std::string(const std::string& vorschlag)>;

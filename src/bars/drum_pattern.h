@@ -1,0 +1,40 @@
+#pragma once
+// The drum pattern that accompanies a run and that the drum editor shows, and its file (".drm").
+//
+// File: one byte per character, lines told apart by their first five characters (exact case),
+// other lines ignored; each value is a key, "=" and a decimal number, pairs separated by a blank:
+//   Param N=4 Z=8 A=1 R=2 T=108.000000 V=90    denominator, numerator, double-bar flag (not read
+//                                              back), cells per quarter, tempo, drum volume
+//   Instr A=36 B=38 C=42 ... J=54              General MIDI note of each editor row A to J
+//   Event P=0 N=36 V=105                       one hit: tick, note, velocity
+// The row notes live in DrumInstrumente (sound/samples.h).
+#include <string>
+#include <vector>
+
+#include "bars/action_io.h"
+
+struct DrumEventTyp {
+    int Note = 0;    // General MIDI drum note
+    int Volume = 0;  // velocity, 0 to 127
+    int Pos = 0;     // tick from the start of the pattern
+};
+
+extern std::vector<DrumEventTyp> DrumListe;  // the current pattern's hits, in file order
+extern int DrumLaenge;                       // the pattern's length in ticks
+extern int DrumRaster;                       // the drum editor's cells per quarter note
+extern int DrumVolume;                       // the drum volume
+
+// Reads the pattern at path: its hits, length, cells per quarter, volume and row notes. With flag
+// 1 (the drum editor) it also takes the pattern's metre and tempo as the current time base. A
+// "Param" line whose denominator or numerator is not positive leaves length and metre as they
+// were, one whose cells per quarter are not positive leaves those, and a tempo that is not
+// positive leaves the tempo.
+void LoadDrumPattern(const std::string& path, int flag);
+
+// Writes the current pattern (metre, tempo and double-bar flag of the time base, DrumRaster,
+// DrumVolume, DrumInstrumente, DrumListe) to path; false when that fails.
+bool DrumPatternSchreiben(const std::string& path);
+
+// The drum editor's save action: asks for a path (proposing aktDatei) and writes the pattern
+// there. aktDatei holds the answer afterwards.
+void SaveDrumPatternAction(std::string& aktDatei, const DateiFrage& frage);

@@ -1,0 +1,74 @@
+// Reading a drum pattern file into the current pattern.
+#include "bars/drum_pattern.h"
+
+#include "bars/time_base.h"
+#include "platform/text_convert.h"
+#include "platform/text_stream.h"
+#include "settings/ini_store.h"
+#include "sound/samples.h"
+
+std::vector<DrumEventTyp> DrumListe;
+int DrumLaenge = 0;
+int DrumRaster = 4;
+int DrumVolume = 90;
+
+namespace {
+
+// The integer after the first occurrence of key in the line; 0 when the key is absent. A written
+// fraction is dropped ("94.0000000" reads 94).
+int wertNach(const std::string& zeile, const std::string& key) {
+    size_t p = zeile.find(key);
+    return p == std::string::npos ? 0 : platform::textToInt(zeile.substr(p + key.size()));
+}
+
+void paramLesen(const std::string& zeile, int flag) {
+    const int N = wertNach(zeile, "N="), Z = wertNach(zeile, "Z="), R = wertNach(zeile, "R=");
+    const int T = wertNach(zeile, "T="), V = wertNach(zeile, "V=");
+    if (R > 0) DrumRaster = R;
+    DrumVolume = V;
+    if (N <= 0 || Z <= 0) return;  // no metre to take
+    DrumLaenge = Z * 96 / N;
+    if (flag != 1) return;
+
+    Nenner = N;
+    Zaehler = Z;
+    if (T > 0) Tempo = float(T);
+    if (Tempo <= 0.0f) return;
+    TempoMultiplikator = 1.0f - float(IniClass::Value("", "MIDI", "TempoFaktor")) * 0.01f;
+    MsProTick = TempoMultiplikator * (2500.0f / Tempo);
+    MsProSchlag = float(96 / Nenner) * MsProTick;
+    MsProTakt = int(MsProSchlag * float(Zaehler));
+}
+
+void instrLesen(const std::string& zeile) {
+    for (int reihe = 0; reihe < 10; ++reihe)
+        DrumInstrumente[reihe] = wertNach(zeile, std::string(1, char('A' + reihe)) + "=");
+}
+
+}  // namespace
+
+void LoadDrumPattern(const std::string& path, int flag) {
+    DrumListe.clear();
+    // The drum editor's grid (DrumFeld) is emptied here as well once the editor exists.
+
+    platform::TextStream datei;
+    if (!datei.openRead(path, platform::TextEncoding::OneByte)) return;
+    while (!datei.eof()) {
+        const std::string zeile = datei.readLine();
+        const std::string art = zeile.substr(0, 5);
+        if (art == "Param") {
+            paramLesen(zeile, flag);
+        } else if (art == "Event") {
+            DrumEventTyp hit;
+            hit.Pos = wertNach(zeile, "P=");
+            hit.Note = wertNach(zeile, "N=");
+            hit.Volume = wertNach(zeile, "V=");
+            DrumListe.push_back(hit);
+        } else if (art == "Instr") {
+            instrLesen(zeile);
+        }
+    }
+    datei.close();
+    // With flag 1 the drum editor's grid is filled from DrumListe here (DrumEventsToGrid) once the
+    // editor exists.
+}

@@ -1,0 +1,39 @@
+// Writing the current drum pattern, and the drum editor's save action.
+#include <string>
+
+#include "bars/drum_pattern.h"
+#include "bars/time_base.h"
+#include "platform/text_convert.h"
+#include "platform/text_stream.h"
+#include "sound/samples.h"
+
+namespace {
+
+std::string paar(const std::string& key, const std::string& wert) { return " " + key + "=" + wert; }
+std::string paar(const std::string& key, int wert) { return paar(key, std::to_string(wert)); }
+
+}  // namespace
+
+bool DrumPatternSchreiben(const std::string& path) {
+    platform::TextStream datei;
+    if (!datei.openWrite(path, platform::TextEncoding::OneByte)) return false;
+    bool gut = datei.writeLine("Param" + paar("N", Nenner) + paar("Z", Zaehler) + paar("A", ZweiTakte) +
+                               paar("R", DrumRaster) + paar("T", platform::floatToText(Tempo)) +
+                               paar("V", DrumVolume));
+    std::string instr = "Instr";
+    for (int reihe = 0; reihe < 10; ++reihe) instr += paar(std::string(1, char('A' + reihe)), DrumInstrumente[reihe]);
+    gut = datei.writeLine(instr) && gut;
+    for (const DrumEventTyp& hit : DrumListe)
+        gut = datei.writeLine("Event" + paar("P", hit.Pos) + paar("N", hit.Note) + paar("V", hit.Volume)) && gut;
+    return datei.close() && gut;
+}
+
+void SaveDrumPatternAction(std::string& aktDatei, const DateiFrage& frage) {
+    ZeigeStatus(statustext::DrumSpeichern);
+    aktDatei = frage ? frage(aktDatei) : std::string();
+    ZeigeStatus(statustext::DrumNichtGespeichert);
+    if (aktDatei.empty()) return;
+    // In the drum editor the list is made from the grid before this action runs.
+    if (!DrumPatternSchreiben(aktDatei)) return;  // "not saved" stays in the status line
+    ZeigeStatus(statustext::Gespeichert, aktDatei);
+}

@@ -1,0 +1,104 @@
+// Choosing the next step of a lesson and using a step: its bar, tempo and drum pattern.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bars/action_io.h"
+#include "bars/drum_pattern.h"
+#include "bars/lessons.h"
+#include "bars/save_typ.h"
+#include "bars/time_base.h"
+#include "platform/random.h"
+#include "practice/run_state.h"
+#include "settings/folders.h"
+
+std::array<int, 4> LetzteSteps = {0, 0, 0, 0};
+
+namespace {
+
+bool inDerReihe() { return SaveTyp::LektionAblauf == 1 || SaveTyp::LektionAblauf == 2; }
+
+// A step drawn at random that is none of the steps chosen last. A lesson of five steps or more
+// avoids the last four; a shorter one can only avoid one fewer than it has steps.
+int zufallsStep(int steps) {
+    const int meiden = std::min<int>(LetzteSteps.size(), steps - 1);
+    std::vector<int> erlaubt;
+    for (int c = 1; c <= steps; ++c)
+        if (std::find(LetzteSteps.end() - meiden, LetzteSteps.end(), c) == LetzteSteps.end()) erlaubt.push_back(c);
+    return erlaubt[platform::randInt(0, int(erlaubt.size()) - 1)];
+}
+
+// The drum pattern of a step without one, by the metre of its bar; empty when there is none.
+std::string standardDrum() {
+    if (Nenner != 4) return {};
+    if (Zaehler == 2 || Zaehler == 8) return "4beat.drm";
+    if (Zaehler == 6) return "3beat.drm";
+    return std::to_string(Zaehler) + "beat.drm";
+}
+
+// The bar text as it stands, to put back when a step's bar cannot be read.
+struct TaktText {
+    std::vector<std::string> zeilen;
+    int aktZeile;
+    std::string name;
+
+    static TaktText merken() {
+        return {std::vector<std::string>(SaveTyp::Zeile, SaveTyp::Zeile + SaveTyp::MaxZeilen), SaveTyp::AktZeile,
+                SaveTyp::TaktName};
+    }
+    void zuruecklegen() const {
+        std::copy(zeilen.begin(), zeilen.end(), SaveTyp::Zeile);
+        SaveTyp::AktZeile = aktZeile;
+        SaveTyp::TaktName = name;
+    }
+};
+
+}  // namespace
+
+void SaveTyp::VerwendeIrgendeinenTakt() {
+    int c = 0;
+    if (JustierModus == 1) {
+        c = 0;  // the adjustment exercise keeps its own bar
+    } else if (LektionSteps <= 0) {
+        ZeigeStatus(statustext::UebungOhneSchritte);
+        return;
+    } else if (inDerReihe()) {
+        c = LektionAktStep % LektionSteps + 1;
+        if (c < 1) c = 1;
+    } else {
+        c = zufallsStep(LektionSteps);
+    }
+    std::rotate(LetzteSteps.begin(), LetzteSteps.begin() + 1, LetzteSteps.end());
+    LetzteSteps.back() = c;
+    VerwendeDiesenTakt(c);
+}
+
+void SaveTyp::VerwendeDiesenTakt(int n) {
+    if (JustierModus == 1) return;
+    auto step = std::find_if(LektionListe.begin(), LektionListe.end(), [n](const LektionTyp& s) { return s.Nr == n; });
+    if (step == LektionListe.end()) return;
+
+    LektionAktStep = n;
+    // The main window shows the step's bar name (Mdi::PDF_Label = step->Datei) here once it exists.
+
+    // A collection name is served from the collection whatever the folder. A bar that cannot be
+    // read leaves the bar in use; reading empties the bar first, so it is put back.
+    const TaktText vorher = TaktText::merken();
+    if (LoadTaktFromKlartext(TaktPfad + step->Datei) != 1) {
+        vorher.zuruecklegen();
+        NimmTakt();
+    }
+
+    if (step->Tempo1 > 0) {
+        // Either end may be the larger; a range without a usable upper end is its lower end.
+        int tempo = step->Tempo1;
+        if (step->Tempo2 > 0 && step->Tempo2 != step->Tempo1) tempo = platform::randInt(step->Tempo1, step->Tempo2);
+        Tempo = float(tempo);
+        ZeitBasisBerechnen();
+    }
+
+    if (SpielLaeuft != 1) return;
+
+    if (step->Drum.empty()) step->Drum = standardDrum();
+    if (!step->Drum.empty() && ApiClass::FileExists(DatenPfad + step->Drum)) LoadDrumPattern(DatenPfad + step->Drum, 0);
+}

@@ -1,0 +1,85 @@
+// Saving the bar text as a bar file, under a chosen name or the next free user-bar number.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "bars/action_io.h"
+#include "bars/save_typ.h"
+#include "platform/text_stream.h"
+#include "settings/folders.h"
+#include "settings/ini_store.h"
+
+int SaveTyp::LastFreeNumber = 0;
+
+namespace {
+
+constexpr int HoechsteNummer = 1000;
+
+std::string grossBuchstaben(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+// The extension of the file name of path (after its last "."), in capitals.
+std::string endungGross(const std::string& path) {
+    size_t punkt = path.find_last_of('.');
+    size_t ordner = path.find_last_of('/');
+    if (punkt == std::string::npos || (ordner != std::string::npos && punkt < ordner)) return {};
+    return grossBuchstaben(path.substr(punkt + 1));
+}
+
+void merkeFreieNummer(int n) { IniClass::Schreiben("", "Takte", "LastFreeFileNumber", std::to_string(n)); }
+
+}  // namespace
+
+std::string SaveTyp::FindFreeFileName() {
+    LastFreeNumber = IniClass::Value("", "Takte", "LastFreeFileNumber");
+    // User bars are numbered from 0; a negative setting starts there.
+    for (int n = std::max(LastFreeNumber, 0); n <= HoechsteNummer; ++n) {
+        std::string pfad = TaktPfad + "Takt236" + std::to_string(n) + ".tkt";
+        if (!ApiClass::FileExists(pfad)) {
+            LastFreeNumber = n;
+            merkeFreieNummer(n);
+            return pfad;
+        }
+    }
+    return {};
+}
+
+bool SaveTyp::TaktDateiSchreiben(const std::string& path) {
+    platform::TextStream datei;
+    if (!datei.openWrite(path, platform::TextEncoding::OneByte)) return false;
+    bool gut = true;
+    for (int i = 0; i < AktZeile && i < MaxZeilen; ++i) gut = datei.writeLine(Zeile[i]) && gut;
+    return datei.close() && gut;
+}
+
+void SaveTyp::SaveTaktKlarText(std::string& aktDatei, const DateiFrage& frage) {
+    if (endungGross(aktDatei) != "TKT") aktDatei.clear();  // the requester then proposes no name
+    ZeigeStatus(statustext::EinzeltaktSpeichern);
+    aktDatei = frage ? frage(aktDatei) : std::string();
+    ZeigeStatus(statustext::TaktNichtGespeichert);
+    if (aktDatei.empty()) return;
+
+    const bool autoName = grossBuchstaben(aktDatei).find("AUTO") != std::string::npos;
+    if (autoName) {
+        aktDatei = FindFreeFileName();
+        if (aktDatei.empty()) {
+            // Every number up to 1000 is taken: nothing is written, the next save proposes AUTO.
+            aktDatei = TaktPfad + "AUTO.TKT";
+            return;
+        }
+    }
+    if (!TaktDateiSchreiben(aktDatei)) return;  // "not saved" stays in the status line
+    if (autoName) {
+        // The next search starts after the number just used.
+        ++LastFreeNumber;
+        merkeFreieNummer(LastFreeNumber);
+    }
+    ZeigeStatus(statustext::Gespeichert, aktDatei);
+
+    // The recent-bar lessons "New.RHLA" and "Last5.RHLA" are updated here (UpdateRecentBars,
+    // which reads aktDatei) once the main window's file handling exists.
+
+    if (autoName) aktDatei = TaktPfad + "AUTO.TKT";
+}
