@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -308,7 +309,20 @@ FT_Face loadFace(const std::string& file)
     return face;
 }
 
-const std::string kEmmentaler = "/usr/share/lilypond/2.24.1/fonts/otf/emmentaler-20.otf";
+// A font file of LilyPond's Emmentaler, whichever LilyPond version is installed.
+std::string lilypondFont(const std::string& name)
+{
+    const std::filesystem::path root = "/usr/share/lilypond";
+    std::error_code error;
+    for (const auto& version : std::filesystem::directory_iterator(root, error)) {
+        const auto file = version.path() / "fonts" / "otf" / name;
+        if (std::filesystem::exists(file)) return file.string();
+    }
+    std::fprintf(stderr, "%s not found under %s (package lilypond-fonts)\n", name.c_str(), root.c_str());
+    std::exit(1);
+}
+
+const std::string kEmmentaler = lilypondFont("emmentaler-20.otf");
 const std::string kSansBold = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
 
 // A glyph of a font, as outline points relative to its pen origin (pixels, y down).
@@ -926,7 +940,7 @@ void featurePictures()
 // Staff choice: two staves joined by a brace, one of them marked
 // ---------------------------------------------------------------------------------------------
 
-const std::string kBraceFont = "/usr/share/lilypond/2.24.1/fonts/otf/emmentaler-brace.otf";
+const std::string kBraceFont = lilypondFont("emmentaler-brace.otf");
 
 void staffChoice(Canvas& c, bool upper, bool active)
 {
