@@ -1,0 +1,187 @@
+// The built-in bar collection as shipped: its structure, and every bar read, taken and weighed
+// by the program's own code.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "bars/bar_file.h"
+#include "content/content_fixture.h"
+#include "notation/display_elements.h"
+#include "platform/text_convert.h"
+
+using inhalt::Note;
+
+namespace {
+
+std::set<int> erwarteteKoepfe() {
+    std::set<int> n;
+    for (int i = 1; i <= 360; ++i) n.insert(i);
+    for (int i = 400; i <= 500; ++i) n.insert(i);
+    n.insert({897, 898, 899, 999});
+    return n;
+}
+
+bool ohneZeilen(int n) { return (n >= 351 && n <= 360) || (n >= 490 && n <= 500); }
+bool gesperrt(int n) { return n >= 501 && n <= 998; }
+
+// Reads a collection bar as a lesson step does; the reserved numbers that the reader refuses
+// are fetched and taken directly.
+void nimmGesamtTakt(int n) {
+    inhalt::bereit();
+    int ergebnis = LadeTaktDatei(TaktPfad + inhalt::gesamtName(n));
+    if (gesperrt(n)) {
+        EXPECT_EQ(ergebnis, 0) << n;
+        SaveTyp::FetchTaktAusGesamtDatei(inhalt::gesamtName(n));
+        SaveTyp::NimmTakt();
+    } else {
+        EXPECT_EQ(ergebnis, 1) << n;
+    }
+}
+
+std::vector<int> taktNummern() {
+    std::vector<int> out;
+    for (int n : erwarteteKoepfe())
+        if (!ohneZeilen(n)) out.push_back(n);
+    return out;
+}
+
+}  // namespace
+
+TEST(ShippedCollection, HeadersAndBarsWithoutLines) {
+    inhalt::bereit();
+    std::set<int> koepfe;
+    std::vector<std::string> zeilen = inhalt::zeilenVon(inhalt::eintrag("Gesamt.tkt"));
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_EQ(zeilen.front()[0], '[');  // nothing belongs to bar 0
+    for (const std::string& z : zeilen) {
+        if (z.empty() || z[0] != '[') continue;
+        int n = platform::textToInt(z.substr(5));
+        EXPECT_EQ(z, "[" + inhalt::gesamtName(n) + "]");
+        EXPECT_TRUE(koepfe.insert(n).second) << "header twice: " << n;
+    }
+    EXPECT_EQ(koepfe, erwarteteKoepfe());
+    EXPECT_EQ(koepfe.size(), 465u);
+
+    int mitZeilen = 0;
+    for (int n : koepfe) {
+        if (ohneZeilen(n)) {
+            EXPECT_TRUE(GesamtTakte[n][0].empty()) << n;
+        } else {
+            EXPECT_EQ(GesamtTakte[n][0], SaveTyp::FormatZeile) << n;
+            ++mitZeilen;
+        }
+    }
+    EXPECT_EQ(mitZeilen, 444);
+}
+
+TEST(ShippedCollection, EveryBarIsTakenWithFullStavesAndItsOwnWeights) {
+    for (int n : taktNummern()) {
+        nimmGesamtTakt(n);
+        std::vector<Note> noten;
+        ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << "malformed Note line in bar " << n;
+        EXPECT_FALSE(BildElement::BildListe.empty()) << "bar " << n << " was not laid out";
+
+        const int laenge = Zaehler * 96 / Nenner;
+        EXPECT_EQ(Zaehler * 96 % Nenner, 0) << n;
+        EXPECT_LE(laenge, 192) << n;
+        EXPECT_TRUE(Raster > 0 && laenge % Raster == 0 && Raster % (96 / Nenner) == 0)
+            << "beam unit " << Raster << " does not fit bar " << n;
+        EXPECT_TRUE(Tempo >= 40 && Tempo <= 160) << n;
+        EXPECT_EQ(SaveTyp::SindZweiSysteme(), ZweiSysteme) << "staff flag of bar " << n;
+
+        for (int system = 1; system <= 1 + ZweiSysteme; ++system) {
+            int ende = 0;
+            const Note* vorige = nullptr;
+            for (const Note& note : noten) {
+                if (note.system != system) continue;
+                EXPECT_EQ(note.pos, ende) << "gap or overlap in bar " << n << " staff " << system;
+                EXPECT_GT(note.laenge, 0) << n;
+                EXPECT_TRUE(note.art == 1 || note.art == 2) << n;
+                EXPECT_TRUE(note.linie >= 0 && note.linie <= 5) << n;
+                if (ZweiTakte == 1) {
+                    EXPECT_FALSE(note.pos < laenge / 2 && note.pos + note.laenge > laenge / 2)
+                        << "a value crosses the middle of double bar " << n;
+                }
+                if (note.bogen == 1) {
+                    EXPECT_TRUE(note.art == 1 && vorige && vorige->art == 1 &&
+                                vorige->linie == note.linie)
+                        << "tie in bar " << n << " at " << note.pos;
+                }
+                ende = note.pos + note.laenge;
+                vorige = &note;
+            }
+            EXPECT_EQ(ende, laenge) << "staff " << system << " of bar " << n;
+        }
+
+        // The header is exactly what the bar editor writes for this bar.
+        std::string kopf[4];
+        for (int i = 0; i < 4; ++i) kopf[i] = SaveTyp::Zeile[i];
+        SaveTyp::AddHeader();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(SaveTyp::Zeile[i], kopf[i]) << "bar " << n;
+    }
+}
+
+TEST(ShippedCollection, AdjustmentBar) {
+    inhalt::bereit();
+    ASSERT_EQ(SaveTyp::LoadTaktFromKlartext("/anywhere/Takt0000999.tkt"), 1);
+    EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|8");
+    EXPECT_EQ(Tempo, 80.0f);
+    EXPECT_EQ(ZweiSysteme, 0);
+    std::vector<Note> noten;
+    ASSERT_TRUE(inhalt::notenDesTaktes(noten));
+    ASSERT_EQ(noten.size(), 8u);
+    for (size_t i = 0; i < noten.size(); ++i) {
+        EXPECT_EQ(noten[i].pos, int(i) * 24);
+        EXPECT_EQ(noten[i].laenge, 24);
+        EXPECT_EQ(noten[i].art, 1);
+    }
+}
+
+TEST(ShippedCollection, CoversTheCurriculum) {
+    struct Merkmal {
+        const char* was;
+        std::function<bool(const std::vector<Note>&)> hat;
+    };
+    auto laenge = [](int l, int art) {
+        return [l, art](const std::vector<Note>& v) {
+            for (const Note& n : v)
+                if (n.laenge == l && n.art == art) return true;
+            return false;
+        };
+    };
+    auto metrum = [](int nenner, int zaehler, int doppel) {
+        return [=](const std::vector<Note>&) {
+            return Nenner == nenner && Zaehler == zaehler && ZweiTakte == doppel;
+        };
+    };
+    const std::vector<Merkmal> merkmale = {
+        {"whole note", laenge(96, 1)}, {"half note", laenge(48, 1)}, {"quarter", laenge(24, 1)},
+        {"eighth", laenge(12, 1)}, {"sixteenth", laenge(6, 1)},
+        {"whole rest", laenge(96, 2)}, {"half rest", laenge(48, 2)}, {"quarter rest", laenge(24, 2)},
+        {"eighth rest", laenge(12, 2)}, {"sixteenth rest", laenge(6, 2)},
+        {"dotted half", laenge(72, 1)}, {"dotted quarter", laenge(36, 1)},
+        {"dotted eighth", laenge(18, 1)}, {"eighth triplet", laenge(8, 1)},
+        {"quarter triplet", laenge(16, 1)}, {"half triplet", laenge(32, 1)},
+        {"tie", [](const std::vector<Note>& v) {
+             for (const Note& n : v)
+                 if (n.bogen) return true;
+             return false;
+         }},
+        {"2/4", metrum(4, 2, 0)}, {"3/4", metrum(4, 3, 0)}, {"4/4", metrum(4, 4, 0)},
+        {"5/4", metrum(4, 5, 0)}, {"6/8", metrum(8, 6, 0)}, {"12/8", metrum(8, 12, 0)},
+        {"double 4/4", metrum(4, 8, 1)}, {"double 3/4", metrum(4, 6, 1)},
+        {"double 2/4", metrum(4, 4, 1)}, {"double 6/8", metrum(8, 12, 1)},
+        {"two staves", [](const std::vector<Note>&) { return ZweiSysteme == 1; }},
+    };
+    std::vector<int> gefunden(merkmale.size(), 0);
+    for (int n : taktNummern()) {
+        if (gesperrt(n)) continue;  // only bars that lessons can use count
+        nimmGesamtTakt(n);
+        std::vector<Note> noten;
+        inhalt::notenDesTaktes(noten);
+        for (size_t i = 0; i < merkmale.size(); ++i) gefunden[i] += merkmale[i].hat(noten);
+    }
+    for (size_t i = 0; i < merkmale.size(); ++i)
+        EXPECT_GE(gefunden[i], 2) << "too few bars with " << merkmale[i].was;
+}
