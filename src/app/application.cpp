@@ -163,15 +163,16 @@ void TMyApp::CloseApp(Event* event) {
 void TMyApp::GadgetAction(Event* event) {
     platform::Gadget* focused = platform::focusedGadget();
     platform::Gadget* window = focused ? focused->window() : nullptr;
-    if (!window) return;
+    if (!window || !event) return;
     if (window == Mdi::Window) {
         // Mdi.Event(event) (main window actions).
+        return;
     }
     // Parameter.Window: Parameter.Event(event) (settings dialog).
     // InfoFenster.Window: its OK button (InfoFenster.Button[BUT_OK]) enables the main window,
     //   hides the info window and, in mode 4, sets NeustartZeit = now + 300.
     // LektionenBrowser.Window: LektionenBrowser.Event(event) (lesson browser).
-    (void)event;
+    // Any other window: nothing.
 }
 
 void TMyApp::ActionMausDown(Event* event) {

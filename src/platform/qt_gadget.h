@@ -1,6 +1,13 @@
 #pragma once
 // Helpers shared by the gadget implementations of src/platform/ (this header includes Qt: never
 // include it from outside src/platform/).
+//
+// Adding a gadget kind: declare a class derived from Gadget in a header of its own (no Qt types
+// in it beyond the forward-declared QWidget), and a create function that makes the widget as a
+// child of parent->clientArea(), constructs the gadget with it, calls setShape and, when the kind
+// shows a text, setText (override showText to put the localized text where the widget shows it).
+// Report what the user does with emitEvent (GadgetAction with the new value as data, the gadget
+// as source); call reportMouse when the kind reports the mouse.
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
