@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/clock.h"
+#include "platform/sound_library_messages.h"
 
 namespace platform {
 namespace {
@@ -41,6 +42,8 @@ std::string portNameWithIndex(std::string name, int index) {
 template <class Client>
 std::unique_ptr<Client> makeClient(auto&& construct) {
     setenv("JACK_NO_START_SERVER", "1", 1);
+    quietSoundLibraries();
+    QuietStandardError quiet;  // RtMidi's own reports of a missing system
     for (RtMidi::Api api : kApis) {
         if (!compiled(api)) continue;
         try {
@@ -54,6 +57,7 @@ std::unique_ptr<Client> makeClient(auto&& construct) {
 
 template <class Client>
 int countPorts(Client& client) {
+    QuietStandardError quiet;  // a JACK client without server says so at every count
     try {
         return int(client.getPortCount());
     } catch (const std::exception&) {

@@ -1,6 +1,5 @@
 #include "platform/rtaudio_output.h"
 
-#include <dlfcn.h>
 #include <rtaudio/RtAudio.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/sound_library_messages.h"
 
 namespace platform {
 namespace {
@@ -16,19 +16,6 @@ namespace {
 constexpr unsigned kPreferredRate = 44100;  // the rate of the shipped samples
 constexpr unsigned kBufferFrames = 64;      // small, so that the delay to the speaker stays short
 
-// ALSA's library reports every device it cannot find on standard error; a machine without sound
-// hardware is normal here and gets the silent driver without that noise.
-void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-void quietAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
-    static bool done = false;
-    if (done) return;
-    done = true;
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
-        set(&ignoreAlsaMessage);
-}
 
 class RtAudioOutput : public AudioOutput {
 public:
@@ -37,7 +24,7 @@ public:
     bool open() override {
         // JACK must never be started on our behalf; only a running server is used.
         setenv("JACK_NO_START_SERVER", "1", 1);
-        quietAlsa();
+        quietSoundLibraries();
         for (RtAudio::Api api : {RtAudio::LINUX_PULSE, RtAudio::UNIX_JACK, RtAudio::LINUX_ALSA}) {
             if (tryOpen(api)) return true;
         }

@@ -1,0 +1,56 @@
+// MIDI on a machine that offers no MIDI system: nothing is sent or received, nothing is said,
+// nothing breaks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "platform/clock.h"
+#include "sound/messages.h"
+#include "sound/midi.h"
+#include "sound/sound_queue.h"
+#include "sound_test_support.h"
+
+TEST(MidiWithoutSystem, NothingIsSentReceivedOrSaid) {
+    if (std::filesystem::exists("/dev/snd/seq")) GTEST_SKIP() << "this machine has an ALSA sequencer";
+    setenv("JACK_DEFAULT_SERVER", "vellumore-no-such-server", 1);  // nor a JACK server
+    std::vector<std::string> boxes;
+    platform::setMessageBoxHook([&](platform::MessageBoxKind, const std::string& text) {
+        boxes.push_back(text);
+        return true;
+    });
+
+    MIDI::Close();
+    MIDI::StartUp();
+    EXPECT_LE(MIDI::OutStarted, MIDI::KEIN_PORT);
+    EXPECT_LE(MIDI::InStarted, MIDI::KEIN_PORT);
+    EXPECT_EQ(MIDI::ListOutDevices(0), "");
+    EXPECT_EQ(MIDI::ListInDevices(0), "");
+
+    MIDI::SendNote(10, 36, 100);
+    MIDI::AllNotesOff();
+    MIDI::Receive();
+    EXPECT_EQ(MIDI::IsAnyMessage(), 0);
+    EXPECT_FALSE(MIDI::GetNextMessage(0).has_value());
+
+    // A run on the MIDI output keeps its time without sound.
+    soundtest::resetSoundState();
+    SoundTyp::AudioViaMidi = 1;
+    SoundTyp::AddSound(0, 60, 1, 100, 200, MESSAGE_TAKT_ENDE);
+    soundtest::uhr = 1;
+    SoundTyp::CheckListe();
+    EXPECT_EQ(SoundTyp::SoundListe.size(), 1u);  // the note-off is queued all the same
+    EXPECT_EQ(TMessage::Receive(MESSAGE_TAKT_ENDE), MESSAGE_TAKT_ENDE);
+    SoundTyp::ResetListe(2, 1);
+    SoundUhr = platform::millisecs;
+
+    MIDI::Stop();
+    MIDI::Close();
+    EXPECT_EQ(MIDI::OutStarted, MIDI::KEIN_CLIENT);
+    EXPECT_EQ(MIDI::InStarted, MIDI::KEIN_CLIENT);
+    EXPECT_TRUE(boxes.empty());
+    platform::setMessageBoxHook(nullptr);
+}
