@@ -10,7 +10,7 @@ nav, section, article, aside, main, figure, figcaption { display: block; }
 head, script, style, title, meta, link, base, noscript, template, area, param { display: none; }
 [hidden] { display: none; }
 
-html { font-family: serif; font-size: 16px; color: #000000; }
+html { position: relative; font-family: serif; font-size: 16px; color: #000000; }
 body { margin: 8px; line-height: normal; }
 
 h1 { font-size: 2em; margin: 0.67em 0; font-weight: bold; }
@@ -27,6 +27,10 @@ b, strong, th { font-weight: bold; }
 pre, tt, code, kbd, samp { font-family: monospace; }
 pre { white-space: pre; margin: 1em 0; }
 nobr { white-space: nowrap; }
+br { display: inline-block; }
+br[clear="all"] { clear: both; }
+br[clear="left"] { clear: left; }
+br[clear="right"] { clear: right; }
 big { font-size: 1.17em; }
 small, sub, sup { font-size: 0.83em; }
 sub { vertical-align: sub; }
