@@ -1,0 +1,227 @@
+// MIDI and audio through a running JACK server (the dummy driver). tests/scripts/midi_jack.sh
+// starts the server and runs these tests with VELLUMORE_JACK_TEST=1; without it they are skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/midi_port.h"
+#include "settings/ini_store.h"
+#include "sound/midi.h"
+#include "sound/sound_queue.h"
+#include "sound_test_support.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// A program on the other end: a port that receives what we send.
+struct Listener {
+    explicit Listener(const std::string& client) : in(platform::MidiInput::create(client, 1000)) {
+        if (!in) return;
+        in->ignoreTypes(false, false, false);
+        in->openVirtualPort("in");
+    }
+    // Waits (at most a few seconds) until `count` messages have come.
+    std::vector<Bytes> take(size_t count) {
+        std::vector<Bytes> got;
+        const int64_t until = platform::millisecs() + 5000;
+        platform::MidiInputMessage message;
+        while (got.size() < count && platform::millisecs() < until) {
+            if (in->takeMessage(message)) got.push_back(message.bytes);
+            else platform::sleepMs(2);
+        }
+        return got;
+    }
+    std::unique_ptr<platform::MidiInput> in;
+};
+
+// A program on the other end that plays into our input.
+struct Keyboard {
+    explicit Keyboard(const std::string& client) : out(platform::MidiOutput::create(client)) {
+        if (out) out->openVirtualPort("out");
+    }
+    std::unique_ptr<platform::MidiOutput> out;
+};
+
+class MidiJack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!getenv("VELLUMORE_JACK_TEST")) GTEST_SKIP() << "needs the JACK server of tests/scripts/midi_jack.sh";
+        platform::setMessageBoxHook([this](platform::MessageBoxKind, const std::string& text) {
+            boxes.push_back(text);
+            return true;
+        });
+        MIDI::Close();
+    }
+    void TearDown() override {
+        MIDI::Close();
+        platform::setMessageBoxHook(nullptr);
+    }
+    // The name under which our output (or input) side lists the port of this client.
+    static std::string portOf(const std::string& client, bool output) {
+        for (int i = 0;; ++i) {
+            std::string name = output ? MIDI::ListOutDevices(i) : MIDI::ListInDevices(i);
+            if (name.empty()) return "";
+            if (name.rfind(client + ":", 0) == 0) return name;
+        }
+    }
+    std::vector<std::string> boxes;
+};
+
+}  // namespace
+
+TEST_F(MidiJack, NotesGoOutAsNoteOnBytesOfTheirChannel) {
+    Listener synth("synth");
+    ASSERT_TRUE(synth.in);
+    MIDI::StartUp();
+    ASSERT_EQ(MIDI::OutStarted, MIDI::BEREIT);
+    std::string port = portOf("synth", true);
+    ASSERT_NE(port, "");
+    EXPECT_EQ(port.substr(port.rfind(' ') + 1), std::to_string(0));  // "device name, blank, index"
+    IniClass::Schreiben("", "MIDI", "MidiOutDevice", port);
+
+    MIDI::SendNote(10, 36, 100);  // opens the port by its stored name
+    EXPECT_EQ(MIDI::OutStarted, MIDI::OFFEN);
+    MIDI::SendNote(1, 60, 0);
+    MIDI::SendNote(16, 127 + 61, 80);  // low eight bits of the note
+    EXPECT_EQ(synth.take(3), (std::vector<Bytes>{{0x99, 36, 100}, {0x90, 60, 0}, {0x9F, 188, 80}}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MidiJack, StopSweepsAllNotesOffAndClosesTheOutput) {
+    Listener synth("synth");
+    MIDI::StartUp();
+    IniClass::Schreiben("", "MIDI", "MidiOutDevice", portOf("synth", true));
+    MIDI::SendNote(1, 60, 100);
+    MIDI::Stop();
+    EXPECT_EQ(MIDI::OutStarted, MIDI::BEREIT);
+
+    std::vector<Bytes> expected = {{0x90, 60, 100}};
+    for (unsigned char c = 0; c < 16; ++c) expected.push_back({static_cast<unsigned char>(0xB0 + c), 123, 0});
+    EXPECT_EQ(synth.take(17), expected);
+
+    MIDI::AllNotesOff();  // no port open: nothing goes out
+    MIDI::SendNote(1, 62, 100);  // the next note opens the port again
+    EXPECT_EQ(synth.take(1), (std::vector<Bytes>{{0x90, 62, 100}}));
+}
+
+TEST_F(MidiJack, UnknownOutputNameFallsBackToPortZeroSilently) {
+    Listener first("synthA"), second("synthB");
+    MIDI::StartUp();
+    const std::string zero = MIDI::ListOutDevices(0);
+    ASSERT_NE(MIDI::ListOutDevices(1), "");
+    IniClass::Schreiben("", "MIDI", "MidiOutDevice", "Nowhere 7");
+    MIDI::SendNote(2, 64, 90);
+    EXPECT_EQ(MIDI::OutStarted, MIDI::OFFEN);
+    Listener& atZero = zero.rfind("synthA:", 0) == 0 ? first : second;
+    EXPECT_EQ(atZero.take(1), (std::vector<Bytes>{{0x91, 64, 90}}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
+    Keyboard keys("keys");
+    ASSERT_TRUE(keys.out);
+    MIDI::StartUp();
+    ASSERT_EQ(MIDI::InStarted, MIDI::BEREIT);
+    IniClass::Schreiben("", "MIDI", "MidiInDevice", portOf("keys", false));
+    MIDI::Receive();  // opens the port
+    ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
+
+    const int64_t sent = platform::microsecs();
+    keys.out->send({0x91, 60, 100});
+    keys.out->send({0xF0, 0x7E, 0x01, 0xF7});  // system exclusive: dropped
+    keys.out->send({0xF8});                    // timing clock: passed
+    keys.out->send({0x81, 60, 0});
+
+    int waiting = 0;
+    for (const int64_t until = platform::millisecs() + 5000; waiting < 3 && platform::millisecs() < until;) {
+        MIDI::Receive();
+        ASSERT_LE(MIDI::IsAnyMessage(), waiting + 1) << "one poll moves at most one message";
+        waiting = MIDI::IsAnyMessage();
+        platform::sleepMs(1);
+    }
+    ASSERT_EQ(waiting, 3);
+
+    struct Expected {
+        int typ, kanal, note, volume;
+    };
+    const Expected expected[] = {{9, 1, 60, 100}, {15, 8, 0, 0}, {8, 1, 60, 0}};
+    int64_t last = sent;
+    for (const Expected& e : expected) {
+        std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->Typ, e.typ);
+        EXPECT_EQ(m->Kanal, e.kanal);
+        EXPECT_EQ(m->Note, e.note);
+        EXPECT_EQ(m->Volume, e.volume);
+        EXPECT_GE(m->Ankunft, last);
+        last = m->Ankunft;
+    }
+    EXPECT_FALSE(MIDI::GetNextMessage(0));
+    MIDI::Receive();  // the sysex message never shows up
+    EXPECT_EQ(MIDI::IsAnyMessage(), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MidiJack, UnknownInputNameFallsBackOnlyAmongSeveralPorts) {
+    {
+        Keyboard only("keysOnly");
+        MIDI::StartUp();
+        IniClass::Schreiben("", "MIDI", "MidiInDevice", "Nowhere 3");
+        MIDI::Receive();
+        EXPECT_EQ(MIDI::InStarted, MIDI::GESCHEITERT);
+        EXPECT_EQ(boxes, std::vector<std::string>{"NO MIDI IN POSSIBLE"});
+        MIDI::Receive();  // no further attempt, no further box
+        EXPECT_EQ(boxes.size(), 1u);
+        MIDI::Stop();
+        EXPECT_EQ(MIDI::InStarted, MIDI::BEREIT);
+    }
+    boxes.clear();
+    MIDI::Close();
+    Keyboard first("keysA"), second("keysB");
+    MIDI::StartUp();
+    MIDI::Receive();
+    EXPECT_EQ(MIDI::InStarted, MIDI::OFFEN);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MidiJack, FullResetEndsANoteThatSounds) {
+    Listener synth("synthReset");
+    MIDI::StartUp();
+    IniClass::Schreiben("", "MIDI", "MidiOutDevice", portOf("synthReset", true));
+    soundtest::resetSoundState();
+    SoundUhr = platform::millisecs;
+    SoundTyp::AudioViaMidi = 1;
+    SoundTyp::StartZeit = platform::millisecs() - 100;
+    SoundTyp::AddSound(0, 60, 3, 90, 5000, 0);
+    SoundTyp::CheckListe();
+    SoundTyp::ResetListe(platform::millisecs(), 1);
+    EXPECT_TRUE(SoundTyp::SoundListe.empty());
+    EXPECT_EQ(synth.take(2), (std::vector<Bytes>{{0x92, 60, 90}, {0x92, 60, 0}}));
+    SoundTyp::AudioViaMidi = 0;
+}
+
+TEST(AudioJack, DriverPlaysThroughARunningServer) {
+    if (!getenv("VELLUMORE_JACK_TEST")) GTEST_SKIP() << "needs the JACK server of tests/scripts/midi_jack.sh";
+    ASSERT_TRUE(platform::selectAudioDriver("freeaudio"));
+    EXPECT_EQ(platform::currentAudioDriver(), "FreeAudio");
+    platform::Mixer* mixer = platform::currentMixer();
+    ASSERT_TRUE(mixer);
+    std::printf("audio through a device: %d Hz, %.1f ms from due time to the output's buffer\n",
+                mixer->sampleRate(), mixer->delayMicros() / 1000);
+    const int64_t now = platform::microsecs();
+    platform::AudioChannel channel = platform::playSound(soundtest::constantSound(0.1f, 4800), now, true);
+    EXPECT_NE(channel, platform::NoChannel);
+    platform::setChannelVolume(channel, 0.5f, now);
+    platform::setChannelPaused(channel, false, now);
+    platform::sleepMs(200);
+    EXPECT_EQ(mixer->droppedCommands(), 0u);
+    platform::selectAudioDriver("NULL");
+    EXPECT_TRUE(platform::audioIsSilent());
+}
