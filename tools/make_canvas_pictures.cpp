@@ -193,7 +193,8 @@ void makeNote(FT_Face music, const NotePicture& n, const std::string& folder) {
         // from inside the head (its right edge lies a little above the centre) to the top
         addRect(layer, StemLeft, n.stemTop, StemRight, HeadY - 3);
     }
-    if (n.flag) addGlyph(layer, music, n.flag, StemLeft, n.stemTop);
+    // Emmentaler's flags have their origin on the stem's centre line.
+    if (n.flag) addGlyph(layer, music, n.flag, (StemLeft + StemRight) / 2, n.stemTop);
     writeGlyphPicture(layer, folder + "/" + n.file);
 }
 
