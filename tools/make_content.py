@@ -880,12 +880,12 @@ def lessons():
          "lessons are mixed in, so you change between playing on the beat and between the beats. "
          "A country beat keeps the pulse steady.",
          "keep the eighths even and do not rush the second eighth of a beat."),
-        ("Zwei Achtelnoten füllen einen Schlag. Zähle 1 und 2 und 3 und 4 und und tippe die Achtel "
-         "gleichmäßig auf die Zahlen und auf das „und“. Dazwischen stehen Viertel und Halbe aus "
+        ("Zwei Achtelnoten füllen einen Schlag. Zähle „1 und 2 und 3 und 4 und“ und tippe die "
+         "Achtel gleichmäßig auf die Zahlen und auf das „und“. Dazwischen stehen Viertel und Halbe aus "
          "den vorigen Lektionen, so dass du zwischen dem Spielen auf dem Schlag und zwischen den "
          "Schlägen wechselst. Ein Country-Beat hält den Puls ruhig.",
          "Spiele die Achtel gleichmäßig und hetze nicht bei der zweiten Achtel eines Schlages."),
-        ("Dvě osminové noty vyplní jednu dobu. Počítejte 1 a 2 a 3 a 4 a a ťukejte osminy "
+        ("Dvě osminové noty vyplní jednu dobu. Počítejte „1 a 2 a 3 a 4 a“ a ťukejte osminy "
          "rovnoměrně na čísla i na „a“. Mezi nimi se objevují čtvrťové a půlové noty "
          "z předchozích lekcí, takže střídáte hru na dobu a mezi dobami. Country rytmus bicích "
          "drží stálý puls.",
@@ -903,12 +903,12 @@ def lessons():
          "the beat."),
         ("Eine Achtelpause auf dem Schlag schiebt die folgende Achtel auf das „und“ zwischen den "
          "Schlägen. Diese Offbeats sind die erste echte Herausforderung beim Rhythmuslesen: Zähle "
-         "ständig 1 und 2 und 3 und 4 und und tippe nur dort, wo eine Note steht. Nimm den Klick "
+         "ständig „1 und 2 und 3 und 4 und“ und tippe nur dort, wo eine Note steht. Nimm den Klick "
          "des Metronoms als Pause und antworte mit deinem Tipp auf dem „und“.",
          "Übe die Takte, die nur Offbeats enthalten, langsam, bis sich das „und“ so natürlich "
          "anfühlt wie der Schlag."),
         ("Osminová pomlka na době posune následující osminu na „a“ mezi dobami. Tyto noty mimo "
-         "dobu jsou první opravdovou výzvou při čtení rytmu: počítejte stále 1 a 2 a 3 a 4 a "
+         "dobu jsou první opravdovou výzvou při čtení rytmu: počítejte stále „1 a 2 a 3 a 4 a“ "
          "a ťukejte jen tam, kde stojí nota. Cvaknutí metronomu berte jako pomlku a odpovězte na "
          "ně ťuknutím na „a“.",
          "takty, ve kterých jsou jen noty mimo dobu, cvičte pomalu, dokud vám „a“ nepřijde stejně "
@@ -1001,20 +1001,20 @@ def lessons():
         "Sechzehntelnoten (4/4)",
         "Šestnáctinové noty (4/4)",
         ("Four sixteenth notes fill one beat. Divide every beat into four equal parts, count "
-         "1 e + a 2 e + a ... or use the syllables shown under the notes. The figures eighth and "
-         "two sixteenths, and two sixteenths and eighth, are the building blocks of most "
+         "1 e + a 2 e + a ... or use the syllables shown under the notes. The figures \"eighth + "
+         "two sixteenths\" and \"two sixteenths + eighth\" are the building blocks of most "
          "rhythms. Play them evenly and lightly.",
          "practise at a slow tempo; the sixteenths must fit exactly into the beat, and the next "
          "beat must not come late."),
         ("Vier Sechzehntelnoten füllen einen Schlag. Teile jeden Schlag in vier gleiche Teile, "
-         "zähle 1 e und e 2 e und e … oder benutze die Silben unter den Noten. Die Figuren Achtel "
-         "und zwei Sechzehntel sowie zwei Sechzehntel und Achtel sind die Bausteine der meisten "
-         "Rhythmen. Spiele sie gleichmäßig und leicht.",
+         "zähle 1 e und e 2 e und e … oder benutze die Silben unter den Noten. Die Figuren "
+         "„Achtel + zwei Sechzehntel“ und „zwei Sechzehntel + Achtel“ sind die Bausteine der "
+         "meisten Rhythmen. Spiele sie gleichmäßig und leicht.",
          "Übe in langsamem Tempo; die Sechzehntel müssen genau in den Schlag passen, und der "
          "nächste Schlag darf nicht zu spät kommen."),
         ("Čtyři šestnáctinové noty vyplní jednu dobu. Rozdělte si každou dobu na čtyři stejné "
-         "díly, nebo použijte slabiky zobrazené pod notami. Figury osmina a dvě šestnáctiny "
-         "a dvě šestnáctiny a osmina jsou stavebními kameny většiny rytmů. Hrajte je rovnoměrně "
+         "díly, nebo použijte slabiky zobrazené pod notami. Figury „osmina + dvě šestnáctiny“ "
+         "a „dvě šestnáctiny + osmina“ jsou stavebními kameny většiny rytmů. Hrajte je rovnoměrně "
          "a lehce.",
          "cvičte v pomalém tempu; šestnáctiny se musí vejít přesně do doby a další doba nesmí "
          "přijít pozdě."))
@@ -1125,8 +1125,8 @@ def lessons():
          "Siciliano-Rhythmus. Das Metronom klickt auf jede Achtel.",
          "Spüre zwei große Schläge pro Takt, nicht sechs kleine."),
         ("Šestiosminový takt má šest osmin ve dvou skupinách po třech: RAZ dva tři ČTYŘI pět "
-         "šest. Hlavní dobou je tečkovaná čtvrťová nota. Čtvrťová s osminou dávají houpavý rytmus "
-         "gigue nebo barkaroly, tečkovaná osmina se šestnáctinou a osminou rytmus siciliany. "
+         "šest. Hlavní dobou je tečkovaná čtvrťová nota. Čtvrťová nota a osmina dávají houpavý "
+         "rytmus gigue nebo barkaroly, tečkovaná osmina se šestnáctinou a osminou rytmus siciliany. "
          "Metronom klepe na každou osminu.",
          "vnímejte v taktu dvě velké doby, ne šest malých."))
 
