@@ -201,10 +201,13 @@ TEST_F(Gadgets, TextsFollowTheLanguageAndKeepTheirSource) {
     Language german;
     german.id = "Deutsch";
     german.texts["triplet"] = "Triole";
-    Window* window = createWindow("{{Triplet}} window", 0, 0, 100, 100, nullptr, WindowTitleBar | WindowMenu | WindowHidden);
+    Window* window = createWindow("{{Triplet}} window", 0, 0, 100, 100, nullptr,
+                                  WindowTitleBar | WindowMenu | WindowStatus | WindowHidden);
     MenuItem* item = createMenu("{{Triplet}}", 0, window);
 
     setCurrentLanguage(&german);
+    window->setStatusText("{{Triplet}}: 3");
+    EXPECT_EQ(window->statusText(), "Triole: 3");
     EXPECT_EQ(window->shownText(), "Triole window");
     EXPECT_EQ(item->shownText(), "Triole");
     EXPECT_EQ(window->widget()->windowTitle().toStdString(), "Triole window");
