@@ -3,6 +3,7 @@
 // and how one source pixel lands on the target in each blend mode.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/drawing.h"
 
@@ -70,7 +71,18 @@ inline void put(Blend mode, uint32_t& d, uint32_t rgb, uint32_t a) {
     }
 }
 
+// Coordinates far outside any target are held at this distance, so that turning them into pixel
+// numbers stays well defined (callers reject NaN and infinities first).
+constexpr float FarAway = 1e8f;
+inline float bounded(float v) { return v < -FarAway ? -FarAway : v > FarAway ? FarAway : v; }
 // The pixel a coordinate falls in when shapes are drawn without smoothing (halves round up).
-inline int pixelOf(float v) { return int(std::floor(v + 0.5f)); }
+inline int pixelOf(float v) { return int(std::floor(bounded(v) + 0.5f)); }
+inline int floorPixel(float v) { return int(std::floor(bounded(v))); }
+inline int ceilPixel(float v) { return int(std::ceil(bounded(v))); }
+inline bool allFinite(std::initializer_list<float> values) {
+    for (float v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
 
 }  // namespace platform::draw::detail

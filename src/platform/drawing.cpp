@@ -15,6 +15,9 @@ State& state() {
 }
 }  // namespace detail
 
+using detail::allFinite;
+using detail::ceilPixel;
+using detail::floorPixel;
 using detail::pixelOf;
 using detail::put;
 using detail::state;
@@ -98,12 +101,12 @@ float overlap(int i, float lo, float hi) {
 
 // A rectangle with smooth edges: partly covered border pixels get part of the opacity.
 void fillSmoothRect(Image& t, float x0, float x1, float y0, float y1, uint32_t rgb, uint32_t a) {
-    const int ix0 = std::max(int(std::floor(x0)), 0), ix1 = std::min(int(std::ceil(x1)), t.width);
-    const int iy0 = std::max(int(std::floor(y0)), 0), iy1 = std::min(int(std::ceil(y1)), t.height);
+    const int ix0 = std::max(floorPixel(x0), 0), ix1 = std::min(ceilPixel(x1), t.width);
+    const int iy0 = std::max(floorPixel(y0), 0), iy1 = std::min(ceilPixel(y1), t.height);
     if (ix0 >= ix1 || iy0 >= iy1) return;
     // Interior of fully covered pixels in one go, then the border pixel by pixel.
-    const int fx0 = int(std::ceil(x0)), fx1 = int(std::floor(x1));
-    const int fy0 = int(std::ceil(y0)), fy1 = int(std::floor(y1));
+    const int fx0 = ceilPixel(x0), fx1 = floorPixel(x1);
+    const int fy0 = ceilPixel(y0), fy1 = floorPixel(y1);
     if (fx0 < fx1 && fy0 < fy1) fillPixels(t, fx0, fx1, fy0, fy1, rgb, a, Blend::Alpha);
     for (int y = iy0; y < iy1; ++y) {
         const float cy = overlap(y, y0, y1);
@@ -127,6 +130,7 @@ void drawRect(float x, float y, float w, float h) {
     if (!s.target) return;
     w *= s.sx;
     h *= s.sy;
+    if (!allFinite({x, y, w, h})) return;
     const float x0 = std::min(x, x + w), x1 = std::max(x, x + w);
     const float y0 = std::min(y, y + h), y1 = std::max(y, y + h);
     if (!(x1 > x0) || !(y1 > y0)) return;
@@ -155,7 +159,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
     if (!s.target) return;
     Image& t = *s.target;
     const float ex = x1 + (x2 - x1) * s.sx, ey = y1 + (y2 - y1) * s.sy;
-    if (!std::isfinite(ex) || !std::isfinite(ey) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    if (!allFinite({x1, y1, ex, ey})) return;
     const bool alongX = std::fabs(ex - x1) >= std::fabs(ey - y1);
     const float a0 = alongX ? x1 : y1, a1 = alongX ? ex : ey;  // along the longer axis
     const float b0 = alongX ? y1 : x1, b1 = alongX ? ey : ex;  // across
@@ -219,12 +223,13 @@ void drawOval(float x, float y, float w, float h) {
     Image& t = *s.target;
     w *= s.sx;
     h *= s.sy;
+    if (!allFinite({x, y, w, h})) return;
     const float x0 = std::min(x, x + w), x1 = std::max(x, x + w);
     const float y0 = std::min(y, y + h), y1 = std::max(y, y + h);
-    if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return;
+    if (!(x1 > x0) || !(y1 > y0)) return;
     const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = std::fabs(w) / 2, ry = std::fabs(h) / 2;
-    const int ix0 = std::max(int(std::floor(x0)), 0), ix1 = std::min(int(std::ceil(x1)), t.width);
-    const int iy0 = std::max(int(std::floor(y0)), 0), iy1 = std::min(int(std::ceil(y1)), t.height);
+    const int ix0 = std::max(floorPixel(x0), 0), ix1 = std::min(ceilPixel(x1), t.width);
+    const int iy0 = std::max(floorPixel(y0), 0), iy1 = std::min(ceilPixel(y1), t.height);
     if (ix0 >= ix1 || iy0 >= iy1) return;
     const uint32_t rgb = s.rgb(), a = s.opacity();
     if (s.blend != Blend::Alpha) {
@@ -272,7 +277,7 @@ void drawOval(float x, float y, float w, float h) {
 // ---- grabbing -------------------------------------------------------------------------------
 
 bool grabPicture(Picture& into, int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0) return false;
+    if (w <= 0 || h <= 0 || int64_t(w) * int64_t(h) > (int64_t(1) << 26)) return false;
     Picture picture;
     picture.image = Image(w, h, 0);
     picture.masked = false;

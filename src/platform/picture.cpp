@@ -107,6 +107,9 @@ Image resample(const Image& src, int dstW, int dstH, bool filtered) {
     return dst;
 }
 
+// Limits of a scaled picture: pictures scaled beyond them are not drawn.
+constexpr double MaxSide = 16384, MaxPixels = 1 << 24;
+
 std::shared_ptr<PreparedPicture> prepare(const Picture& picture, float sx, float sy) {
     auto prepared = std::make_shared<PreparedPicture>();
     const Image& src = picture.image;
@@ -122,12 +125,13 @@ std::shared_ptr<PreparedPicture> prepare(const Picture& picture, float sx, float
     if (picture.masked)
         for (uint32_t& p : base.pixels)
             if ((p & 0xFFFFFF) == 0) p = 0;
-    const int w = int(std::lround(float(src.width) * sx)), h = int(std::lround(float(src.height) * sy));
-    if (w <= 0 || h <= 0) return prepared;  // too small to show: an empty image
-    if (w == src.width && h == src.height)
+    const double w = std::round(double(src.width) * sx), h = std::round(double(src.height) * sy);
+    // too small to show, or too large to hold: an empty image, nothing is drawn
+    if (w < 1 || h < 1 || w > MaxSide || h > MaxSide || w * h > MaxPixels) return prepared;
+    if (int(w) == src.width && int(h) == src.height)
         prepared->image = std::move(base);
     else
-        prepared->image = resample(base, w, h, picture.filtered);
+        prepared->image = resample(base, int(w), int(h), picture.filtered);
 
     const Image& img = prepared->image;
     prepared->rowSpans.resize(size_t(img.height));
@@ -220,7 +224,7 @@ namespace draw {
 void drawPicture(const Picture& picture, float x, float y) {
     const detail::State& s = detail::state();
     if (!s.target || picture.image.empty()) return;
-    if (!(s.sx > 0) || !(s.sy > 0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (!(s.sx > 0) || !(s.sy > 0) || !detail::allFinite({x, y, picture.handleX, picture.handleY})) return;
     const PreparedPicture& p = preparedFor(picture, s.sx, s.sy);
     if (p.image.empty()) return;
     const int left = detail::pixelOf(x - picture.handleX * s.sx);

@@ -249,3 +249,41 @@ TEST_F(Canvas, GrabCopiesARegionIntoANewUnmaskedPicture) {
 }
 
 }  // namespace drawing_test
+
+namespace drawing_test {
+
+TEST_F(Canvas, AbsurdCoordinatesAndScalesAreHarmless) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    Picture picture;
+    picture.image = Image(4, 4, rgb(255, 255, 255));
+    for (float bad : {nan, inf, -inf}) {
+        draw::drawRect(bad, 0, 10, 10);
+        draw::drawRect(0, 0, bad, 10);
+        draw::drawLine(0, 0, bad, 5);
+        draw::drawOval(0, bad, 10, 10);
+        draw::drawPicture(picture, bad, 0);
+        draw::setScale(bad, 1);
+        draw::drawPicture(picture, 5, 5);
+        draw::drawRect(5, 5, 3, 3);
+        draw::setScale(1, 1);
+    }
+    EXPECT_TRUE(changed().empty());
+
+    // far away but finite: clipped like anything else
+    draw::drawRect(-1e20f, 10, 2e20f, 1);
+    draw::drawLine(-1e12f, 20, 1e12f, 20);
+    auto expected = block(0, 10, 64, 11);
+    expected.merge(block(0, 20, 64, 21));
+    EXPECT_EQ(changed(), expected);
+
+    // a picture scaled beyond any sensible size is left out rather than allocated
+    SetUp();
+    draw::setScale(1e6f, 1e6f);
+    draw::drawPicture(picture, 5, 5);
+    draw::setScale(1, 1);
+    EXPECT_TRUE(changed().empty());
+    Picture grabbed;
+    EXPECT_FALSE(draw::grabPicture(grabbed, 0, 0, 1 << 20, 1 << 20));
+}
+
+}  // namespace drawing_test
