@@ -134,10 +134,14 @@ void drawRect(float x, float y, float w, float h) {
     const float x0 = std::min(x, x + w), x1 = std::max(x, x + w);
     const float y0 = std::min(y, y + h), y1 = std::max(y, y + h);
     if (!(x1 > x0) || !(y1 > y0)) return;
-    if (s.blend == Blend::Alpha)
+    if (s.blend == Blend::Alpha) {
         fillSmoothRect(*s.target, x0, x1, y0, y1, s.rgb(), s.opacity());
-    else
-        fillPixels(*s.target, pixelOf(x0), pixelOf(x1), pixelOf(y0), pixelOf(y1), s.rgb(), s.opacity(), s.blend);
+        return;
+    }
+    // Without smoothing the edges round to whole pixels; a thin rectangle keeps one pixel.
+    const int ix0 = pixelOf(x0), iy0 = pixelOf(y0);
+    const int ix1 = std::max(pixelOf(x1), ix0 + 1), iy1 = std::max(pixelOf(y1), iy0 + 1);
+    fillPixels(*s.target, ix0, ix1, iy0, iy1, s.rgb(), s.opacity(), s.blend);
 }
 
 // ---- lines ----------------------------------------------------------------------------------

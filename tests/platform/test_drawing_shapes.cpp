@@ -62,6 +62,14 @@ TEST_F(Canvas, FractionalRectanglesGetSmoothEdgesOnlyInAlphaMode) {
     draw::drawRect(10, 10, 2.5f, 4);
     EXPECT_EQ(image.at(12, 12), rgb(0, 0, 0));
     EXPECT_EQ(image.at(13, 12), rgb(255, 255, 255));
+
+    // a bar line thinner than a pixel (small scales) still shows
+    draw::cls();
+    draw::drawRect(20.6f, 10, 0.4f, 0.3f);
+    int inked = 0;
+    for (uint32_t p : image.pixels) inked += p == rgb(0, 0, 0);
+    EXPECT_EQ(inked, 1);
+    EXPECT_EQ(image.at(21, 10), rgb(0, 0, 0));
 }
 
 TEST_F(Canvas, LinesIncludeBothEndPixels) {
