@@ -75,51 +75,68 @@ TEST(ShippedCollection, HeadersAndBarsWithoutLines) {
     EXPECT_EQ(mitZeilen, 444);
 }
 
+namespace {
+
+// The checks every shipped bar must pass once it has been taken: well-formed Note lines, a
+// bar laid out, a metre, beam unit and tempo that fit, each staff in use filled exactly, ties
+// only where the editor allows them, and the header the bar editor would write.
+void pruefeGenommenenTakt(const std::string& wo) {
+    std::vector<Note> noten;
+    ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << "malformed Note line in " << wo;
+    EXPECT_FALSE(BildElement::BildListe.empty()) << wo << " was not laid out";
+
+    const int laenge = Zaehler * 96 / Nenner;
+    EXPECT_EQ(Zaehler * 96 % Nenner, 0) << wo;
+    EXPECT_LE(laenge, 192) << wo;
+    EXPECT_TRUE(Raster > 0 && laenge % Raster == 0 && Raster % (96 / Nenner) == 0)
+        << "beam unit " << Raster << " does not fit " << wo;
+    EXPECT_TRUE(Tempo >= 40 && Tempo <= 160) << wo;
+    EXPECT_EQ(SaveTyp::SindZweiSysteme(), ZweiSysteme) << "staff flag of " << wo;
+
+    for (int system = 1; system <= 1 + ZweiSysteme; ++system) {
+        int ende = 0;
+        const Note* vorige = nullptr;
+        for (const Note& note : noten) {
+            if (note.system != system) continue;
+            EXPECT_EQ(note.pos, ende) << "gap or overlap in " << wo << " staff " << system;
+            EXPECT_GT(note.laenge, 0) << wo;
+            EXPECT_TRUE(note.art == 1 || note.art == 2) << wo;
+            EXPECT_TRUE(note.linie >= 0 && note.linie <= 5) << wo;
+            if (ZweiTakte == 1) {
+                EXPECT_FALSE(note.pos < laenge / 2 && note.pos + note.laenge > laenge / 2)
+                    << "a value crosses the middle of " << wo;
+            }
+            if (note.bogen == 1) {
+                EXPECT_TRUE(note.art == 1 && vorige && vorige->art == 1 && vorige->bogen == 0 &&
+                            vorige->linie == note.linie)
+                    << "tie in " << wo << " at " << note.pos;
+            }
+            ende = note.pos + note.laenge;
+            vorige = &note;
+        }
+        EXPECT_EQ(ende, laenge) << "staff " << system << " of " << wo;
+    }
+
+    std::string kopf[4];
+    for (int i = 0; i < 4; ++i) kopf[i] = SaveTyp::Zeile[i];
+    SaveTyp::AddHeader();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(SaveTyp::Zeile[i], kopf[i]) << wo;
+}
+
+}  // namespace
+
 TEST(ShippedCollection, EveryBarIsTakenWithFullStavesAndItsOwnWeights) {
     for (int n : taktNummern()) {
         nimmGesamtTakt(n);
-        std::vector<Note> noten;
-        ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << "malformed Note line in bar " << n;
-        EXPECT_FALSE(BildElement::BildListe.empty()) << "bar " << n << " was not laid out";
-
-        const int laenge = Zaehler * 96 / Nenner;
-        EXPECT_EQ(Zaehler * 96 % Nenner, 0) << n;
-        EXPECT_LE(laenge, 192) << n;
-        EXPECT_TRUE(Raster > 0 && laenge % Raster == 0 && Raster % (96 / Nenner) == 0)
-            << "beam unit " << Raster << " does not fit bar " << n;
-        EXPECT_TRUE(Tempo >= 40 && Tempo <= 160) << n;
-        EXPECT_EQ(SaveTyp::SindZweiSysteme(), ZweiSysteme) << "staff flag of bar " << n;
-
-        for (int system = 1; system <= 1 + ZweiSysteme; ++system) {
-            int ende = 0;
-            const Note* vorige = nullptr;
-            for (const Note& note : noten) {
-                if (note.system != system) continue;
-                EXPECT_EQ(note.pos, ende) << "gap or overlap in bar " << n << " staff " << system;
-                EXPECT_GT(note.laenge, 0) << n;
-                EXPECT_TRUE(note.art == 1 || note.art == 2) << n;
-                EXPECT_TRUE(note.linie >= 0 && note.linie <= 5) << n;
-                if (ZweiTakte == 1) {
-                    EXPECT_FALSE(note.pos < laenge / 2 && note.pos + note.laenge > laenge / 2)
-                        << "a value crosses the middle of double bar " << n;
-                }
-                if (note.bogen == 1) {
-                    EXPECT_TRUE(note.art == 1 && vorige && vorige->art == 1 &&
-                                vorige->linie == note.linie)
-                        << "tie in bar " << n << " at " << note.pos;
-                }
-                ende = note.pos + note.laenge;
-                vorige = &note;
-            }
-            EXPECT_EQ(ende, laenge) << "staff " << system << " of bar " << n;
-        }
-
-        // The header is exactly what the bar editor writes for this bar.
-        std::string kopf[4];
-        for (int i = 0; i < 4; ++i) kopf[i] = SaveTyp::Zeile[i];
-        SaveTyp::AddHeader();
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(SaveTyp::Zeile[i], kopf[i]) << "bar " << n;
+        pruefeGenommenenTakt("bar " + std::to_string(n));
     }
+}
+
+TEST(ShippedCollection, DemoBarReadsLikeAUserFile) {
+    inhalt::bereit();
+    ASSERT_EQ(SaveTyp::LoadTaktFromKlartext(ArchivPfad + "Demo_Takt.tkt"), 1);
+    EXPECT_EQ(SaveTyp::TaktName, "Demo_Takt.tkt");
+    pruefeGenommenenTakt("Demo_Takt.tkt");
 }
 
 TEST(ShippedCollection, AdjustmentBar) {
