@@ -10,7 +10,9 @@
 //   - note pictures, handle (12, 73): the head is centred vertically on the middle of the staff
 //     position's pixel row (y 73.5, as staff lines are one pixel high from their y); the stem is
 //     the program's own stem, x 24 to 26.5 (1.2 scale units right of the handle, 0.25 wide), and
-//     the head's right edge meets the stem's right edge; stems reach 7 units (70 pixels) up;
+//     the head's right edge meets the stem's right edge; stems reach 7 units (70 pixels) up
+//     (the sixteenth's 3 pixels more, for its two flags); the whole note's head is drawn at
+//     0.865 of its size, the largest that fits its 37-pixel picture with room for a dot at 25;
 //   - rests, handle top left, drawn at the staff's top line (eighth rest 7.5 pixels higher,
 //     sixteenth rest 12.5 lower): each glyph sits on the middle line as in engraved music;
 //   - clef, handle (27, 97) on the G line; it is drawn a little smaller than full size so that the
