@@ -4,6 +4,7 @@
 #include "notation/position_grid.h"
 #include "platform/text_convert.h"
 #include "practice/run_state.h"
+#include "sound/sound_queue.h"
 
 std::string SaveTyp::Zeile[SaveTyp::MaxZeilen];
 int SaveTyp::AktZeile = 4;
@@ -59,8 +60,8 @@ void SaveTyp::Reset() {
     AktZeile = 4;
     ZweiSysteme = 0;
     if (SpielLaeuft == 1) {
-        // The run's tap marks and expectations are cleared here (SchussTyp::ResetListe), and the
-        // sound queue with the current clock time and 0 (SoundTyp::ResetListe), once those exist.
+        // The run's tap marks and expectations are cleared here too (SchussTyp::ResetListe).
+        SoundTyp::ResetListe(SoundUhr(), 0);
     }
     PosTyp::ResetFeld();
 }

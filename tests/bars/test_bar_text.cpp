@@ -5,6 +5,8 @@
 #include "bars/time_base.h"
 #include "notation/bar_fixture.h"
 #include "notation/position_grid.h"
+#include "practice/run_state.h"
+#include "sound/sound_queue.h"
 
 using testhilfe::grundzustand;
 
@@ -92,4 +94,17 @@ TEST(BarText, ResetEmptiesLinesGridAndStaffCount) {
     for (const std::string& z : SaveTyp::Zeile) EXPECT_TRUE(z.empty());
     EXPECT_EQ(PosTyp::PosFeld[0].Belegt, 0);
     EXPECT_EQ(PosTyp::PosFeld[0].S_Lang[0], 0);
+}
+
+TEST(BarText, ResetDuringARunDropsTheQueuedTones) {
+    grundzustand();
+    SoundTyp::ResetListe(SoundUhr(), 1);
+    SoundTyp::AddSound(500, 60, 1, 100, 200, 0);
+    SaveTyp::Reset();
+    EXPECT_EQ(SoundTyp::SoundListe.size(), 1u);  // no run: the queue is not touched
+
+    SpielLaeuft = 1;
+    SaveTyp::Reset();
+    SpielLaeuft = 0;
+    EXPECT_TRUE(SoundTyp::SoundListe.empty());
 }
