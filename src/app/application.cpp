@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/mdi.h"
+#include "bars/drum_pattern.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "platform/clock.h"
@@ -35,7 +36,8 @@ void StopBeforeMenuCommand() {
     SpielLaeuft = 0;                                 // no further taps
     // SchussTyp.ResetListe: tap marks and expectations cleared (practice run).
     PosTyp::ResetFeld();
-    // DrumListe emptied and every cell of DrumFeld set to 0 (drum pattern editor).
+    DrumListe.clear();
+    // Every cell of DrumFeld set to 0 (drum pattern editor).
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/mdi.h"
+#include "bars/drum_pattern.h"
 #include "notation/position_grid.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -75,6 +76,7 @@ TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
     SoundTyp::AddSound(500, 64, 1, 100, 200, 0);
     PosTyp::PosFeld[12].Belegt = 1;
     PosTyp::PosFeld[12].S_Lang[0] = 24;
+    DrumListe.push_back({36, 100, 0});
     const int64_t before = millisecs();
 
     emitEvent(EventKind::MenuAction, Mdi::Menus[Mdi::MENU_EXIT], 999);  // a tag no command uses
@@ -84,6 +86,7 @@ TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
     EXPECT_GE(SoundTyp::StartZeit, before);
     EXPECT_EQ(PosTyp::PosFeld[12].Belegt, 0);
     EXPECT_EQ(PosTyp::PosFeld[12].S_Lang[0], 0);
+    EXPECT_TRUE(DrumListe.empty());
 }
 
 TEST_F(Dispatch, ClosingAnotherWindowHidesItAndEnablesTheMainWindow) {
