@@ -26,14 +26,16 @@ void paramLesen(const std::string& zeile, int flag) {
     const int T = wertNach(zeile, "T="), V = wertNach(zeile, "V=");
     if (R > 0) DrumRaster = R;
     DrumVolume = V;
-    if (N <= 0 || Z <= 0) return;  // no metre to take
-    DrumLaenge = Z * 96 / N;
+    const bool mitMetrum = N > 0 && Z > 0;  // the length divides by N
+    if (mitMetrum) DrumLaenge = Z * 96 / N;
     if (flag != 1) return;
 
-    Nenner = N;
-    Zaehler = Z;
+    if (mitMetrum) {
+        Nenner = N;
+        Zaehler = Z;
+    }
     if (T > 0) Tempo = float(T);
-    if (Tempo <= 0.0f) return;
+    if (Tempo <= 0.0f || Nenner <= 0) return;
     TempoMultiplikator = 1.0f - float(IniClass::Value("", "MIDI", "TempoFaktor")) * 0.01f;
     MsProTick = TempoMultiplikator * (2500.0f / Tempo);
     MsProSchlag = float(96 / Nenner) * MsProTick;
