@@ -19,13 +19,14 @@ int SaveTyp::SystemDrehZufall = 0;
 namespace {
 
 // "Metrum=" N|D|Z, taken by character position: N from the start, D the 3rd character alone, Z
-// from the 5th character on. A metre the grid cannot hold (a length of 1 to 194 ticks) is
-// refused and the previous one kept.
+// from the 5th character on. A metre the grid cannot hold (a beat of at least one tick, a bar of
+// 1 to 194 ticks) is refused and the previous one kept.
 void metrumLesen(const std::string& wert) {
     int nenner = platform::textToInt(wert);
     int zweiTakte = wert.size() > 2 ? platform::textToInt(wert.substr(2, 1)) : 0;
     int zaehler = wert.size() > 4 ? platform::textToInt(wert.substr(4)) : 0;
-    if (nenner <= 0 || zaehler <= 0 || zaehler * 96 / nenner < 1 || zaehler * 96 / nenner > MaxTaktLaenge) {
+    const long long laenge = nenner > 0 ? (long long)zaehler * 96 / nenner : 0;
+    if (nenner <= 0 || nenner > 96 || zaehler <= 0 || laenge < 1 || laenge > MaxTaktLaenge) {
         std::fprintf(stderr, "NimmTakt: metre \"%s\" refused\n", wert.c_str());
         return;
     }
@@ -35,7 +36,7 @@ void metrumLesen(const std::string& wert) {
 }
 
 // "Raster=" G|T|S: grid unit, tempo (whole quarter notes per minute), two-staff flag. A tempo
-// that is not positive keeps the previous one.
+// outside 1 to 2000 keeps the previous one (no bar could be timed with it).
 void rasterLesen(const std::string& wert) {
     std::string feld[3];
     int n = 0;
@@ -48,7 +49,7 @@ void rasterLesen(const std::string& wert) {
     }
     Raster = platform::textToInt(feld[0]);
     int tempo = platform::textToInt(feld[1]);
-    if (tempo > 0)
+    if (tempo > 0 && tempo <= 2000)
         Tempo = float(tempo);
     else
         std::fprintf(stderr, "NimmTakt: tempo \"%s\" refused\n", feld[1].c_str());

@@ -95,7 +95,8 @@ TEST(TakingABar, MalformedNoteLineEndsTheTake) {
 }
 
 TEST(TakingABar, MetreOrTempoTheGridCannotHoldKeepsThePreviousValues) {
-    for (const char* zeile : {"Metrum=0|0|4", "Metrum=4|0|0", "Metrum=1|0|3", "Metrum=4|0|9", "Metrum=x"}) {
+    for (const char* zeile : {"Metrum=0|0|4", "Metrum=4|0|0", "Metrum=1|0|3", "Metrum=4|0|9", "Metrum=x",
+                             "Metrum=16|0|4", "Metrum=4|0|99999999"}) {
         grundzustand();
         nimmTakt({"Format=zq-tb-v01", "Metrum=4|0|3", "Raster=24|100|0"});
         nimmTakt({"Format=zq-tb-v01", zeile, "Note=0|1|24|1|0|1"});
@@ -105,9 +106,11 @@ TEST(TakingABar, MetreOrTempoTheGridCannotHoldKeepsThePreviousValues) {
     }
     grundzustand();
     nimmTakt({"Format=zq-tb-v01", "Raster=24|100|0"});
-    nimmTakt({"Format=zq-tb-v01", "Raster=24|0|0", "Note=0|1|24|1|0|1"});
-    EXPECT_EQ(Tempo, 100.0f);
-    EXPECT_FLOAT_EQ(MsProTick, 25.0f);
+    for (const char* zeile : {"Raster=24|0|0", "Raster=24|-60|0", "Raster=24|5000000|0", "Raster=24"}) {
+        nimmTakt({"Format=zq-tb-v01", zeile, "Note=0|1|24|1|0|1"});
+        EXPECT_EQ(Tempo, 100.0f) << zeile;
+        EXPECT_FLOAT_EQ(MsProTick, 25.0f) << zeile;
+    }
 }
 
 TEST(TakingABar, StaffSwapOnlyForTwoStaffBarsDuringPractice) {
