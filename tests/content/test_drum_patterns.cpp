@@ -1,49 +1,16 @@
-// The shipped drum patterns: their lines as the drum editor writes them, and a length and hits
-// that fit their metre.
+// The shipped drum patterns: lines as the drum editor writes them, read by the program's reader
+// with a length and hits that fit their metre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
+#include "bars/drum_pattern.h"
 #include "content/content_fixture.h"
 #include "platform/text_convert.h"
+#include "sound/samples.h"
 
 namespace {
-
-struct Muster {
-    int n = 0, z = 0, a = 0, r = 0, v = 0;
-    std::string tempo;
-    std::vector<int> instrumente;
-    struct Schlag {
-        int pos, note, velocity;
-    };
-    std::vector<Schlag> schlaege;
-    int params = 0, instrs = 0, fremde = 0;
-};
-
-Muster lies(const std::string& name) {
-    static const std::regex param(R"(Param N=(\d+) Z=(\d+) A=(\d+) R=(\d+) T=([0-9.]+) V=(\d+))");
-    static const std::regex instr(
-        R"(Instr A=(\d+) B=(\d+) C=(\d+) D=(\d+) E=(\d+) F=(\d+) G=(\d+) H=(\d+) I=(\d+) J=(\d+))");
-    static const std::regex event(R"(Event P=(\d+) N=(\d+) V=(\d+))");
-    Muster m;
-    for (const std::string& z : inhalt::zeilenVon(inhalt::eintrag(name))) {
-        std::smatch t;
-        if (std::regex_match(z, t, param)) {
-            ++m.params;
-            m.n = std::stoi(t[1]), m.z = std::stoi(t[2]), m.a = std::stoi(t[3]), m.r = std::stoi(t[4]);
-            m.tempo = t[5];
-            m.v = std::stoi(t[6]);
-        } else if (std::regex_match(z, t, instr)) {
-            ++m.instrs;
-            for (size_t i = 1; i < t.size(); ++i) m.instrumente.push_back(std::stoi(t[i]));
-        } else if (std::regex_match(z, t, event)) {
-            m.schlaege.push_back({std::stoi(t[1]), std::stoi(t[2]), std::stoi(t[3])});
-        } else {
-            ++m.fremde;
-        }
-    }
-    return m;
-}
 
 std::vector<std::string> alleMuster() {
     std::vector<std::string> out;
@@ -52,46 +19,72 @@ std::vector<std::string> alleMuster() {
     return out;
 }
 
+// The "Param" line's metre and written tempo; false when a line has none of the three forms.
+struct Kopf {
+    int nenner = 0, zaehler = 0;
+    std::string tempo;
+};
+
+bool zeilenformen(const std::string& name, Kopf& kopf) {
+    static const std::regex param(R"(Param N=(\d) Z=(\d+) A=[01] R=\d T=([0-9.]+) V=\d+)");
+    static const std::regex instr(R"(Instr A=\d+ B=\d+ C=\d+ D=\d+ E=\d+ F=\d+ G=\d+ H=\d+ I=\d+ J=\d+)");
+    static const std::regex event(R"(Event P=\d+ N=\d+ V=\d+)");
+    int params = 0, instrs = 0;
+    for (const std::string& z : inhalt::zeilenVon(inhalt::eintrag(name))) {
+        std::smatch t;
+        if (std::regex_match(z, t, param)) {
+            ++params;
+            kopf = {std::stoi(t[1]), std::stoi(t[2]), t[3]};
+        } else if (std::regex_match(z, instr)) {
+            ++instrs;
+        } else if (!std::regex_match(z, event)) {
+            ADD_FAILURE() << name << ": line \"" << z << "\"";
+            return false;
+        }
+    }
+    return params == 1 && instrs == 1;
+}
+
 }  // namespace
 
-TEST(ShippedDrumPatterns, LinesLengthAndHitsFitTheMetre) {
+TEST(ShippedDrumPatterns, ReadWithALengthAndHitsThatFitTheMetre) {
     inhalt::bereit();
     std::vector<std::string> namen = alleMuster();
     ASSERT_EQ(namen.size(), 10u);  // the nine of the lessons and the demo pattern
     for (const std::string& name : namen) {
         SCOPED_TRACE(name);
-        Muster m = lies(name);
-        ASSERT_EQ(m.params, 1);
-        ASSERT_EQ(m.instrs, 1);
-        EXPECT_EQ(m.fremde, 0);
-        ASSERT_FALSE(m.schlaege.empty());
+        Kopf kopf;
+        ASSERT_TRUE(zeilenformen(name, kopf));
+        EXPECT_EQ(platform::floatToText(platform::textToFloat(kopf.tempo)), kopf.tempo);
+        EXPECT_GT(platform::textToInt(kopf.tempo), 0);
 
-        ASSERT_TRUE(m.n == 4 || m.n == 8);
-        EXPECT_EQ(m.z * 96 % m.n, 0);
-        const int laenge = m.z * 96 / m.n;
-        EXPECT_LE(laenge, 192);
-        EXPECT_TRUE(m.r == 2 || m.r == 3 || m.r == 4 || m.r == 6);
-        EXPECT_LE(m.z * m.r * 4 / m.n, 50);  // fits the drum editor's grid
-        EXPECT_EQ(platform::floatToText(platform::textToFloat(m.tempo)), m.tempo);
-        EXPECT_GT(platform::textToInt(m.tempo), 0);
-        EXPECT_TRUE(m.v > 0 && m.v <= 127);
+        DrumLaenge = 0;
+        LoadDrumPattern(ArchivPfad + name, 0);
+        ASSERT_FALSE(DrumListe.empty());
+        EXPECT_TRUE(kopf.nenner == 4 || kopf.nenner == 8);
+        EXPECT_EQ(kopf.zaehler * 96 % kopf.nenner, 0);
+        EXPECT_EQ(DrumLaenge, kopf.zaehler * 96 / kopf.nenner);
+        EXPECT_LE(DrumLaenge, 192);
+        EXPECT_TRUE(DrumRaster == 2 || DrumRaster == 3 || DrumRaster == 4 || DrumRaster == 6);
+        EXPECT_LE(kopf.zaehler * DrumRaster * 4 / kopf.nenner, 50);  // fits the drum editor's grid
+        EXPECT_TRUE(DrumVolume > 0 && DrumVolume <= 127);
+        for (int note : DrumInstrumente) EXPECT_TRUE(note >= 35 && note <= 81) << note;
 
         int vorher = 0;
-        for (const auto& s : m.schlaege) {
-            if (s.note == 0 && s.velocity == 0) continue;  // a silent leftover, loaded all the same
-            EXPECT_TRUE(s.pos >= 0 && s.pos < laenge) << "tick " << s.pos;
-            EXPECT_EQ(s.pos % (24 / m.r), 0) << "tick " << s.pos << " lies between the editor's cells";
-            EXPECT_GE(s.pos, vorher) << "events must rise: the scheduler stops at the first one past the bar";
-            EXPECT_TRUE(s.velocity > 0 && s.velocity <= 120 && s.velocity % 15 == 0) << s.velocity;
-            EXPECT_NE(std::find(m.instrumente.begin(), m.instrumente.end(), s.note), m.instrumente.end())
-                << "note " << s.note << " has no row";
-            vorher = s.pos;
+        for (const DrumEventTyp& e : DrumListe) {
+            if (e.Note == 0 && e.Volume == 0) continue;  // a silent leftover, loaded all the same
+            EXPECT_TRUE(e.Pos >= 0 && e.Pos < DrumLaenge) << "tick " << e.Pos;
+            EXPECT_EQ(e.Pos % (24 / DrumRaster), 0) << "tick " << e.Pos << " lies between the editor's cells";
+            EXPECT_GE(e.Pos, vorher) << "hits must rise: the scheduler stops at the first one past the bar";
+            EXPECT_TRUE(e.Volume > 0 && e.Volume <= 120 && e.Volume % 15 == 0) << e.Volume;
+            EXPECT_NE(std::find(DrumInstrumente.begin(), DrumInstrumente.end(), e.Note), DrumInstrumente.end())
+                << "note " << e.Note << " has no editor row";
+            vorher = e.Pos;
         }
-        for (int note : m.instrumente) EXPECT_TRUE(note >= 35 && note <= 81) << note;
     }
 }
 
-TEST(ShippedDrumPatterns, RockAndWaltzAsDocumented) {
+TEST(ShippedDrumPatterns, RockWaltzAndDemoAsDocumented) {
     inhalt::bereit();
     std::vector<std::string> rock = inhalt::zeilenVon(inhalt::eintrag("Rock.drm"));
     ASSERT_GE(rock.size(), 5u);
@@ -101,12 +94,21 @@ TEST(ShippedDrumPatterns, RockAndWaltzAsDocumented) {
     EXPECT_EQ(rock[3], "Event P=0 N=42 V=75");
     EXPECT_EQ(rock[4], "Event P=0 N=49 V=105");
 
-    Muster walzer = lies("Waltz.drm");
-    EXPECT_EQ(walzer.n, 4);
-    EXPECT_EQ(walzer.z, 6);
-    EXPECT_EQ(walzer.tempo, "116.000000");
+    // Loaded for a lesson step (flag 0) the waltz keeps the metre and tempo in use; the drum
+    // editor (flag 1) takes 6/4 at 116.
+    Zaehler = 4;
+    Nenner = 4;
+    Tempo = 61;
+    LoadDrumPattern(ArchivPfad + "Waltz.drm", 0);
+    EXPECT_EQ(DrumLaenge, 144);
+    EXPECT_EQ(Zaehler, 4);
+    EXPECT_EQ(Tempo, 61.0f);
+    LoadDrumPattern(ArchivPfad + "Waltz.drm", 1);
+    EXPECT_EQ(Nenner, 4);
+    EXPECT_EQ(Zaehler, 6);
+    EXPECT_EQ(Tempo, 116.0f);
 
-    Muster demo = lies("Demo_Pattern.drm");
-    EXPECT_TRUE(std::any_of(demo.schlaege.begin(), demo.schlaege.end(),
-                            [](const auto& s) { return s.note == 0 && s.velocity == 0; }));
+    LoadDrumPattern(ArchivPfad + "Demo_Pattern.drm", 0);
+    EXPECT_TRUE(std::any_of(DrumListe.begin(), DrumListe.end(),
+                            [](const DrumEventTyp& e) { return e.Note == 0 && e.Volume == 0; }));
 }

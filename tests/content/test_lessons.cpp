@@ -1,11 +1,13 @@
-// The shipped lessons and list lessons, read through the ini store as the program reads them.
+// The shipped lessons and list lessons, read by the lesson reader and the ini store as the
+// program reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 
+#include "bars/drum_pattern.h"
+#include "bars/lessons.h"
 #include "content/content_fixture.h"
-#include "platform/text_convert.h"
 #include "settings/ini_store.h"
 
 namespace {
@@ -49,17 +51,6 @@ std::vector<unsigned> zeichen(const std::string& s) {
         i += n;
     }
     return out;
-}
-
-// The pattern length of a drum file, Z * 96 / N of its "Param" line; 0 when unreadable.
-int musterLaenge(const std::string& drum) {
-    for (const std::string& z : inhalt::zeilenVon(inhalt::eintrag(drum))) {
-        if (z.compare(0, 5, "Param") != 0) continue;
-        int n = platform::textToInt(z.substr(z.find("N=") + 2));
-        int zaehler = platform::textToInt(z.substr(z.find("Z=") + 2));
-        return n > 0 ? zaehler * 96 / n : 0;
-    }
-    return 0;
 }
 
 // The pattern that a step without a drum name gets in a bar of this metre.
@@ -130,35 +121,39 @@ TEST(ShippedLessons, StepsNameBarsThatLoadAndDrumsThatAreInstalled) {
         return std::find(installiert.begin(), installiert.end(), name) != installiert.end();
     };
     for (const std::string& lektion : alleLektionen()) {
-        const int steps = IniClass::Value(ArchivPfad + lektion, "General", "Steps");
+        SaveTyp::LoadLektionFromKlartext(ArchivPfad + lektion);
+        const std::vector<LektionTyp> steps = SaveTyp::LektionListe;
+        ASSERT_EQ(SaveTyp::LektionSteps, int(steps.size())) << lektion;
         if (istListenLektion(lektion)) {
-            EXPECT_EQ(steps, 5) << lektion;
+            EXPECT_EQ(steps.size(), 5u) << lektion;
         } else {
-            EXPECT_GE(steps, 5) << lektion;  // a random order avoids the last four steps
+            EXPECT_GE(steps.size(), 5u) << lektion;  // a random order avoids the last four steps
         }
-        for (int k = 1; k <= steps; ++k) {
-            const std::string sektion = "Step " + std::to_string(k);
-            const std::string takt = lies(lektion, sektion, "Takt");
-            ASSERT_EQ(SaveTyp::LoadTaktFromKlartext(TaktPfad + takt), 1) << lektion << " " << sektion;
+        for (const LektionTyp& step : steps) {
+            const std::string wo = lektion + " step " + std::to_string(step.Nr);
+            SaveTyp::Reset();
+            SaveTyp::TaktName.clear();
+            SaveTyp::VerwendeDiesenTakt(step.Nr);
+            ASSERT_EQ(SaveTyp::TaktName, step.Datei) << wo << ": the bar did not load";
             const int laenge = Zaehler * 96 / Nenner;
 
-            const std::string tempo = lies(lektion, sektion, "Tempo");
-            if (!(istListenLektion(lektion) && tempo.empty())) {
-                size_t strich = tempo.find('-');
-                ASSERT_NE(strich, std::string::npos) << lektion << " " << sektion;
-                int von = platform::textToInt(tempo.substr(0, strich));
-                int bis = platform::textToInt(tempo.substr(strich + 1));
-                EXPECT_TRUE(von >= 40 && von <= bis && bis <= 180) << lektion << " " << sektion;
+            if (step.Tempo1 > 0) {
+                EXPECT_TRUE(step.Tempo1 >= 40 && step.Tempo1 <= step.Tempo2 && step.Tempo2 <= 180) << wo;
+                EXPECT_TRUE(Tempo >= step.Tempo1 && Tempo <= step.Tempo2) << wo;
+            } else {
+                EXPECT_TRUE(istListenLektion(lektion)) << wo << ": no tempo range";
             }
 
-            std::string drum = lies(lektion, sektion, "Drum");
-            if (drum.empty()) drum = standardMuster();
+            // A step without a drum name gets the pattern of its metre when the run starts.
+            const std::string drum = step.Drum.empty() ? standardMuster() : step.Drum;
             if (drum.empty()) continue;  // no drums in this metre
-            EXPECT_TRUE(inhalt::istEintrag(drum) && istInstalliert(drum))
-                << lektion << " " << sektion << " plays " << drum;
-            const int muster = musterLaenge(drum);
-            EXPECT_TRUE(muster > 0 && (laenge % muster == 0 || muster % laenge == 0))
-                << drum << " does not fit the bar of " << lektion << " " << sektion;
+            EXPECT_TRUE(inhalt::istEintrag(drum) && istInstalliert(drum)) << wo << " plays " << drum;
+            DrumListe.clear();
+            DrumLaenge = 0;
+            LoadDrumPattern(ArchivPfad + drum, 0);
+            EXPECT_FALSE(DrumListe.empty()) << wo << " " << drum;
+            EXPECT_TRUE(DrumLaenge > 0 && (laenge % DrumLaenge == 0 || DrumLaenge % laenge == 0))
+                << drum << " does not fit the bar of " << wo;
         }
     }
 }
