@@ -18,17 +18,13 @@
 #include "sound/samples.h"
 #include "sound/sound_module.h"
 
-namespace {
-
-// The language whose index the settings hold becomes current. The program has three languages;
-// any other index (only a hand-edited settings file holds one) means English.
+// The program has three languages; any other index (only a hand-edited settings file holds one)
+// means English.
 void MakeSettingsLanguageCurrent() {
     AktSprache = IniClass::Value("", "Allgemein", "Sprache");
     if (AktSprache < 0 || AktSprache > 2) AktSprache = 0;
     platform::setCurrentLanguage(&Sprachen[AktSprache]);
 }
-
-}  // namespace
 
 void InstallAndStampStart() {
     // 6-8. The user folders; the shipped files on the first start or when asked for a reset.

@@ -8,3 +8,7 @@
 // Start-up steps 6 to 9: the user folders, the shipped files (on the first start or when the
 // settings ask for a reset) and the time of this start written to the settings.
 void InstallAndStampStart();
+
+// Start-up step 13: the language whose index the setting "Sprache" holds becomes current
+// (AktSprache); an index outside 0 to 2 selects English.
+void MakeSettingsLanguageCurrent();

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/load_graphics.h"
 #include "app/startup.h"
+#include "platform/localization.h"
 #include "platform/archive_entries.h"
 #include "platform/zip_fixture.h"
 #include "settings/settings_fixture.h"
@@ -66,4 +68,22 @@ TEST_F(StartUpFiles, FirstStartInstallsTheShippedSettingsAndStampsThem) {
 TEST_F(StartUpFiles, AnArchiveWithoutItsInstallListEndsTheProgram) {
     ASSERT_TRUE(platform::registerArchiveBytes(fixture::makeZip({{"UebungsListe.Lst", "x\r\n"}})));
     EXPECT_EXIT(InstallAndStampStart(), ::testing::ExitedWithCode(255), "^KOPIERE APP DATEIEN: kein stream$");
+}
+
+TEST_F(StartUpFiles, TheSettingsLanguageBecomesCurrentAndAnUnknownOneMeansEnglish) {
+    InstallAndStampStart();
+    LoadGraphics();
+    struct Case {
+        const char* sprache;
+        int index;
+        const char* file;
+    };
+    const Case cases[] = {{"1", 1, "Datei"}, {"0", 0, "File"}, {"2", 2, "Soubor"}, {"7", 0, "File"}, {"-1", 0, "File"}};
+    for (const Case& c : cases) {
+        IniClass::Schreiben("", "Allgemein", "Sprache", c.sprache);
+        MakeSettingsLanguageCurrent();
+        EXPECT_EQ(AktSprache, c.index) << "Sprache=" << c.sprache;
+        EXPECT_EQ(platform::localize("{{File}}"), c.file) << "Sprache=" << c.sprache;
+    }
+    platform::setCurrentLanguage(nullptr);
 }
