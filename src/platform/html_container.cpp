@@ -21,10 +21,13 @@
 namespace platform {
 namespace {
 
+// A font of a page. Its lines (underline, strike-out, overline) are drawn by us, under blanks as
+// well as under words, so a link's underline has no gaps.
 struct HtmlFont {
+    HtmlFont(const QFont& f, unsigned int lines) : font(f), metrics(f), decoration(lines) {}
     QFont font;
-    int ascent = 0;
-    int descent = 0;
+    QFontMetrics metrics;
+    unsigned int decoration;
 };
 
 QPainter* painterOf(litehtml::uint_ptr hdc) { return reinterpret_cast<QPainter*>(hdc); }
@@ -203,24 +206,19 @@ std::string HtmlContainer::takeClickedLink() {
 litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName, int size, int weight,
                                               litehtml::font_style italic, unsigned int decoration,
                                               litehtml::font_metrics* fm) {
-    auto* f = new HtmlFont;
+    QFont font;
     QStringList families;
     for (const std::string& name : htmlFontFamilies(faceName ? faceName : "")) families << toQt(name);
-    if (!families.isEmpty()) f->font.setFamilies(families);
-    f->font.setPixelSize(std::max(1, size));
-    f->font.setWeight(QFont::Weight(std::clamp(weight, 100, 900)));
-    f->font.setItalic(italic == litehtml::fontStyleItalic);
-    f->font.setUnderline(decoration & litehtml::font_decoration_underline);
-    f->font.setStrikeOut(decoration & litehtml::font_decoration_linethrough);
-    f->font.setOverline(decoration & litehtml::font_decoration_overline);
-    const QFontMetrics metrics(f->font);
-    f->ascent = metrics.ascent();
-    f->descent = metrics.descent();
+    if (!families.isEmpty()) font.setFamilies(families);
+    font.setPixelSize(std::max(1, size));
+    font.setWeight(QFont::Weight(std::clamp(weight, 100, 900)));
+    font.setItalic(italic == litehtml::fontStyleItalic);
+    auto* f = new HtmlFont(font, decoration);
     if (fm) {
-        fm->ascent = f->ascent;
-        fm->descent = f->descent;
-        fm->height = f->ascent + f->descent;
-        fm->x_height = metrics.xHeight();
+        fm->ascent = f->metrics.ascent();
+        fm->descent = f->metrics.descent();
+        fm->height = fm->ascent + fm->descent;
+        fm->x_height = f->metrics.xHeight();
         fm->draw_spaces = italic == litehtml::fontStyleItalic || decoration != 0;
     }
     return reinterpret_cast<litehtml::uint_ptr>(f);
@@ -231,7 +229,7 @@ void HtmlContainer::delete_font(litehtml::uint_ptr hFont) { delete fontOf(hFont)
 int HtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
     const HtmlFont* f = fontOf(hFont);
     if (!f || !text) return 0;
-    return QFontMetrics(f->font).horizontalAdvance(QString::fromUtf8(text));
+    return f->metrics.horizontalAdvance(QString::fromUtf8(text));
 }
 
 void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
@@ -243,7 +241,16 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
     applyClip(*p);
     p->setFont(f->font);
     p->setPen(colorOf(color));
-    p->drawText(QPointF(pos.x, pos.y + f->ascent), QString::fromUtf8(text));
+    const QString t = QString::fromUtf8(text);
+    const int baseline = pos.y + f->metrics.ascent();
+    p->drawText(QPointF(pos.x, baseline), t);
+    if (f->decoration) {
+        const int width = f->metrics.horizontalAdvance(t), thick = std::max(1, f->metrics.lineWidth());
+        auto line = [&](int y) { p->fillRect(QRect(pos.x, y, width, thick), colorOf(color)); };
+        if (f->decoration & litehtml::font_decoration_underline) line(baseline + std::max(1, f->metrics.underlinePos()));
+        if (f->decoration & litehtml::font_decoration_linethrough) line(baseline - f->metrics.strikeOutPos());
+        if (f->decoration & litehtml::font_decoration_overline) line(baseline - f->metrics.overlinePos());
+    }
     p->restore();
 }
 
@@ -288,12 +295,12 @@ void HtmlContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
         break;
     default:
         if (const HtmlFont* f = fontOf(marker.font)) {
+            // (litehtml draws the numbers of ordered lists itself; this serves any other marker.)
             const QString text = toQt(markerText(marker.marker_type, marker.index));
-            const QFontMetrics metrics(f->font);
             p->setFont(f->font);
             p->setPen(color);
-            const qreal right = box.left() + box.width();
-            p->drawText(QPointF(right - metrics.horizontalAdvance(text), box.bottom()), text);
+            const qreal baseline = box.center().y() + (f->metrics.ascent() - f->metrics.descent()) / 2.0;
+            p->drawText(QPointF(box.right() - f->metrics.horizontalAdvance(text), baseline), text);
         }
         break;
     }
