@@ -28,6 +28,8 @@ void LoadGesamtTakte() {
         std::fprintf(stderr, "LoadGesamtTakte: Gesamt.tkt not found\n");
         return;
     }
+    for (auto& takt : GesamtTakte)
+        for (auto& zeile : takt) zeile.clear();
     int nummer = 0;
     int index = 0;
     for (const std::string& line : lines) {
