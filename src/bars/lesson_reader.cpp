@@ -33,7 +33,7 @@ void SaveTyp::LoadLektionFromKlartext(const std::string& path) {
     LektionListe.clear();
     LektionName = platform::stripFolderAndExtension(path);
     LektionAblauf = IniClass::Value(path, "General", "Ablauf");
-    LektionSteps = std::min(IniClass::Value(path, "General", "Steps"), MaxLektionSteps);
+    LektionSteps = std::clamp(IniClass::Value(path, "General", "Steps"), 0, MaxLektionSteps);
 
     for (int i = 1; i <= LektionSteps; ++i) {
         const std::string sektion = "Step " + std::to_string(i);

@@ -16,5 +16,6 @@
 // The numbers of the last four steps chosen, oldest first; kept across lessons.
 extern std::array<int, 4> LetzteSteps;
 
-// Most steps read from one lesson file; a "Steps" value above it reads this many.
+// Most steps read from one lesson file; a "Steps" value above it reads this many, one below 0
+// reads none.
 constexpr int MaxLektionSteps = 999;

@@ -110,6 +110,8 @@ TEST_F(Lessons, AnAbsurdStepCountIsCapped) {
     SaveTyp::LoadLektionFromKlartext(schreibe(ordner / "riesig.RHL", "[General]\nSteps=2000000000\n"));
     EXPECT_EQ(SaveTyp::LektionSteps, MaxLektionSteps);
     EXPECT_EQ(int(SaveTyp::LektionListe.size()), MaxLektionSteps);
+    SaveTyp::LoadLektionFromKlartext(schreibe(ordner / "negativ.RHL", "[General]\nSteps=-3\n"));
+    EXPECT_EQ(SaveTyp::LektionSteps, 0);
 }
 
 TEST_F(Lessons, StepsInOrderFollowTheStepUsedLast) {
