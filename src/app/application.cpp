@@ -9,6 +9,9 @@
 #include "platform/gadgets.h"
 #include "platform/program.h"
 #include "practice/run_state.h"
+#include "practice/tap_marks.h"
+#include "practice/taps.h"
+#include "practice/tick_work.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
 
@@ -34,7 +37,7 @@ void EndTheProgram() {
 void StopBeforeMenuCommand() {
     SoundTyp::ResetListe(platform::millisecs(), 0);  // queued tones go; the time base restarts now
     SpielLaeuft = 0;                                 // no further taps
-    // SchussTyp.ResetListe: tap marks and expectations cleared (practice run).
+    SchussTyp::ResetListe();                         // tap marks and expectations cleared
     PosTyp::ResetFeld();
     DrumListe.clear();
     // Every cell of DrumFeld set to 0 (drum pattern editor).
@@ -67,14 +70,11 @@ void TMyApp::OnEvent(Event* event) {
         EndTheProgram();
         break;
     case EventKind::KeyDown:
-        if (SpielLaeuft == 1) {
-            // TastenSchuss(event->data, 1): the key tap (practice run).
-        }
+        // The tap is timed by the key event's own time stamp, not by when it is handled.
+        if (SpielLaeuft == 1) TastenSchuss(event->data, 1, MillisekundenVon(event->timeUs));
         break;
     case EventKind::KeyUp:
-        if (SpielLaeuft == 1) {
-            // TastenSchuss(event->data, 0): no key held any more (practice run).
-        }
+        if (SpielLaeuft == 1) TastenSchuss(event->data, 0, MillisekundenVon(event->timeUs));
         break;
     case EventKind::MouseDown:
         ActionMausDown(event);
@@ -94,7 +94,7 @@ void TMyApp::OnEvent(Event* event) {
         }
         break;
     case EventKind::TimerTick:
-        // AllTimerActions(): the per-tick work (practice run).
+        AllTimerActions();
         break;
     case EventKind::GadgetAction:
         GadgetAction(event);

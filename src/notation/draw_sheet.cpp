@@ -11,6 +11,7 @@
 #include "notation/sheet_geometry.h"
 #include "platform/drawing.h"
 #include "practice/run_state.h"
+#include "practice/tap_marks.h"
 
 namespace draw = platform::draw;
 
@@ -205,6 +206,6 @@ void DrawTakt() {
 
     if (SpielLaeuft == 1) {
         rot();
-        // The run's tap marks and score are drawn here (SchussTyp::DrawAll).
+        SchussTyp::DrawAll();  // the tap marks, the score and the lesson's advance
     }
 }

@@ -7,6 +7,7 @@
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
+#include "practice/expectations.h"
 #include "practice/run_state.h"
 
 namespace {
@@ -105,9 +106,7 @@ void PosTyp::ArrangeFeld() {
     BalkenErstellen();
     HalteBogen();  // after the beams: they show the notes as written
     TriolenErstellen();
-    if (SpielLaeuft == 1 && ErwartungenAn == 1) {
-        // The run's expectations are built here (PosTyp::ErstelleErwartungsListe), from the grid
-        // with the tied lengths already merged, before the counting syllables.
-    }
+    // The run's expectations, from the grid with the tied lengths already merged.
+    if (SpielLaeuft == 1 && ErwartungenAn == 1) ErstelleErwartungsListe();
     ZaehlenHinzuFuegen();
 }

@@ -1,0 +1,46 @@
+#include "practice/exercise_open.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "bars/save_typ.h"
+#include "notation/sheet_geometry.h"
+#include "practice/midi_settings.h"
+#include "practice/tick_work.h"
+#include "sound/sound_queue.h"
+
+namespace {
+
+// The extension of the path's file name in capitals; empty when it has none.
+std::string endungGross(const std::string& path) {
+    const size_t name = path.find_last_of('/');
+    const size_t punkt = path.find_last_of('.');
+    if (punkt == std::string::npos || (name != std::string::npos && punkt < name)) return "";
+    std::string endung = path.substr(punkt + 1);
+    std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return endung;
+}
+
+}  // namespace
+
+bool OpenExerciseFile(const std::string& path) {
+    SetzeZoom(10);
+    LeseMidiParameter();
+    const std::string endung = endungGross(path);
+    if (endung == "RHL" || endung == "RHLA") {
+        SaveTyp::LoadLektionFromKlartext(path);
+        // Choosing a step of a lesson without steps says so in the status line.
+        SaveTyp::VerwendeIrgendeinenTakt();
+        if (SaveTyp::LektionSteps <= 0) return false;
+        // The lesson's page goes here: WriteLektionHtml(the file name without folder, 1), then the
+        // info window shows ApiClass::AppPfad() + "Lektion.html" with the main window disabled;
+        // confirming or closing it asks for the start 300 ms later. Until the info window exists
+        // the run starts as after a confirmed page.
+        NeustartIn300ms(SoundUhr());
+        return true;
+    }
+    SaveTyp::LoadTaktFromKlartext(path);
+    SaveTyp::LektionSteps = 0;
+    NeustartIn300ms(SoundUhr());
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Tap marks: one per tap (rated 0 exact to 6 missed) and one per forgotten note (7), drawn in
+// rows below the staves, one row per repetition of the bar. The expectations they are rated
+// against, the score of the marks on display and its smoothing, and the overall average of the
+// run live here too.
+#include <list>
+
+#include "practice/expectations.h"
+
+struct SchussTyp {
+    int Zeit = 0;    // tick in the bar; negative for a tap just before the bar's start
+    int Zeile = 0;   // repetition row, 0 to 5
+    int X = 0;       // screen x of the mark's start
+    int Farbe = 0;   // quality: 0 exact ... 6 missed, 7 forgotten
+    int System = 0;  // staff index: 0 upper, 1 lower
+    int Typ = 0;     // 0 oval, 1 cross (forgotten), 2 bar that grows while the key is held
+    int Ende = 0;    // length in pixels of a style-2 mark
+
+    static std::list<SchussTyp> SchussListe;          // marks in the order they were made
+    static std::list<ErwartungsTyp> ErwartungsListe;  // upper staff in tick order, then lower
+    static int LastZeit;   // tick of the last tap's mark
+    static int LastZeile;  // current row
+    // The last tap mark of each staff; none after a reset or once the mark is dropped.
+    static SchussTyp* SchussOben;
+    static SchussTyp* SchussUnten;
+    static float ProzentZahl;    // the smoothed score in percent
+    static float Wert;           // the score of the marks drawn at the last paint, 0 to 100
+    static int WeiterAbProzent;  // the run moves on when ProzentZahl is above this ("WeiterNach")
+    static int TakteGespielt;    // bars counted since the run was opened
+    static int ProzentSumme;     // sum of the smoothed scores of the counted bars
+    static int Durchschnitt;     // the overall average shown beside the score
+
+    // --- expectations.cpp -------------------------------------------------------------------
+    // Appends an expectation; its Bis holds length / 3 until CompleteListe.
+    static void AddErwartung(int tick, int staff, int length);
+    // Computes every window and FruehesteErwartung from the list as built.
+    static void CompleteListe();
+
+    // --- tap_rating.cpp ---------------------------------------------------------------------
+    // Code: 0 and 1 tap the upper staff, 2 the lower. ms: milliseconds after the bar's start.
+    // Registers a tap: its tick (less the latency), its row, its quality.
+    static void AddSchuss(int ms, int code);
+    // Matches the fractional tick x against the windows of staff s; returns the quality and sets
+    // tick to the tap's tick (x is moved back by one bar when the tap is an early one for the next
+    // repetition's first note).
+    static int ErwartungVergleichen(float x, int s, int& tick);
+    // Marks the notes whose windows have passed untapped in this repetition as forgotten.
+    static void VergesseneFinden(int ms, int code);
+    // Grows the last mark of the code's staff up to the position of ms, while its key is held.
+    static void ChangeSchuss(float ms, int code);
+
+    // --- score.cpp ----------------------------------------------------------------------------
+    // Draws the marks on the current drawing target, computes the score, drops the oldest row
+    // when a sixth begins and then moves on to the lesson's next step when the smoothed score is
+    // above the threshold. Called while the sheet is drawn during a run.
+    static void DrawAll();
+    // Clears the marks and expectations of a bar and counts the bar into the average.
+    static void ResetListe();
+    // Sets the drawing colour of a quality colour code (0 to 13); other codes change nothing.
+    static void SetFarbe(int code);
+};
+
+// Staff index of a tap's code: codes 0 and 1 tap the upper staff (0), code 2 the lower (1).
+inline int SystemVonCode(int code) { return code >= 2 ? 1 : 0; }

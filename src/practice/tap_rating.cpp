@@ -1,0 +1,123 @@
+// Rating a tap against the expectations of its staff, the forgotten notes, and the growing mark
+// of a held key.
+#include <algorithm>
+#include <cmath>
+
+#include "bars/time_base.h"
+#include "notation/position_grid.h"
+#include "practice/midi_settings.h"
+#include "practice/score_display.h"
+#include "practice/tap_marks.h"
+#include "practice/taps.h"
+
+std::list<SchussTyp> SchussTyp::SchussListe;
+std::list<ErwartungsTyp> SchussTyp::ErwartungsListe;
+int SchussTyp::LastZeit = 0;
+int SchussTyp::LastZeile = 0;
+SchussTyp* SchussTyp::SchussOben = nullptr;
+SchussTyp* SchussTyp::SchussUnten = nullptr;
+float SchussTyp::ProzentZahl = 0;
+float SchussTyp::Wert = 0;
+
+namespace {
+
+// The fractional tick of a moment ms after the bar's start, less the latency. The half tick makes
+// truncation round to the nearest tick, so a tap right on its note lies 0.5 after it.
+float tickVon(float ms) { return (ms - float(Latenz) + 0.5f * MsProTick) / MsProTick; }
+
+void neueWiederholung() {
+    ++SchussTyp::LastZeile;
+    for (ErwartungsTyp& e : SchussTyp::ErwartungsListe) e.SchonDa = 0;
+}
+
+// 0 for a tap on its note, up to 6 at the far edges of the window: the distance relative to the
+// window's width, weighted by its fourth root, so that long notes forgive more ticks.
+int qualitaet(float x, const ErwartungsTyp& e) {
+    const float d = float(e.Bis - e.Wo);
+    const float r = float(std::sqrt(std::sqrt(double(d))) * 5.0);
+    return std::min(6, int(std::fabs(x - float(e.Wo)) / d * r + 0.5f));
+}
+
+}  // namespace
+
+void SchussTyp::AddSchuss(int ms, int code) {
+    if (!(MsProTick > 0)) return;  // no bar has been taken: nothing to measure a tap in
+    const float x = tickVon(float(ms));
+    if (float(LastZeit) > x) {
+        neueWiederholung();
+        ProzentZahl = float(int((4.0f * ProzentZahl + Wert) * 0.2f));
+        ZeigePunkte(int(ProzentZahl));
+    }
+    const int s = SystemVonCode(code);
+    int tick = 0;
+    SchussTyp mark;
+    mark.Farbe = ErwartungVergleichen(x, s, tick);
+    mark.Zeit = tick;
+    mark.System = s;
+    mark.X = PosTyp::GetXPos(tick);
+    mark.Typ = SchussStil;
+    mark.Zeile = LastZeile;
+    LastZeit = tick;
+    SchussListe.push_back(mark);
+    (s == 1 ? SchussUnten : SchussOben) = &SchussListe.back();
+}
+
+int SchussTyp::ErwartungVergleichen(float x, int s, int& tick) {
+    const int t = TaktLaenge();
+    int q = 6;
+    for (ErwartungsTyp& e : ErwartungsListe) {
+        if (e.System != s) continue;
+        if (float(e.Von) <= x && x <= float(e.Bis)) {
+            // in this window
+        } else if (float(e.Von + t) <= x && x <= float(e.Bis + t)) {
+            // After the staff's last window: an early tap for the next repetition's first note.
+            neueWiederholung();
+            x -= float(t);
+        } else {
+            continue;
+        }
+        if (e.SchonDa == 1) {
+            q = 6;  // a second tap in one window
+        } else {
+            e.SchonDa = 1;
+            q = qualitaet(x, e);
+        }
+    }
+    tick = int(x);
+    return q;
+}
+
+void SchussTyp::VergesseneFinden(int ms, int code) {
+    if (!(MsProTick > 0)) return;
+    const float x = tickVon(float(ms));
+    // A tap from here on belongs to the next repetition's first note.
+    if (x >= float(FruehesteErwartung[SystemVonCode(code)])) return;
+    for (ErwartungsTyp& e : ErwartungsListe) {
+        if (e.SchonDa != 0 || !(float(e.Bis) < x)) continue;
+        SchussTyp mark;
+        mark.Zeit = e.Wo;
+        mark.Farbe = 7;
+        mark.System = e.System;
+        mark.X = PosTyp::GetXPos(e.Wo);
+        mark.Typ = 1;
+        mark.Zeile = LastZeile;
+        e.SchonDa = 1;
+        SchussListe.push_back(mark);
+    }
+}
+
+void SchussTyp::ChangeSchuss(float ms, int code) {
+    if (SchussStil != 2 || !(MsProTick > 0)) return;
+    const int s = SystemVonCode(code);
+    const float x = tickVon(ms);
+    if (x >= float(FruehesteErwartung[s])) return;
+    SchussTyp* m = s == 1 ? SchussUnten : SchussOben;
+    if (!m) return;
+    const int p = PosTyp::GetXPos(int(x));
+    if (p < m->X) {  // the bar has begun again: the mark goes on from the left
+        m->X = 0;
+        m->Ende = p;
+    } else {
+        m->Ende = p - m->X;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Taps from the computer keyboard and from a MIDI keyboard. A tap carries the clock time at which
+// it happened (the key event's or the MIDI message's own time stamp), so a tap handled late by a
+// busy main thread or a 10 ms poll is still rated at its real moment.
+#include <cstdint>
+
+// 1 while a tap key of the staff code (0, 1 upper staff; 2 lower) is held.
+extern int TastenGedrueckt[3];
+// The style of new tap marks: 2 x the setting "NotenLang" (0 ovals, 2 bars that grow while held).
+extern int SchussStil;
+
+// A key event during a run: down = 1 taps, down = 0 releases every held key. uhrMs is the time
+// of the key event on the millisecond clock (SoundUhr).
+void TastenSchuss(int key, int down, int64_t uhrMs);
+// Takes the oldest received MIDI message and handles it: a note-on with a velocity taps, anything
+// else releases the held keys.
+void MidiSchussVerarbeiten();
+
+// Milliseconds after the start of the current bar of a moment on the clock: the time since the
+// sound queue's start modulo the bar's length (negative before the queue's start). False while
+// there is no bar length to count in.
+bool ZeitImTakt(int64_t uhrMs, int& ms);
+
+// A time stamp in microseconds of the program's clock, as milliseconds, rounded to the nearest.
+int64_t MillisekundenVon(int64_t mikrosekunden);

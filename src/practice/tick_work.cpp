@@ -1,0 +1,74 @@
+#include "practice/tick_work.h"
+
+#include "app/mdi.h"
+#include "bars/time_base.h"
+#include "practice/bar_scheduling.h"
+#include "practice/run_state.h"
+#include "practice/tap_marks.h"
+#include "practice/taps.h"
+#include "settings/ini_store.h"
+#include "sound/messages.h"
+#include "sound/midi.h"
+#include "sound/sound_queue.h"
+
+int64_t NaechsteMidiAbfrage = 0;
+int64_t NaechsteHalteZeit = 0;
+
+namespace {
+
+void taktEnde() {
+    // In mode 0 a late bar-end message is taken and nothing follows.
+    if (TMessage::Receive(MESSAGE_TAKT_ENDE) == MESSAGE_TAKT_ENDE && SpielMode > 0) NeuerTakt();
+}
+
+void midiAbfragen() {
+    const int64_t jetzt = SoundUhr();
+    if (!(jetzt > NaechsteMidiAbfrage) || SignalIn != 1) return;
+    NaechsteMidiAbfrage = jetzt + 10;
+    MIDI::Receive();
+    // While the settings dialog (Parameter::Window) holds the focused element, it shows the
+    // message on its MIDI input page (Parameter::MeldeMidiMessage) instead; that goes here once
+    // the dialog exists. Every message carries its arrival time, so polling adds no lateness.
+    if (MIDI::IsAnyMessage() > 0) MidiSchussVerarbeiten();
+}
+
+// The mark of a held key grows with the time the key is held. Marks of both staves grow: a
+// learner expects both hands to be shown alike.
+void halteTasten() {
+    const int64_t jetzt = SoundUhr();
+    if (!(jetzt > NaechsteHalteZeit)) return;
+    if (TastenGedrueckt[0] != 1 && TastenGedrueckt[1] != 1 && TastenGedrueckt[2] != 1) return;
+    int ms = 0;
+    if (ZeitImTakt(SoundUhr(), ms)) {
+        for (int code = 0; code <= 2; ++code)
+            if (TastenGedrueckt[code] == 1) SchussTyp::ChangeSchuss(float(ms), code);
+    }
+    NaechsteHalteZeit = SoundUhr() + 50;
+}
+
+void verzoegerterStart() {
+    const int64_t jetzt = SoundUhr();
+    if (!(NeustartZeit > 0 && NeustartZeit < jetzt)) return;
+    TaktStarten(-1, -1, -1);
+    SignalIn = IniClass::Value("", "MIDI", "SignalIn");
+    NeustartZeit = 0;
+}
+
+}  // namespace
+
+void NeustartIn300ms(int64_t jetzt) { NeustartZeit = jetzt + 300; }
+
+void AllTimerActions() {
+    taktEnde();
+    midiAbfragen();
+    // The listening exercise's countdown (mode 5: the progress bar and the next question,
+    // ZeigeVierBilderNeu) goes here once that exercise exists.
+    SoundTyp::CheckListe();
+    halteTasten();
+    verzoegerterStart();
+    // A moved slider is applied after its delay here (Mdi::SliderVerzoegertSetzen) once the main
+    // window's actions exist.
+    if (Mdi::Canvas) Mdi::Canvas->redraw();
+    // The bar pictures load in the background here (GesamtFotosLaden, EigeneFotosLaden) once
+    // they exist; they work only in modes 0 and 11.
+}
