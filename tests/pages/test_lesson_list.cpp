@@ -1,0 +1,104 @@
+// The lessons of the user folder as the lesson browser lists them: filter and grouping by level,
+// names in the current language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/lesson_list.h"
+#include "app/lesson_texts.h"
+#include "pages_fixture.h"
+#include "platform/files.h"
+
+namespace {
+
+class Lektionsliste : public seiten::MitOrdnern {
+protected:
+    void stufe(const std::string& name, const std::string& levelZeile) {
+        lektion(name, "[General]\r\nName_EN=" + name + "\r\n" + levelZeile + "Steps=0\r\n");
+    }
+    std::vector<std::string> dateien(int suchLevel) {
+        std::vector<std::string> namen;
+        for (const LektionsEintrag& e : LektionenFuerLevel(UserPfad, suchLevel)) namen.push_back(e.Datei);
+        return namen;
+    }
+    // The names, of those given, in the order the folder lists them.
+    std::vector<std::string> inOrdnerFolge(std::vector<std::string> namen) {
+        std::vector<std::string> folge;
+        for (const std::string& n : platform::listFolder(UserPfad))
+            if (std::find(namen.begin(), namen.end(), n) != namen.end()) folge.push_back(n);
+        return folge;
+    }
+};
+
+}  // namespace
+
+TEST_F(Lektionsliste, FilterAndGroupingByLevel) {
+    stufe("drei.RHL", "Level=3\r\n");
+    stufe("fuenf.rhl", "Level=5\r\n");  // extensions in any case
+    stufe("acht.RHL", "Level=8\r\n");
+    stufe("ohne.RHL", "");  // no level: 0
+    stufe("null.RHL", "Level=0\r\n");
+    stufe("eins.RHL", "Level=1\r\n");
+    stufe("sieben.RHL", "Level=7\r\n");
+    stufe("sechs.RHL", "Level=6\r\n");
+    stufe("zwei.RHL", "Level=2\r\n");
+    stufe("vier.RHL", "Level=4\r\n");
+    stufe("neun.RHL", "Level=9\r\n");
+    stufe("minus.RHL", "Level=-1\r\n");
+
+    std::vector<std::string> alle = {"eins.RHL", "zwei.RHL", "drei.RHL", "vier.RHL", "fuenf.rhl", "sechs.RHL", "sieben.RHL"};
+    for (const std::string& n : inOrdnerFolge({"acht.RHL", "ohne.RHL", "null.RHL"})) alle.push_back(n);
+    EXPECT_EQ(dateien(LevelAlle), alle);
+
+    EXPECT_EQ(dateien(LevelAnfaenger), (std::vector<std::string>{"eins.RHL", "zwei.RHL", "drei.RHL"}));
+    EXPECT_EQ(dateien(LevelFortgeschrittene), (std::vector<std::string>{"drei.RHL", "vier.RHL", "fuenf.rhl"}));
+    EXPECT_EQ(dateien(LevelExperten), (std::vector<std::string>{"fuenf.rhl", "sechs.RHL", "sieben.RHL"}));
+}
+
+TEST_F(Lektionsliste, WithinALevelTheFolderOrderHolds) {
+    for (const char* n : {"c.RHL", "a.RHL", "d.RHL", "b.RHL"}) stufe(n, "Level=2\r\n");
+    EXPECT_EQ(dateien(LevelAnfaenger), inOrdnerFolge({"a.RHL", "b.RHL", "c.RHL", "d.RHL"}));
+}
+
+TEST_F(Lektionsliste, OnlyLessonFilesAreListed) {
+    stufe("echt.RHL", "Level=1\r\n");
+    stufe("Search.rhla", "Level=1\r\n");  // list lessons are not offered
+    stufe(".versteckt.RHL", "Level=1\r\n");
+    stufe("RHL", "Level=1\r\n");
+    stufe("echt.RHL.bak", "Level=1\r\n");
+    std::filesystem::create_directories(UserPfad + "Ordner.RHL");
+    EXPECT_EQ(ListFilesByExt(UserPfad, "rhl"), (std::vector<std::string>{"echt.RHL"}));
+    EXPECT_EQ(dateien(LevelAlle), (std::vector<std::string>{"echt.RHL"}));
+    EXPECT_EQ(ListFilesByExt(UserPfad + "gibtsnicht/", "RHL"), std::vector<std::string>{});
+}
+
+TEST_F(Lektionsliste, NamesInTheCurrentLanguageWithEnglishFallback) {
+    lektion("alle.RHL", "[General]\r\nName_EN=Quarters\r\nName_DE=Viertel\r\nName_CZ=\xC4\x8Ctvrtky\r\nLevel=1\r\n");
+    lektion("englisch.RHL", "[General]\r\nName_EN=Only English\r\nName=Ignored\r\nLevel=2\r\n");
+    lektion("namenlos.RHL", "[General]\r\nName=Ignored\r\nLevel=3\r\n");
+    struct Fall {
+        int sprache;
+        std::vector<std::string> texte;
+    };
+    const Fall faelle[] = {
+        {seiten::Englisch, {"\u2022 Quarters", "\u2022 Only English", "\u2022 file:namenlos.RHL"}},
+        {seiten::Deutsch, {"\u2022 Viertel", "\u2022 Only English", "\u2022 file:namenlos.RHL"}},
+        {seiten::Tschechisch, {"\u2022 \xC4\x8Ctvrtky", "\u2022 Only English", "\u2022 file:namenlos.RHL"}},
+        {7, {"\u2022 Quarters", "\u2022 Only English", "\u2022 file:namenlos.RHL"}},  // no such language
+    };
+    for (const Fall& f : faelle) {
+        seiten::sprache(f.sprache);
+        std::vector<std::string> texte;
+        for (const LektionsEintrag& e : LektionenFuerLevel(UserPfad, LevelAlle)) texte.push_back(e.Text);
+        EXPECT_EQ(texte, f.texte) << f.sprache;
+    }
+}
+
+TEST_F(Lektionsliste, LanguageTextOfALessonFile) {
+    const std::string datei = lektion("x.RHL", "[General]\r\nBeschreib_EN=english\r\nBeschreib_DE=\r\n[Step 1]\r\nName_DE=step\r\n");
+    seiten::sprache(seiten::Deutsch);
+    EXPECT_EQ(LeseSprachText(datei, "Beschreib"), "english");  // an empty German value falls back
+    EXPECT_EQ(LeseSprachText(datei, "Name"), "");               // only "[General]" counts
+    EXPECT_EQ(LeseSprachText(UserPfad + "fehlt.RHL", "Name"), "");
+}
