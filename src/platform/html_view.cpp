@@ -47,9 +47,17 @@ public:
         viewport()->update();
     }
 
+    // Lays the page out again when the widget's size changed since the last layout. A hidden
+    // widget gets its resize event only when it is shown, so every use of the layout asks here.
+    void ensureLayout() {
+        if (width() != laidOutW_ || height() != laidOutH_) relayout();
+    }
+
     // Lays the page out for the widget's size and sets the scroll bars. The visible part is worked
     // out here rather than taken from the viewport, so that it is right before the widget is shown.
     void relayout() {
+        laidOutW_ = width();
+        laidOutH_ = height();
         const int frame = frameWidth();
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         const int w = std::max(1, width() - 2 * frame), h = std::max(1, height() - 2 * frame);
@@ -79,11 +87,13 @@ public:
     }
 
     void paintVisible(QPainter& painter) {
+        ensureLayout();
         painter.fillRect(0, 0, visibleW_, visibleH_, Qt::white);
         page_.draw(painter, horizontalScrollBar()->value(), verticalScrollBar()->value(), visibleW_, visibleH_);
     }
 
     QImage renderVisible() {
+        ensureLayout();
         QImage image(visibleW_, visibleH_, QImage::Format_ARGB32);
         QPainter painter(&image);
         paintVisible(painter);
@@ -91,6 +101,7 @@ public:
     }
 
     QImage renderPage() {
+        ensureLayout();
         const int w = std::max(visibleW_, page_.width()), h = std::max(visibleH_, page_.height());
         QImage image(w, h, QImage::Format_ARGB32);
         QPainter painter(&image);
@@ -110,9 +121,18 @@ public:
         }
     }
 
-    HtmlPage& page() { return page_; }
-    int visibleWidth() const { return visibleW_; }
-    int visibleHeight() const { return visibleH_; }
+    HtmlPage& page() {
+        ensureLayout();
+        return page_;
+    }
+    int visibleWidth() {
+        ensureLayout();
+        return visibleW_;
+    }
+    int visibleHeight() {
+        ensureLayout();
+        return visibleH_;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -158,6 +178,7 @@ private:
 
     HtmlPage page_;
     int visibleW_ = 1, visibleH_ = 1;
+    int laidOutW_ = -1, laidOutH_ = -1;  // the widget's size at the last layout
 };
 
 namespace {
@@ -195,9 +216,13 @@ void HtmlView::reload() { view_->reload(); }
 
 std::string HtmlView::currentFile() const { return view_->page().path(); }
 
-int HtmlView::scrollY() const { return view_->verticalScrollBar()->value(); }
+int HtmlView::scrollY() const {
+    view_->ensureLayout();
+    return view_->verticalScrollBar()->value();
+}
 
 void HtmlView::scrollTo(int y) {
+    view_->ensureLayout();
     view_->verticalScrollBar()->setValue(y);
     view_->viewport()->update();
 }
@@ -224,6 +249,7 @@ Image HtmlView::renderVisible() const { return toImage(view_->renderVisible()); 
 Image HtmlView::renderPage() const { return toImage(view_->renderPage()); }
 
 void HtmlView::clickAt(int x, int y) {
+    view_->ensureLayout();
     const QPointF local(x, y);
     const QPointF global = view_->viewport()->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

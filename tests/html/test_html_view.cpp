@@ -5,6 +5,7 @@
 
 #include "html_test_support.h"
 #include "platform/html_view.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -125,6 +126,26 @@ TEST_F(HtmlViewTest, ANewSizeLaysThePageOutAgain) {
     EXPECT_LT(narrow->width, wide->width);
     EXPECT_GT(narrow->height, wide->height);
     EXPECT_LE(view->visibleWidth(), 200);
+}
+
+// The info window's view follows all four edges of its window; it is filled while the window is
+// still hidden, as the program does before showing a page.
+TEST_F(HtmlViewTest, AViewAnchoredToItsWindowFollowsTheWindowsSize) {
+    platform::Window* window = platform::createWindow("Info", 0, 0, 640, 440, nullptr,
+                                                      platform::WindowTitleBar | platform::WindowHidden);
+    HtmlView* inWindow = platform::createHtmlView(5, 5, 630, 390, window);
+    using platform::Edge;
+    inWindow->setLayout(Edge::Aligned, Edge::Aligned, Edge::Aligned, Edge::Aligned);
+    writeBytes(folder.path() / "c.html", "<html><body><p id=\"p\">" + paragraphs(1) + "</p></body></html>");
+    ASSERT_TRUE(inWindow->showFile(folder.file("c.html")));
+    const int before = inWindow->elementBox("#p")->width;
+    window->show();
+    window->setShape(0, 0, 840, 540);
+    EXPECT_EQ(inWindow->width(), 830);
+    EXPECT_EQ(inWindow->height(), 490);
+    EXPECT_GT(inWindow->visibleWidth(), 800);
+    EXPECT_GT(inWindow->elementBox("#p")->width, before + 150);
+    platform::freeGadget(window);
 }
 
 TEST_F(HtmlViewTest, TextInAnyOfTheFileEncodings) {
