@@ -1,0 +1,235 @@
+// Bar thumbnails: the picture of one bar, and the background loading of the built-in and the
+// user's bars into their slots, one per timer tick.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <filesystem>
+#include <string>
+
+#include "app/mdi.h"
+#include "app/pictures.h"
+#include "bars/bar_collection.h"
+#include "bars/thumbnail_mode.h"
+#include "bars/thumbnails.h"
+#include "bars/user_folders_fixture.h"
+#include "notation/display_elements.h"
+#include "notation/sheet_geometry.h"
+#include "platform/archive.h"
+#include "platform/menu.h"
+#include "platform/program.h"
+#include "platform/window.h"
+#include "practice/run_state.h"
+#include "sound/sound_queue.h"
+
+namespace {
+
+int64_t uhrzeit = 1000;
+int64_t testUhr() { return uhrzeit; }
+
+class Thumbnails : public testhilfe::MitOrdnern {
+protected:
+    static void SetUpTestSuite() {
+        platform::initPlatform();
+        platform::registerBuiltinArchive();
+        ArchivPfad = platform::ArchivePrefix;
+        ASSERT_TRUE(LoadCanvasPictures());
+        ASSERT_TRUE(LoadCanvasFonts());
+        LoadGesamtTakte();
+        fenster = platform::createWindow("VellumoreGrande", 0, 0, 990, 500, nullptr,
+                                         platform::WindowMenu | platform::WindowStatus | platform::WindowHidden);
+        menue = platform::createMenu("{{Create exercise}}", Mdi::MENU_LESSON, fenster);
+    }
+
+    void SetUp() override {
+        MitOrdnern::SetUp();
+        SoundUhr = testUhr;
+        uhrzeit = 1000;
+        Mdi::Window = fenster;
+        Mdi::Menus[Mdi::MENU_LESSON] = menue;
+        menue->disable();
+        fenster->setStatusText("");
+        for (auto& foto : TaktFotos) foto.reset();
+        FotoLadePhase = 0;
+        GesamtFotoNummer = 0;
+        EigeneFotoSlot = 0;
+        NaechsteGesamtFotoZeit = 0;
+    }
+    void TearDown() override {
+        Mdi::Window = nullptr;
+        Mdi::Menus[Mdi::MENU_LESSON] = nullptr;
+        SoundUhr = platform::millisecs;
+        MitOrdnern::TearDown();
+    }
+
+    // One timer tick of the loaders, 4 ms after the last.
+    static void tick() {
+        uhrzeit += 4;
+        GesamtFotosLaden();
+        EigeneFotosLaden();
+    }
+    void eigenerTakt(int nummer) { schreibe(TaktPfad + "Takt236" + std::to_string(nummer) + ".tkt", testhilfe::taktDatei(4, 0, 4, 90)); }
+    static bool menueFrei() { return menue->action()->isEnabled(); }
+
+    static inline platform::Window* fenster = nullptr;
+    static inline platform::MenuItem* menue = nullptr;
+};
+
+TEST_F(Thumbnails, PictureOfOneBarInPictureMode) {
+    eigenerTakt(0);
+    SetzeZoom(10);
+    ErwartungenAn = 1;
+    auto bild = TaktFotoLaden(TaktPfad + "Takt2360.tkt");
+    ASSERT_TRUE(bild.has_value());
+    EXPECT_EQ(bild->image.height, 72);
+    EXPECT_LE(bild->image.width, 340);
+    // The bar was taken at the picture scale with its file name as a caption, and picture mode
+    // ends with the sheet at 950; the scale stays 4 and no expectations are built.
+    bool mitName = false;
+    for (const BildElement& e : BildElement::BildListe) mitName |= e.Typ == BILD_TEXT && e.T == "Takt2360.tkt";
+    EXPECT_TRUE(mitName);
+    EXPECT_EQ(Zoom, 4);
+    EXPECT_EQ(BlattBreite, 950);
+    EXPECT_EQ(FotoModus, 0);
+    EXPECT_EQ(ErwartungenAn, 0);
+
+    const std::string ohneBild[] = {TaktPfad + "Takt2361.tkt",      // no such file
+                                    TaktPfad + "Takt0000501.tkt",   // the collection's refused range
+                                    TaktPfad + "Takt0000380.tkt"};  // not in the collection
+    for (const std::string& pfad : ohneBild) {
+        EXPECT_FALSE(TaktFotoLaden(pfad).has_value()) << pfad;
+        EXPECT_EQ(BlattBreite, 950);
+        EXPECT_EQ(FotoModus, 0);
+    }
+}
+
+TEST_F(Thumbnails, BuiltInBarsLoadOnePerTickIntoTheirSlots) {
+    for (int i = 0; i < 599; ++i) tick();
+    EXPECT_EQ(GesamtFotoNummer, 599);
+    EXPECT_EQ(FotoLadePhase, 0);
+    EXPECT_FALSE(menueFrei());
+
+    uhrzeit += 4;
+    GesamtFotosLaden();  // bar 600 ends the built-in phase and asks for the user phase
+    EXPECT_EQ(GesamtFotoNummer, 600);
+    EXPECT_EQ(FotoLadePhase, 1);
+    EXPECT_EQ(fenster->statusText(), "all pattern loaded! ");
+    EXPECT_TRUE(menueFrei());
+
+    for (int n : {1, 13, 100, 350, 400, 489}) {
+        ASSERT_TRUE(TaktFotos[n].has_value()) << n;
+        EXPECT_TRUE(TaktFotos[n]->image.height == 72 || TaktFotos[n]->image.height == 152) << n;
+        EXPECT_LE(TaktFotos[n]->image.width, 340) << n;
+    }
+    // Bars without lines (351 to 360, 490 to 500), bars that do not exist, and the refused range
+    // from 501 on leave their slots empty.
+    EXPECT_FALSE(TaktFotos[0].has_value());
+    for (int n = 351; n <= 399; ++n) EXPECT_FALSE(TaktFotos[n].has_value()) << n;
+    for (int n = 490; n <= 600; ++n) EXPECT_FALSE(TaktFotos[n].has_value()) << n;
+
+    // Nothing more follows for the built-in bars.
+    uhrzeit += 100;
+    GesamtFotosLaden();
+    GesamtFotosLaden();
+    EXPECT_FALSE(TaktFotos[601].has_value());
+}
+
+TEST_F(Thumbnails, BuiltInLoadingWaitsForTheClockAndAnIdleMode) {
+    uhrzeit = 5000;
+    GesamtFotosLaden();
+    EXPECT_EQ(GesamtFotoNummer, 1);
+    GesamtFotosLaden();  // the same millisecond
+    uhrzeit += 1;        // and the next one, the earliest time itself
+    GesamtFotosLaden();
+    EXPECT_EQ(GesamtFotoNummer, 1);
+    uhrzeit += 1;
+    GesamtFotosLaden();
+    EXPECT_EQ(GesamtFotoNummer, 2);
+
+    for (int modus : {1, 4, 5, 7, 10}) {
+        SpielMode = modus;
+        tick();
+        EXPECT_EQ(GesamtFotoNummer, 2) << "mode " << modus;
+    }
+    SpielMode = 11;  // the preselection view goes on where it stopped
+    tick();
+    EXPECT_EQ(GesamtFotoNummer, 3);
+    EXPECT_TRUE(TaktFotos[3].has_value());
+}
+
+TEST_F(Thumbnails, StatusLineNamesEveryThirteenthBar) {
+    for (int i = 0; i < 12; ++i) tick();
+    EXPECT_EQ(fenster->statusText(), "");
+    tick();
+    EXPECT_EQ(fenster->statusText(), "...Loading pattern Takt000013.tkt");
+    for (int i = 0; i < 13; ++i) tick();
+    EXPECT_EQ(fenster->statusText(), "...Loading pattern Takt000026.tkt");
+}
+
+TEST_F(Thumbnails, UserBarsFillSlotsFrom600) {
+    for (int n : {0, 7, 11, 399, 400, 1000}) eigenerTakt(n);
+    FotoLadePhase = 1;
+    GesamtFotoNummer = 601;  // the built-in bars are done
+
+    for (int i = 0; i < 12; ++i) tick();
+    EXPECT_EQ(EigeneFotoSlot, 611);
+    EXPECT_EQ(fenster->statusText(), "...Loading user pattern Takt23611.tkt");
+    for (int i = 12; i < 399; ++i) tick();
+    EXPECT_EQ(FotoLadePhase, 2);
+    EXPECT_FALSE(menueFrei());
+    tick();  // the 400th tick loads user bar 399 and ends the phase
+    EXPECT_EQ(FotoLadePhase, 0);
+    EXPECT_EQ(fenster->statusText(), "additional pattern added! ");
+    EXPECT_TRUE(menueFrei());
+
+    for (int slot = 600; slot < TaktFotoAnzahl; ++slot) {
+        const bool erwartet = slot == 600 || slot == 607 || slot == 611 || slot == 999;
+        EXPECT_EQ(TaktFotos[slot].has_value(), erwartet) << slot;
+    }
+    tick();  // idle again
+    EXPECT_EQ(EigeneFotoSlot, 999);
+}
+
+TEST_F(Thumbnails, SavingABarReloadsAllUserPictures) {
+    eigenerTakt(7);
+    GesamtFotoNummer = 601;
+    FotoLadePhase = 1;
+    while (FotoLadePhase != 0) tick();
+    ASSERT_TRUE(TaktFotos[607].has_value());
+
+    // A bar saved while idle, and one bar gone: the next ticks reload everything; the slot of the
+    // missing bar keeps its picture.
+    eigenerTakt(3);
+    std::filesystem::remove(TaktPfad + "Takt2367.tkt");
+    FotoLadePhase = 1;
+    tick();
+    EXPECT_EQ(EigeneFotoSlot, 600);
+    while (FotoLadePhase != 0) tick();
+    EXPECT_TRUE(TaktFotos[603].has_value());
+    EXPECT_TRUE(TaktFotos[607].has_value());
+
+    // A restart during loading begins again at bar 0.
+    FotoLadePhase = 1;
+    for (int i = 0; i < 50; ++i) tick();
+    eigenerTakt(5);
+    FotoLadePhase = 1;
+    tick();
+    EXPECT_EQ(EigeneFotoSlot, 600);
+    while (FotoLadePhase != 0) tick();
+    EXPECT_TRUE(TaktFotos[605].has_value());
+}
+
+TEST_F(Thumbnails, RestartRequestedAtTheLastSlotIsNotLost) {
+    GesamtFotoNummer = 601;
+    FotoLadePhase = 1;
+    while (EigeneFotoSlot != 998) tick();
+    eigenerTakt(2);
+    FotoLadePhase = 1;  // the file requester opened to save a bar just now
+    tick();
+    EXPECT_EQ(FotoLadePhase, 2);
+    EXPECT_EQ(EigeneFotoSlot, 600);
+    while (FotoLadePhase != 0) tick();
+    EXPECT_TRUE(TaktFotos[602].has_value());
+}
+
+}  // namespace
