@@ -1,23 +1,33 @@
+// The main window's globals and the small helpers that other modules use on its gadgets.
 #include "app/mdi.h"
-
-using namespace platform;
 
 platform::Window* Mdi::Window = nullptr;
 platform::Canvas* Mdi::Canvas = nullptr;
 platform::MenuItem* Mdi::Menus[50] = {};
+platform::ToolBar* Mdi::ToolBar = nullptr;
+platform::Panel* Mdi::Panel[30] = {};
+platform::Slider* Mdi::Slider[30] = {};
+platform::Label* Mdi::SliderCaption[30] = {};
+platform::Label* Mdi::TextField[30] = {};
+platform::Gadget* Mdi::Button[60] = {};
+platform::ComboBox* Mdi::ComboBox[10] = {};
+platform::ProgressBar* Mdi::ProgBar = nullptr;
+platform::Label* Mdi::PunkteLabel = nullptr;
+platform::Label* Mdi::SummeLabel = nullptr;
+platform::ProgressBar* Mdi::PDF_ProgBar = nullptr;
+platform::Label* Mdi::PDF_Label = nullptr;
 int Mdi::WindowBreite = 990;
 int Mdi::WindowHoehe = 440;
+int64_t Mdi::SliderTimer = 0;
+int Mdi::SliderWer = 0;
+int Mdi::SliderWert = 0;
 
-void Mdi::FormLoad() {
-    const int W = WindowBreite, H = WindowHoehe;
-    Window = createWindow("{{Vellumore}} Grande (Version 5.0.5)", 0, 0, W, H, nullptr,
-                          WindowTitleBar | WindowResizable | WindowMenu | WindowStatus | WindowCenter);
+platform::Button* Mdi::ButtonAt(int index) {
+    if (index < 0 || index >= 60 || !Button[index] || Button[index]->kind() != platform::GadgetKind::Button) return nullptr;
+    return static_cast<platform::Button*>(Button[index]);
+}
 
-    // The canvas gets its real place from the window-size handling.
-    Canvas = createCanvas(0, 0, 2000, 1000, Window);
-    Canvas->setLayout(Edge::Aligned, Edge::Free, Edge::Aligned, Edge::Free);
-
-    Menus[MENU_FILE] = createMenu("{{File}}   ", 0, Window);
-    Menus[MENU_EXIT] = createMenu("{{Exit}}", MENU_EXIT, Menus[MENU_FILE]);
-    Window->updateMenu();
+platform::PicturePanel* Mdi::PicturePanelAt(int index) {
+    if (index < 0 || index >= 60 || !Button[index]) return nullptr;
+    return dynamic_cast<platform::PicturePanel*>(Button[index]);
 }
