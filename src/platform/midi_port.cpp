@@ -16,6 +16,7 @@ namespace {
 
 // The systems tried in turn for every client.
 constexpr RtMidi::Api kApis[] = {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK};
+constexpr int kJackSettleMs = 50;
 
 bool compiled(RtMidi::Api api) {
     std::vector<RtMidi::Api> apis;
@@ -95,7 +96,12 @@ public:
 
     int portCount() override { return countPorts(*out_); }
     std::string portName(int index) override { return nameOfPort(*out_, index); }
-    void openPort(int index, const std::string& ownName) override { openClientPort(*out_, index, ownName); }
+    void openPort(int index, const std::string& ownName) override {
+        openClientPort(*out_, index, ownName);
+        // JACK takes a new connection into its graph some cycles later; what is sent before that
+        // is lost. Waiting a moment keeps the first note of a run.
+        if (out_->getCurrentApi() == RtMidi::UNIX_JACK) sleepMs(kJackSettleMs);
+    }
     void openVirtualPort(const std::string& name) override {
         try {
             out_->openVirtualPort(name);

@@ -11,7 +11,7 @@ export JACK_DEFAULT_SERVER="$server"
 export JACK_NO_START_SERVER=1
 export JACK_NO_AUDIO_RESERVATION=1
 
-jackd -n "$server" --no-realtime -d dummy -r 48000 -p 256 >"$log" 2>&1 &
+jackd -n "$server" --no-realtime -t 5000 -d dummy -r 48000 -p 256 >"$log" 2>&1 &
 jack_pid=$!
 stop_server() {
     kill "$jack_pid" 2>/dev/null
@@ -31,4 +31,4 @@ if ! jack_lsp >/dev/null 2>&1; then
     exit 1
 fi
 
-VELLUMORE_JACK_TEST=1 "$tests" --gtest_filter='MidiJack.*:AudioJack.*'
+VELLUMORE_JACK_TEST=1 "$tests" --gtest_filter="${FILTER:-MidiJack.*:AudioJack.*}"

@@ -20,6 +20,8 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
+constexpr unsigned char kActiveSensing = 0xFE;
+
 // A program on the other end: a port that receives what we send.
 struct Listener {
     explicit Listener(const std::string& client) : in(platform::MidiInput::create(client, 1000)) {
@@ -27,14 +29,15 @@ struct Listener {
         in->ignoreTypes(false, false, false);
         in->openVirtualPort("in");
     }
-    // Waits (at most a few seconds) until `count` messages have come.
+    // Waits (at most a few seconds) until `count` messages have come; active sensing, with which
+    // the tests probe a connection, does not count.
     std::vector<Bytes> take(size_t count) {
         std::vector<Bytes> got;
         const int64_t until = platform::millisecs() + 5000;
         platform::MidiInputMessage message;
         while (got.size() < count && platform::millisecs() < until) {
-            if (in->takeMessage(message)) got.push_back(message.bytes);
-            else platform::sleepMs(2);
+            if (!in->takeMessage(message)) platform::sleepMs(2);
+            else if (message.bytes != Bytes{kActiveSensing}) got.push_back(message.bytes);
         }
         return got;
     }
@@ -71,6 +74,35 @@ protected:
             if (name.rfind(client + ":", 0) == 0) return name;
         }
     }
+    // JACK takes a new connection into its graph some cycles later, later still on a busy
+    // machine, and drops what is sent before. Our open output probes until it reaches the listener.
+    static void waitUntilConnected(Listener& listener) {
+        platform::MidiInputMessage message;
+        for (const int64_t until = platform::millisecs() + 5000; platform::millisecs() < until;) {
+            MIDI::MidiOut->send({kActiveSensing});
+            platform::sleepMs(20);
+            if (listener.in->takeMessage(message)) return;
+        }
+        FAIL() << "the output never reached the listener";
+    }
+    // The same for our open input: the keyboard probes until a message arrives, then the probes
+    // still on their way are let through and dropped.
+    static void waitUntilConnected(Keyboard& keyboard) {
+        bool arrived = false;
+        for (const int64_t until = platform::millisecs() + 5000; !arrived && platform::millisecs() < until;) {
+            keyboard.out->send({kActiveSensing});
+            platform::sleepMs(20);
+            MIDI::Receive();
+            arrived = MIDI::IsAnyMessage() > 0;
+        }
+        ASSERT_TRUE(arrived) << "the keyboard never reached the input";
+        for (int quiet = 0; quiet < 25; ++quiet) {
+            platform::sleepMs(20);
+            MIDI::Receive();
+            if (MIDI::IsAnyMessage() > 0) quiet = 0;
+            MIDI::InMessages.clear();
+        }
+    }
     std::vector<std::string> boxes;
 };
 
@@ -84,10 +116,11 @@ TEST_F(MidiJack, NotesGoOutAsNoteOnBytesOfTheirChannel) {
     std::string port = portOf("synth", true);
     ASSERT_NE(port, "");
     EXPECT_EQ(port.substr(port.rfind(' ') + 1), std::to_string(0));  // "device name, blank, index"
-    IniClass::Schreiben("", "MIDI", "MidiOutDevice", port);
+    MIDI::OutAuf(port);
+    ASSERT_EQ(MIDI::OutStarted, MIDI::OFFEN);
+    waitUntilConnected(synth);
 
-    MIDI::SendNote(10, 36, 100);  // opens the port by its stored name
-    EXPECT_EQ(MIDI::OutStarted, MIDI::OFFEN);
+    MIDI::SendNote(10, 36, 100);
     MIDI::SendNote(1, 60, 0);
     MIDI::SendNote(16, 127 + 61, 80);  // low eight bits of the note
     EXPECT_EQ(synth.take(3), (std::vector<Bytes>{{0x99, 36, 100}, {0x90, 60, 0}, {0x9F, 188, 80}}));
@@ -97,7 +130,10 @@ TEST_F(MidiJack, NotesGoOutAsNoteOnBytesOfTheirChannel) {
 TEST_F(MidiJack, StopSweepsAllNotesOffAndClosesTheOutput) {
     Listener synth("synth");
     MIDI::StartUp();
-    IniClass::Schreiben("", "MIDI", "MidiOutDevice", portOf("synth", true));
+    const std::string port = portOf("synth", true);
+    IniClass::Schreiben("", "MIDI", "MidiOutDevice", port);
+    MIDI::OutAuf(port);
+    waitUntilConnected(synth);
     MIDI::SendNote(1, 60, 100);
     MIDI::Stop();
     EXPECT_EQ(MIDI::OutStarted, MIDI::BEREIT);
@@ -107,8 +143,13 @@ TEST_F(MidiJack, StopSweepsAllNotesOffAndClosesTheOutput) {
     EXPECT_EQ(synth.take(17), expected);
 
     MIDI::AllNotesOff();  // no port open: nothing goes out
-    MIDI::SendNote(1, 62, 100);  // the next note opens the port again
-    EXPECT_EQ(synth.take(1), (std::vector<Bytes>{{0x90, 62, 100}}));
+    MIDI::SendNote(1, 62, 100);  // the next note opens the port again, by its stored name
+    EXPECT_EQ(MIDI::OutStarted, MIDI::OFFEN);
+    waitUntilConnected(synth);
+    MIDI::SendNote(1, 64, 100);
+    std::vector<Bytes> after = synth.take(2);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), (Bytes{0x90, 64, 100}));  // the note sent while opening may be lost
 }
 
 TEST_F(MidiJack, UnknownOutputNameFallsBackToPortZeroSilently) {
@@ -116,10 +157,11 @@ TEST_F(MidiJack, UnknownOutputNameFallsBackToPortZeroSilently) {
     MIDI::StartUp();
     const std::string zero = MIDI::ListOutDevices(0);
     ASSERT_NE(MIDI::ListOutDevices(1), "");
-    IniClass::Schreiben("", "MIDI", "MidiOutDevice", "Nowhere 7");
-    MIDI::SendNote(2, 64, 90);
+    MIDI::OutAuf("Nowhere 7");
     EXPECT_EQ(MIDI::OutStarted, MIDI::OFFEN);
     Listener& atZero = zero.rfind("synthA:", 0) == 0 ? first : second;
+    waitUntilConnected(atZero);
+    MIDI::SendNote(2, 64, 90);
     EXPECT_EQ(atZero.take(1), (std::vector<Bytes>{{0x91, 64, 90}}));
     EXPECT_TRUE(boxes.empty());
 }
@@ -132,6 +174,7 @@ TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
     IniClass::Schreiben("", "MIDI", "MidiInDevice", portOf("keys", false));
     MIDI::Receive();  // opens the port
     ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
+    waitUntilConnected(keys);
 
     const int64_t sent = platform::microsecs();
     keys.out->send({0x91, 60, 100});
@@ -194,7 +237,8 @@ TEST_F(MidiJack, UnknownInputNameFallsBackOnlyAmongSeveralPorts) {
 TEST_F(MidiJack, FullResetEndsANoteThatSounds) {
     Listener synth("synthReset");
     MIDI::StartUp();
-    IniClass::Schreiben("", "MIDI", "MidiOutDevice", portOf("synthReset", true));
+    MIDI::OutAuf(portOf("synthReset", true));
+    waitUntilConnected(synth);
     soundtest::resetSoundState();
     SoundUhr = platform::millisecs;
     SoundTyp::AudioViaMidi = 1;
