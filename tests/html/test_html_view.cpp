@@ -148,13 +148,16 @@ TEST_F(HtmlViewTest, AViewAnchoredToItsWindowFollowsTheWindowsSize) {
     platform::freeGadget(window);
 }
 
+// "<p id=w>ü" in UTF-16, little-endian, with its byte-order mark.
+const char Utf16Page[] = "\xFF\xFE<\0p\0 \0i\0d\0=\0w\0>\0\xFC\0";
+
 TEST_F(HtmlViewTest, TextInAnyOfTheFileEncodings) {
     const std::string word = "Ungen\xC3\xBCgend N\xC3\xA1pov\xC4\x9B" "da";
     const std::pair<const char*, std::string> files[] = {
         {"utf8.html", "<html><body><p id=\"w\">" + word + "</p></body></html>"},
         {"latin1.html", "<html><body><p id=\"w\">Ungen\xFCgend</p></body></html>"},
         {"bom.html", "\xEF\xBB\xBF<html><body><p id=\"w\">" + word + "</p></body></html>"},
-        {"utf16.html", std::string("\xFF\xFE<\0p\0 \0i\0d\0=\0w\0>\0\xFC\0", 22)},
+        {"utf16.html", std::string(Utf16Page, sizeof Utf16Page - 1)},
     };
     const std::string expected[] = {word, "Ungen\xC3\xBCgend", word, "\xC3\xBC"};
     for (size_t i = 0; i < std::size(files); ++i) {
