@@ -81,6 +81,20 @@ TEST_F(ShippedPageTest, ShowWithTheirPicturesWithinTheInfoWindow) {
     }
 }
 
+// Pages, style sheets and pictures are read from the built-in archive as well, names in any case.
+TEST_F(ShippedPageTest, PagesShowStraightFromTheArchive) {
+    ASSERT_TRUE(view->showFile(platform::ArchivePrefix + "lektionohnetext.HTML"));
+    const auto logo = view->elementBox("#logo");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->width, 405);
+    EXPECT_EQ(logo->height, 72);
+    // The style sheet came along: it draws the line above the description.
+    const auto description = view->elementBox("#description");
+    ASSERT_TRUE(description);
+    const platform::Image image = view->renderVisible();
+    EXPECT_EQ(image.at(description->x + 100, description->y) & 0xFFFFFF, 0x2F7F8Fu);
+}
+
 std::vector<std::string> contentsLinks(const std::string& text) {
     std::vector<std::string> anchors;
     const std::regex link(R"re(<li><a href="#([^"]+)">)re");
