@@ -1,6 +1,7 @@
 #include "practice/tick_work.h"
 
 #include "app/mdi.h"
+#include "bars/thumbnails.h"
 #include "bars/time_base.h"
 #include "practice/bar_scheduling.h"
 #include "practice/run_state.h"
@@ -69,6 +70,7 @@ void AllTimerActions() {
     // A moved slider is applied after its delay here (Mdi::SliderVerzoegertSetzen) once the main
     // window's actions exist.
     if (Mdi::Canvas) Mdi::Canvas->redraw();
-    // The bar pictures load in the background here (GesamtFotosLaden, EigeneFotosLaden) once
-    // they exist; they work only in modes 0 and 11.
+    // The bar pictures load in the background (only in modes 0 and 11).
+    GesamtFotosLaden();
+    EigeneFotosLaden();
 }
