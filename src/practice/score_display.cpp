@@ -1,5 +1,7 @@
 #include "practice/score_display.h"
 
+#include "app/mdi.h"
+
 namespace {
 
 std::string punkte;
@@ -14,16 +16,16 @@ std::string ProzentText(int prozent) {
 
 void ZeigePunkte(int prozent) {
     punkte = ProzentText(prozent);
-    // Mdi::PunkteLabel shows it once the practice panel exists.
+    if (Mdi::PunkteLabel) Mdi::PunkteLabel->setText(punkte);
 }
 
 void ZeigeDurchschnitt(int prozent) {
     durchschnitt = ProzentText(prozent);
-    // Mdi::SummeLabel shows it once the practice panel exists.
+    if (Mdi::SummeLabel) Mdi::SummeLabel->setText(durchschnitt);
 }
 
 void VersteckeFortschritt() {
-    // Mdi::ProgBar is hidden here once the practice panel exists.
+    if (Mdi::ProgBar) Mdi::ProgBar->hide();
 }
 
 const std::string& PunkteAnzeige() { return punkte; }
