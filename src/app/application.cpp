@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/info_fenster.h"
+#include "app/lektionen_browser.h"
 #include "app/mdi.h"
 #include "bars/drum_pattern.h"
 #include "notation/draw_sheet.h"
@@ -103,7 +105,7 @@ void TMyApp::OnEvent(Event* event) {
         if (event->source && event->source == Mdi::Canvas) Draw();
         break;
     case EventKind::GadgetSelect:
-        // LektionenBrowser.Event(event) (lesson browser).
+        LektionenBrowser::Event(event);
         break;
     case EventKind::WindowSize:
         // WindowSizeChanged(): the content follows the main window's size.
@@ -157,7 +159,8 @@ void TMyApp::CloseApp(Event* event) {
         EndTheProgram();
         return;
     }
-    // InfoFenster.Window closed in mode 4: NeustartZeit = now + 300, as its OK button does.
+    // The info window closed in the practice mode starts the run, as its OK button does.
+    if (closed == InfoFenster::Window && SpielMode == 4) NeustartIn300ms(SoundUhr());
     if (Mdi::Window) Mdi::Window->enable();
     closed->hide();
 }
@@ -171,9 +174,14 @@ void TMyApp::GadgetAction(Event* event) {
         return;
     }
     // Parameter.Window: Parameter.Event(event) (settings dialog).
-    // InfoFenster.Window: its OK button (InfoFenster.Button[BUT_OK]) enables the main window,
-    //   hides the info window and, in mode 4, sets NeustartZeit = now + 300.
-    // LektionenBrowser.Window: LektionenBrowser.Event(event) (lesson browser).
+    if (window == InfoFenster::Window) {
+        InfoFenster::Event(event);  // its OK button
+        return;
+    }
+    if (window == LektionenBrowser::Window) {
+        LektionenBrowser::Event(event);
+        return;
+    }
     // Any other window: nothing.
 }
 

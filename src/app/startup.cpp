@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/info_fenster.h"
+#include "app/lektionen_browser.h"
 #include "app/load_graphics.h"
 #include "app/mdi.h"
 #include "bars/bar_collection.h"
@@ -70,6 +72,9 @@ void MainProgram() {
     // (LektionenBrowser.FormLoad), the settings dialog (Parameter.FormLoad, which also creates
     // the MIDI clients) and the info window (InfoFenster.FormLoad).
     Mdi::FormLoad();
+    LektionenBrowser::FormLoad();
+    // The settings dialog (Parameter.FormLoad) comes here.
+    InfoFenster::FormLoad();
 
     // 15. The shipped lessons, at every start.
     KopiereUebungen();

@@ -1,0 +1,89 @@
+#include "app/lektionen_browser.h"
+
+#include "app/html_pages.h"
+#include "app/lesson_list.h"
+#include "app/mdi.h"
+#include "platform/panel.h"
+#include "platform/window_colour.h"
+#include "practice/run_state.h"
+#include "settings/folders.h"
+
+using namespace platform;
+
+platform::Window* LektionenBrowser::Window = nullptr;
+platform::Button* LektionenBrowser::Button[9] = {};
+platform::HtmlView* LektionenBrowser::HtmlView = nullptr;
+platform::ListBox* LektionenBrowser::ListBox = nullptr;
+int LektionenBrowser::SuchLevel = LevelAlle;
+int LektionenBrowser::NextSpielMode = 4;
+
+namespace {
+
+// The lesson's page in the preview, and the lesson as the exercise OK will start.
+void Vorschau(const std::string& name) {
+    WriteLektionHtml(name, 0);
+    // AktDatei = UserPfad + name (the mode switch opens it).
+    LektionenBrowser::HtmlView->showFile(ApiClass::AppPfad() + "Lektion.html");
+}
+
+}  // namespace
+
+void LektionenBrowser::FormLoad() {
+    Window = createWindow("{{Exercise Browser}}", 0, 0, 820, 440, Mdi::Window,
+                          WindowTitleBar | WindowCenter | WindowHidden | WindowTool);
+    setWindowColour(Window, 155, 155, 155);
+
+    Button[BUT_OK] = createButton("{{OK}}", 700, 410, 100, 24, Window);
+    Button[BUT_OK]->setDefault(true);
+
+    HtmlView = createHtmlView(385, 5, 430, 390, Window);
+
+    Panel* liste = createPanel(5, 5, 380, 390, Window, PanelSunken);
+    liste->setColour(200, 200, 200);
+    ListBox = createListBox(8, 55, 360, 320, liste);
+    ListBox->setFont("Arial", 13);
+    Button[BUT_ALL] = createButton("{{All}}", 5, 5, 150, 24, liste, ButtonKind::Radio);
+    Button[BUT_ANF] = createButton("{{Beginners}}", 5, 25, 150, 24, liste, ButtonKind::Radio);
+    Button[BUT_FORT] = createButton("{{Moderates}}", 200, 5, 150, 24, liste, ButtonKind::Radio);
+    Button[BUT_EXP] = createButton("{{Experts}}", 200, 25, 150, 24, liste, ButtonKind::Radio);
+    Button[BUT_ALL]->setPressed(true);
+}
+
+void LektionenBrowser::Show(int mode) {
+    if (mode > 0) NextSpielMode = mode;
+    Window->show();
+    if (Mdi::Window) Mdi::Window->disable();
+    ListBox->clear();
+    for (const LektionsEintrag& eintrag : LektionenFuerLevel(UserPfad, SuchLevel))
+        ListBox->addItem(eintrag.Text, eintrag.Datei);
+    if (ListBox->itemCount() > 0) {
+        ListBox->select(0);
+        Vorschau(ListBox->itemData(0));
+    }
+}
+
+void LektionenBrowser::Event(platform::Event* event) {
+    if (!event || !event->source) return;
+    Gadget* quelle = event->source;
+
+    if (quelle == Button[BUT_OK]) {
+        if (Mdi::Window) Mdi::Window->enable();
+        Window->hide();
+        SpielMode = NextSpielMode;
+        // Mdi::StartAls(2, 0): the mode switch opens AktDatei in that mode without asking.
+        return;
+    }
+    const std::pair<int, int> levelKnoepfe[] = {
+        {BUT_ALL, LevelAlle}, {BUT_ANF, LevelAnfaenger}, {BUT_FORT, LevelFortgeschrittene}, {BUT_EXP, LevelExperten}};
+    for (const auto& [knopf, level] : levelKnoepfe) {
+        if (quelle == Button[knopf]) {
+            SuchLevel = level;
+            Show(0);
+            return;
+        }
+    }
+    if (quelle == ListBox) {
+        const std::string name = ListBox->itemData(event->data);
+        if (!name.empty()) Vorschau(name);
+    }
+}
