@@ -149,16 +149,20 @@ TEST_F(FilledTemplateTest, LessonPagesPlaceEveryItemWhereTheTemplateSays) {
     }
 }
 
-TEST_F(FilledTemplateTest, ALongDescriptionMakesTheLessonPageScroll) {
+TEST_F(FilledTemplateTest, ALongDescriptionScrollsDownButNeverSideways) {
     std::string description;
     for (int i = 0; i < 40; ++i) description += "A long description, line " + std::to_string(i) + ".<br>";
-    html_test::writeFilledTemplate(folder, "LektionHtmlBreit.vorl", "Lektion.html", {{"{001}", SampleName}, {"{002}", description}});
-    show("Lektion.html", 630, 390);
-    const auto box = view->elementBox("#description");
-    EXPECT_GE(view->pageHeight(), box->y + box->height);
-    EXPECT_GT(view->pageHeight(), view->visibleHeight());
-    view->scrollTo(100000);
-    EXPECT_EQ(view->scrollY(), view->pageHeight() - view->visibleHeight());
+    for (const auto& [templ, viewWidth] : {std::pair{"LektionHtml.vorl", 430}, std::pair{"LektionHtmlBreit.vorl", 630}}) {
+        SCOPED_TRACE(templ);
+        html_test::writeFilledTemplate(folder, templ, "Lektion.html", {{"{001}", SampleName}, {"{002}", description}});
+        show("Lektion.html", viewWidth, 390);
+        const auto box = view->elementBox("#description");
+        EXPECT_GE(view->pageHeight(), box->y + box->height);
+        EXPECT_GT(view->pageHeight(), view->visibleHeight());
+        EXPECT_LE(view->pageWidth(), view->visibleWidth());  // room for the scroll bar
+        view->scrollTo(100000);
+        EXPECT_EQ(view->scrollY(), view->pageHeight() - view->visibleHeight());
+    }
 }
 
 TEST_F(FilledTemplateTest, ResultPagePlacesItsItemsAndShowsTheGradeWord) {
