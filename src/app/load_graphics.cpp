@@ -7,10 +7,12 @@ platform::Language Sprachen[SprachenAnzahl];
 int AktSprache = 1;
 
 void LoadGraphics() {
-    // 1 and 4: the note pictures with their handle points, and the sheet frame and drum strip.
-    LoadCanvasPictures();
-    // 2: AmpelBilder 0 to 2 ("AmpelRot.png", "AmpelGelb.png", "AmpelGrun.png").
-    // 3: ButtonBilder.
+    // 1: the note pictures with their handle points; 2: the traffic lights; 3: the button
+    // pictures; 4: the sheet frame and the drum strip.
+    LoadNotenBilder();
+    LoadAmpelBilder();
+    LoadButtonBilder();
+    LoadSheetPictures();
 
     // 5: every window element made from now on keeps its text and shows it in the current language.
     platform::enableLocalization();

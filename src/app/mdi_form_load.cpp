@@ -1,18 +1,79 @@
-// Mdi.FormLoad: builds the main window once at start-up.
+// Mdi.FormLoad: builds the main window once at start-up. The order of the steps is also the
+// stacking order: a gadget made later lies above an earlier one where they overlap.
 #include "app/mdi.h"
+#include "app/mdi_build.h"
 
 using namespace platform;
 
+namespace {
+
+// The idle state that the mode switch's close brings the window into: no mode panel, the idle
+// toolbar and menus.
+void ShowIdleState() {
+    Mdi::DisableAllTools();
+    for (int tool : {Mdi::TOOL_PARA, Mdi::TOOL_NACH, Mdi::TOOL_VIER, Mdi::TOOL_DRUMS, Mdi::TOOL_DRUCK})
+        Mdi::ToolBar->enableItem(tool);
+    for (int p : {Mdi::PAN_EDIT, Mdi::PAN_SPIEL, Mdi::PAN_DRUM, Mdi::PAN_PDF, Mdi::PAN_LESSON}) Mdi::Panel[p]->hide();
+    for (int s : {Mdi::SLID_SUCH_QUELLE, Mdi::SLID_SUCH_ZIEL, Mdi::SLID_SUCH_PDF}) Mdi::Slider[s]->hide();
+    const int aus[] = {Mdi::MENU_SAVE, Mdi::MENU_CLOSE};
+    const int an[] = {Mdi::MENU_FILE, Mdi::MENU_START, Mdi::MENU_OPTI, Mdi::MENU_RECENT,
+                      Mdi::MENU_OPEN, Mdi::MENU_EXIT, Mdi::MENU_PDF};
+    Mdi::SwitchSomeMenus(aus, an);
+}
+
+}  // namespace
+
 void Mdi::FormLoad() {
     const int W = WindowBreite, H = WindowHoehe;
+
+    // 1. The window, centred on the desktop.
     Window = createWindow("{{Vellumore}} Grande (Version 5.0.5)", 0, 0, W, H, nullptr,
                           WindowTitleBar | WindowResizable | WindowMenu | WindowStatus | WindowCenter);
 
-    // The canvas gets its real place from the window-size handling.
+    // 2. The drum editor moves this one to a grid row and shows it when the row's instrument is
+    // picked.
+    ComboBox[COMBO_INSTR] = createComboBox(111, 111, 158, 30, Window);
+    ComboBox[COMBO_INSTR]->hide();
+
+    // 3. The preselection view's scroll bars (left: found bars, right: the lesson's steps) and
+    // one that no mode shows.
+    Slider[SLID_SUCH_QUELLE] = createSlider(0, 0, 18, H - 140, Window, SliderForm::ScrollBar, SliderOrientation::Vertical);
+    Slider[SLID_SUCH_QUELLE]->setScrollRange(H - 140, 3000);
+    Slider[SLID_SUCH_QUELLE]->setLayout(Edge::Aligned, Edge::Free, Edge::Aligned, Edge::Aligned);
+    Slider[SLID_SUCH_ZIEL] = createSlider(W - 18, 0, 18, H - 140, Window, SliderForm::ScrollBar, SliderOrientation::Vertical);
+    Slider[SLID_SUCH_ZIEL]->setScrollRange(H - 140, 5000);
+    Slider[SLID_SUCH_ZIEL]->setLayout(Edge::Free, Edge::Aligned, Edge::Aligned, Edge::Aligned);
+    Slider[SLID_SUCH_PDF] = createSlider(368, 3 * H / 4 - 18, W - 736, 18, Window, SliderForm::ScrollBar);
+    Slider[SLID_SUCH_PDF]->setScrollRange(1, 10);
+    for (int s : {SLID_SUCH_QUELLE, SLID_SUCH_ZIEL, SLID_SUCH_PDF}) Slider[s]->hide();
+
+    // 4. The canvas; the window-size handling gives it its real place.
     Canvas = createCanvas(0, 0, 2000, 1000, Window);
     Canvas->setLayout(Edge::Aligned, Edge::Free, Edge::Aligned, Edge::Free);
 
-    Menus[MENU_FILE] = createMenu("{{File}}   ", 0, Window);
-    Menus[MENU_EXIT] = createMenu("{{Exit}}", MENU_EXIT, Menus[MENU_FILE]);
-    Window->updateMenu();
+    // 5-6.
+    mdi_build::Menus();
+    mdi_build::ToolBar();
+
+    // 7-14. The mode panels and what they hold.
+    mdi_build::ModePanels();
+    mdi_build::DrumPanel();
+    mdi_build::FillDrumCombos();
+    mdi_build::ExportPanel();
+    mdi_build::PreselectionPanel();
+    mdi_build::PracticePanel();
+    mdi_build::CriterionPanels();
+    mdi_build::EditorPanels();
+
+    // 15. The toolbar once more.
+    DisableAllTools();
+    ToolBar->enableItem(TOOL_LOAD);
+    ToolBar->enableItem(TOOL_PARA);
+
+    // 16.
+    mdi_build::EditorFractionBar();
+
+    // 17. Nothing loaded: the idle menus, toolbar and panels (what the mode switch's close,
+    // StartAls(4, 1), sets).
+    ShowIdleState();
 }

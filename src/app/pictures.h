@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/drawing.h"
+#include "platform/image.h"
 
 // Note pictures indexed by the picture codes of the display elements: 0 whole, 1 half,
 // 2 quarter, 3 eighth, 4 sixteenth, 5 bare head (handle at the head: 12, 73), 12 quarter rest,
@@ -23,8 +24,32 @@ extern platform::Picture DrumLinksBild;
 extern std::shared_ptr<platform::Font> ElementFont;
 extern std::shared_ptr<platform::Font> DrumFont;
 
+// Element pictures, shown by picture panels and buttons of the windows (not on the canvas).
+// AmpelBilder: 0 red, 1 yellow, 2 green traffic light (40 x 100).
+constexpr int AmpelBilderAnzahl = 3;
+extern platform::Image AmpelBilder[AmpelBilderAnzahl];
+// ButtonBilder: the pictures of the bar editor's and the preselection view's picture panels and
+// buttons: 0-4 beam groups "Balken1/2/3/4/6", 5-9 note values "ButtonNote1/2/4/8/16", 12-16 rests
+// "ButtonPause1/2/4/8/16", 17-20 staff choice "ButtonSystemOben/Unten/UntenGrau/ObenGrau",
+// 21 ties, 22 "Button248", 23 "Button3612", 24 dotted, 25 triplet, 26 two bars, 27 "ButtonX8",
+// 35-40 pitches C D E F G A, 41 random pitch, 42 rest. Other slots stay empty.
+constexpr int ButtonBilderAnzahl = 55;
+extern platform::Image ButtonBilder[ButtonBilderAnzahl];
+// The slot of a ButtonBilder entry by its archive name ("ButtonHalte.png"); -1 when none.
+int ButtonBildSlot(const char* eintrag);
+// The ButtonBilder entry of that name; an empty picture when there is none.
+const platform::Image& ButtonBild(const char* eintrag);
+
+// The steps of loading, in the order start-up runs them: the note pictures with their handle
+// points, the traffic lights, the button pictures, then the sheet frame and the drum strip. A
+// missing entry is reported on standard error and leaves its slot empty; the result is false then.
+bool LoadNotenBilder();
+bool LoadAmpelBilder();
+bool LoadButtonBilder();
+bool LoadSheetPictures();
+
 // Load the canvas pictures and the two fonts from the archive (ArchivPfad + entry name). A
 // missing entry is reported on standard error and leaves its slot empty (drawn as nothing);
 // the result is false then.
-bool LoadCanvasPictures();
+bool LoadCanvasPictures();  // LoadNotenBilder and LoadSheetPictures
 bool LoadCanvasFonts();

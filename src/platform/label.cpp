@@ -21,6 +21,21 @@ void Label::setFont(int pointSize, bool bold) {
     font.setPointSize(pointSize);
     font.setBold(bold);
     labelOf(this)->setFont(font);
+    pointSize_ = pointSize;
+    shrinkToFit();
+}
+
+void Label::shrinkToFit() {
+    if (!(style_ & LabelShrink)) return;
+    QLabel* label = labelOf(this);
+    QFont font = label->font();
+    if (pointSize_ <= 0) pointSize_ = font.pointSize();
+    font.setPointSize(pointSize_);
+    label->setFont(font);
+    while (!textFits() && font.pointSize() > 6) {
+        font.setPointSize(font.pointSize() - 1);
+        label->setFont(font);
+    }
 }
 
 int Label::fontPointSize() const { return labelOf(this)->font().pointSize(); }
@@ -29,11 +44,21 @@ bool Label::fontBold() const { return labelOf(this)->font().bold(); }
 bool Label::textFits() const {
     const QLabel* label = labelOf(this);
     const QFontMetrics metrics(label->font());
-    const QRect room = label->contentsRect();
-    return metrics.horizontalAdvance(label->text()) <= room.width() && metrics.height() <= room.height() + 2;
+    QRect room = label->contentsRect();
+    // Only the part inside the parent shows: a label that begins left of its parent's edge shows
+    // the end of a right-aligned text.
+    if (const QWidget* parent = label->parentWidget()) {
+        const QRect inside = label->geometry().intersected(parent->rect()).translated(-label->pos());
+        room = room.intersected(inside);
+    }
+    const int textWidth = metrics.horizontalAdvance(label->text());
+    return textWidth <= room.width() && metrics.height() <= room.height() + 4;
 }
 
-void Label::showText(const std::string& localized) { labelOf(this)->setText(toQt(localized)); }
+void Label::showText(const std::string& localized) {
+    labelOf(this)->setText(toQt(localized));
+    shrinkToFit();
+}
 
 Label* createLabel(const std::string& text, int x, int y, int width, int height, Gadget* parent, int style) {
     if (!parent) return nullptr;

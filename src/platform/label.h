@@ -11,6 +11,7 @@ enum LabelStyle : int {
     LabelCenter = 1,
     LabelRight = 2,
     LabelSunken = 4,  // a sunken frame around the text
+    LabelShrink = 8,  // a text too long for the label is shown in a smaller font (down to 6 points)
 };
 
 class Label : public Gadget {
@@ -20,7 +21,8 @@ public:
     void setFont(int pointSize, bool bold = false);
     int fontPointSize() const;
     bool fontBold() const;
-    // Whether the text as shown fits into the label without being cut.
+    // Whether the text as shown fits, uncut, into the part of the label that lies inside its
+    // parent.
     bool textFits() const;
 
 private:
@@ -28,7 +30,10 @@ private:
     Label(Gadget* parent, QWidget* widget, int style);
     void showText(const std::string& localized) override;
 
+    void shrinkToFit();
+
     int style_;
+    int pointSize_ = 0;  // as set; LabelShrink may show a smaller one
 };
 
 Label* createLabel(const std::string& text, int x, int y, int width, int height, Gadget* parent,

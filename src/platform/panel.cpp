@@ -33,6 +33,8 @@ Panel::Panel(Gadget* parent, QWidget* frame, QWidget* inside, int style)
 
 QWidget* Panel::clientArea() const { return inside_; }
 
+void Panel::raise() { widget()->raise(); }
+
 void Panel::setColour(int r, int g, int b) {
     hasColour_ = true;
     colour_ = (r & 255) << 16 | (g & 255) << 8 | (b & 255);

@@ -20,6 +20,9 @@ public:
     // As 0xRRGGBB; 0 while the panel has no colour of its own.
     int colour() const { return colour_; }
     int style() const { return style_; }
+    // Puts the panel above its siblings where they overlap (it is drawn over them and gets the
+    // mouse there).
+    void raise();
     QWidget* clientArea() const override;
 
 protected:

@@ -1,0 +1,48 @@
+#include "app/window_size.h"
+
+#include "app/mdi.h"
+#include "bars/save_typ.h"
+#include "bars/time_base.h"
+#include "notation/sheet_geometry.h"
+#include "platform/clock.h"
+#include "practice/bar_scheduling.h"
+#include "practice/run_state.h"
+#include "sound/sound_queue.h"
+
+void WindowSizeChanged() {
+    if (!Mdi::Window) return;
+
+    // 1-4. As the toolbar's Stop: no further clicks, so no bar-end message and no further bar;
+    // the tones and drums, when on, sound once more from now. Taps go on being taken.
+    if (Mdi::ToolBar) {
+        Mdi::ToolBar->disableItem(Mdi::TOOL_STOP);
+        Mdi::ToolBar->enableItem(Mdi::TOOL_PLAY);
+    }
+    SoundTyp::ResetListe(platform::millisecs(), 0);
+    TaktOffset = 0;
+    AktTaktMs = MsProTakt;
+    MetronomAn = 0;
+    if (MelodieAn == 1) GrundMelodieSpielen();
+    if (DrumAn == 1) DrumsEinplanen();
+
+    // 5. The minimum size; height first, then width, the position kept.
+    platform::Window* window = Mdi::Window;
+    if (window->height() < MinFensterHoehe)
+        window->setShape(window->x(), window->y(), window->width(), MinFensterHoehe);
+    if (window->width() < MinFensterBreite)
+        window->setShape(window->x(), window->y(), MinFensterBreite, window->height());
+
+    // 6. The drawing scale for the new height.
+    MainWindowHeight = window->height();
+    SetzeZoom(10);
+
+    // 7.
+    if (Mdi::Canvas) Mdi::Canvas->setShape(20, 0, window->width() - 40, window->height() - PanelHoehe);
+
+    // 8. The preselection view searches again and rebuilds its list (SucheTakte); every other
+    // mode lays its bar out again for the new scale.
+    if (SpielMode != 11) SaveTyp::NimmTakt();
+
+    // 9. The paint event draws at once.
+    if (Mdi::Canvas) Mdi::Canvas->redraw();
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The main window built as start-up builds it: the shipped files installed into a temporary home
+// folder, pictures and languages loaded, German current (the shipped setting), then Mdi.FormLoad.
+// Each test gets a fresh window, freed afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <string>
+
+#include "app/load_graphics.h"
+#include "app/mdi.h"
+#include "app/startup.h"
+#include "platform/archive.h"
+#include "platform/localization.h"
+#include "platform/program.h"
+#include "platform/program_path.h"
+#include "platform/temp_folder.h"
+#include "settings/folders.h"
+#include "settings/ini_store.h"
+#include "sound/samples.h"
+
+namespace fixture {
+
+// Once per test program: a home folder of its own with the shipped files installed, and the
+// pictures and languages loaded.
+class ProgramData {
+public:
+    static ProgramData& get() {
+        static ProgramData data;
+        return data;
+    }
+    const std::string& home() const { return home_.path(); }
+
+private:
+    ProgramData() {
+        env_.set("HOME", home_.path().c_str());
+        env_.set("XDG_DATA_HOME", nullptr);
+        env_.set("XDG_CONFIG_HOME", nullptr);
+        platform::overrideProgramPath("/opt/vellumore/VellumoreGrande");
+        platform::registerBuiltinArchive();
+        platform::initPlatform();
+        IniModulInit();
+        InstallAndStampStart();
+        LoadGraphics();
+    }
+    TempFolder home_;
+    EnvOverride env_;
+};
+
+inline void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// Forgets the main window's gadgets (after the window was freed).
+inline void forgetMainWindow() {
+    Mdi::Window = nullptr;
+    Mdi::Canvas = nullptr;
+    Mdi::ToolBar = nullptr;
+    for (auto& g : Mdi::Menus) g = nullptr;
+    for (auto& g : Mdi::Panel) g = nullptr;
+    for (auto& g : Mdi::Slider) g = nullptr;
+    for (auto& g : Mdi::SliderCaption) g = nullptr;
+    for (auto& g : Mdi::TextField) g = nullptr;
+    for (auto& g : Mdi::Button) g = nullptr;
+    for (auto& g : Mdi::ComboBox) g = nullptr;
+    Mdi::ProgBar = Mdi::PDF_ProgBar = nullptr;
+    Mdi::PunkteLabel = Mdi::SummeLabel = Mdi::PDF_Label = nullptr;
+}
+
+}  // namespace fixture
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::ProgramData::get();
+        language(1);
+        // Drum names as the sound module reads them; tests may change them before build().
+        for (size_t k = 0; k < GMDrumNamen.size(); ++k) GMDrumNamen[k] = "Drum " + std::to_string(35 + k);
+    }
+    void TearDown() override {
+        if (Mdi::Window) platform::freeGadget(Mdi::Window);
+        fixture::forgetMainWindow();
+        language(1);
+    }
+
+    // Builds the main window as start-up does.
+    void build() {
+        Mdi::FormLoad();
+        fixture::settle();
+    }
+
+    // 0 English, 1 German, 2 Czech.
+    static void language(int index) {
+        AktSprache = index;
+        platform::setCurrentLanguage(&Sprachen[index]);
+    }
+};
