@@ -10,3 +10,4 @@ int DrumAn = 0;
 int TaktSichtbar = 0;
 int SignalIn = 0;
 int64_t NeustartZeit = 0;
+std::string AktDatei;

@@ -1,6 +1,7 @@
 #pragma once
 // The mode of the main window and the run flags (1 = on).
 #include <cstdint>
+#include <string>
 
 // 0 nothing loaded, 1 bar editor, 4 practice run and adjustment exercise, 5 listening exercise,
 // 7 export panel, 10 drum pattern editor, 11 preselection view.
@@ -17,3 +18,7 @@ extern int SignalIn;       // MIDI input is polled
 
 // Clock time (platform::millisecs) at which a delayed run starts; 0 when none is pending.
 extern int64_t NeustartZeit;
+
+// Path of the current exercise, lesson, bar or drum pattern file: set by the lesson browser and by
+// every answer of the file requester, opened by the mode switch.
+extern std::string AktDatei;
