@@ -1,0 +1,127 @@
+// The drum grid: its cells, the conversions between the grid and the current pattern, and the
+// mouse and list actions that change it.
+#include <algorithm>
+
+#include "app/drum_editor.h"
+#include "app/mdi.h"
+#include "bars/drum_pattern.h"
+#include "bars/time_base.h"
+#include "sound/samples.h"
+
+int DrumFeld[DrumFeldSpalten][DrumFeldZeilen] = {};
+int DrumGitterX = 80;
+int DrumGitterY = 60;
+int DrumNamenBreite = 160;
+int DrumZeilenHoehe = 25;
+int DrumZellenBreite = 50;
+int DrumKlickSpalte = -1;
+int DrumKlickZeile = 0;
+int DrumWahlZeile = 0;
+
+namespace {
+
+constexpr int ErsteDrumNote = 35;  // item 0 of the instrument list
+
+bool ImFeld(int spalte, int zeile) {
+    return spalte >= 0 && spalte < DrumFeldSpalten && zeile >= 0 && zeile < DrumFeldZeilen;
+}
+
+}  // namespace
+
+int DrumSpalten() {
+    if (Nenner <= 0 || DrumRaster <= 0) return 0;
+    return std::clamp(Zaehler * DrumRaster * 4 / Nenner, 0, DrumFeldSpalten);
+}
+
+void DrumGridToEvents() {
+    DrumListe.clear();
+    const int n = DrumSpalten();
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < DrumFeldZeilen; ++r)
+            if (DrumFeld[c][r] >= 1) {
+                DrumEventTyp hit;
+                hit.Note = DrumInstrumente[r];
+                hit.Volume = 15 * DrumFeld[c][r];
+                hit.Pos = (96 * c / DrumRaster) / 4;
+                DrumListe.push_back(hit);
+            }
+}
+
+void DrumEventsToGrid() {
+    if (DrumRaster > 0) {
+        for (const DrumEventTyp& hit : DrumListe) {
+            const int spalte = hit.Pos * DrumRaster / 24;  // a tick between two columns: the earlier
+            for (int r = 0; r < DrumFeldZeilen; ++r)
+                if (DrumInstrumente[r] == hit.Note && ImFeld(spalte, r)) DrumFeld[spalte][r] = hit.Volume / 15;
+        }
+    }
+    SetzeDrumGadgets();
+}
+
+void ResetDrumGrid() {
+    DrumListe.clear();
+    for (auto& spalte : DrumFeld) std::fill(std::begin(spalte), std::end(spalte), 0);
+}
+
+void DrumGridMouse(int x, int y, int button) {
+    DrumKlickSpalte = -1;
+    const int zeilenOben = DrumGitterY + DrumZeilenHoehe;
+    if (!(y > zeilenOben && y < DrumGitterY + 11 * DrumZeilenHoehe)) return;
+    const int r = (y - zeilenOben) / DrumZeilenHoehe;
+    const int zellenLinks = DrumGitterX + DrumNamenBreite;
+
+    if (x > DrumGitterX && x < zellenLinks) {
+        // The caption: the row's instrument list opens over it.
+        DrumWahlZeile = r;
+        if (platform::ComboBox* liste = Mdi::ComboBox[Mdi::COMBO_INSTR]) {
+            liste->select(DrumInstrumente[r] - ErsteDrumNote);
+            liste->setShape(DrumGitterX + 1, DrumGitterY + (r + 1) * DrumZeilenHoehe + 2, 159, 30);
+            liste->show();
+        }
+        return;
+    }
+
+    const int n = DrumSpalten();
+    if (!(x > zellenLinks && x < zellenLinks + n * DrumZellenBreite) || DrumZellenBreite <= 0) return;
+    const int c = (x - zellenLinks) / DrumZellenBreite;
+    int& zelle = DrumFeld[c][r];
+    if (button == 1) {
+        // Steps 1 to 8 in a cycle; an empty cell starts at 7 (velocity 105).
+        zelle = zelle <= 0 ? 7 : (zelle + 1) % 9;
+        if (zelle == 0) zelle = 1;
+    } else {
+        zelle = zelle <= 0 ? 4 : 0;
+    }
+    DrumKlickSpalte = c;
+    DrumKlickZeile = r;
+    DrumGridToEvents();
+}
+
+void DrumInstrumentAction(int index) {
+    if (index >= 0 && DrumWahlZeile >= 0 && DrumWahlZeile < DrumFeldZeilen) {
+        DrumInstrumente[DrumWahlZeile] = index + ErsteDrumNote;
+        DrumGridToEvents();  // the row's hits now sound with the new instrument
+    }
+    if (platform::ComboBox* liste = Mdi::ComboBox[Mdi::COMBO_INSTR]) liste->hide();
+}
+
+void DrumRasterAction(int index) {
+    ResetDrumGrid();
+    static const int raster[] = {2, 3, 4, 6};
+    if (index >= 0 && index < 4) DrumRaster = raster[index];
+}
+
+bool DrumEditorEvent(const platform::Event* event) {
+    if (!event || !event->source) return false;
+    platform::ComboBox* instr = Mdi::ComboBox[Mdi::COMBO_INSTR];
+    platform::ComboBox* raster = Mdi::ComboBox[Mdi::COMBO_RASTER];
+    if (instr && event->source == instr) {
+        DrumInstrumentAction(instr->selectedIndex());
+        return true;
+    }
+    if (raster && event->source == raster) {
+        DrumRasterAction(raster->selectedIndex());
+        return true;
+    }
+    return false;
+}
