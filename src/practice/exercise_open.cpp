@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/info_fenster.h"
 #include "bars/save_typ.h"
 #include "notation/sheet_geometry.h"
 #include "practice/midi_settings.h"
@@ -32,11 +33,9 @@ bool OpenExerciseFile(const std::string& path) {
         // Choosing a step of a lesson without steps says so in the status line.
         SaveTyp::VerwendeIrgendeinenTakt();
         if (SaveTyp::LektionSteps <= 0) return false;
-        // The lesson's page goes here: WriteLektionHtml(the file name without folder, 1), then the
-        // info window shows ApiClass::AppPfad() + "Lektion.html" with the main window disabled;
-        // confirming or closing it asks for the start 300 ms later. Until the info window exists
-        // the run starts as after a confirmed page.
-        NeustartIn300ms(SoundUhr());
+        // The lesson's page, in the info window over the disabled main window; confirming or
+        // closing it starts the run 300 ms later.
+        ZeigeLektion(path.substr(path.find_last_of('/') + 1));
         return true;
     }
     SaveTyp::LoadTaktFromKlartext(path);

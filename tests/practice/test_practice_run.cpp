@@ -1,6 +1,7 @@
 // A practice run from opening the exercise to the lesson's next step, driven through the
 // dispatcher by key events at exact times and by timer ticks and paints on a clock set by hand.
 #include "app/application.h"
+#include "app/info_fenster.h"
 #include "bars/action_io.h"
 #include "bars/user_folders_fixture.h"
 #include "notation/draw_sheet.h"
@@ -125,6 +126,9 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
                                          "[Step 2]\nTakt=Halbe.tkt\nTempo=100\n");
     ASSERT_TRUE(OpenExerciseFile(lektion));
     EXPECT_EQ(SaveTyp::LektionAktStep, 1);
+    laufeBis(uhr + 1000);
+    EXPECT_EQ(SoundTyp::SoundListe.size(), 0u) << "the run waits for the lesson's page to be confirmed";
+    InfoFenster::Bestaetigt();
     const int64_t start = starte();
     const int gezaehlt = SchussTyp::TakteGespielt;
 
