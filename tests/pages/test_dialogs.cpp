@@ -1,0 +1,190 @@
+// The lesson browser and the info window, built offscreen over a main window and driven as a user
+// does: through their buttons, list and close boxes, with the application's dispatcher installed.
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/html_pages.h"
+#include "app/info_fenster.h"
+#include "app/lektionen_browser.h"
+#include "app/mdi.h"
+#include "bars/save_typ.h"
+#include "pages_fixture.h"
+#include "platform/program.h"
+#include "platform/window.h"
+#include "practice/run_state.h"
+#include "practice/tap_marks.h"
+#include "sound/sound_queue.h"
+#include "window_driver.h"
+
+using namespace platform;
+
+namespace {
+
+int64_t festeUhr() { return 5000; }
+
+// The text of a laid-out element, blanks and line ends around it dropped.
+std::string textVon(const HtmlView* view, const std::string& selector) {
+    const std::string text = view->elementText(selector).value_or("<none>");
+    const size_t anfang = text.find_first_not_of(" \r\n\t");
+    if (anfang == std::string::npos) return "";
+    return text.substr(anfang, text.find_last_not_of(" \r\n\t") + 1 - anfang);
+}
+
+class Dialoge : public seiten::MitOrdnern {
+protected:
+    void SetUp() override {
+        MitOrdnern::SetUp();
+        initPlatform();
+        alteUhr = SoundUhr;
+        SoundUhr = festeUhr;
+        SpielMode = 0;
+        NeustartZeit = 0;
+        LektionenBrowser::SuchLevel = 0;
+        LektionenBrowser::NextSpielMode = 4;
+        Mdi::Window = createWindow("main", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
+        LektionenBrowser::FormLoad();
+        InfoFenster::FormLoad();
+        app = std::make_unique<TMyApp>();
+        app->Create("test");
+
+        lektion("b.RHL", "[General]\r\nName_EN=Beta\r\nLevel=2\r\n");
+        lektion("a.RHL", "[General]\r\nName_EN=Alpha\r\nName_DE=Alpha deutsch\r\nLevel=1\r\n");
+        lektion("x.RHL", "[General]\r\nName_EN=Xi\r\nBeschreib_EN=Hard <b>one</b>\r\nLevel=6\r\n");
+    }
+    void TearDown() override {
+        app.reset();
+        freeGadget(Mdi::Window);  // with the dialogs it owns
+        Mdi::Window = nullptr;
+        LektionenBrowser::Window = nullptr;
+        InfoFenster::Window = nullptr;
+        SoundUhr = alteUhr;
+        SpielMode = 0;
+        NeustartZeit = 0;
+        MitOrdnern::TearDown();
+    }
+
+    std::string vorschauName() { return textVon(LektionenBrowser::HtmlView, "#name"); }
+    bool hauptfensterFrei() { return Mdi::Window->isEnabled(); }
+
+    std::unique_ptr<TMyApp> app;
+    int64_t (*alteUhr)() = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Dialoge, BrowserShowsTheLessonsAndPreviewsTheFirst) {
+    LektionenBrowser::Show(5);
+    EXPECT_FALSE(LektionenBrowser::Window->isHidden());
+    EXPECT_FALSE(hauptfensterFrei());
+    EXPECT_EQ(LektionenBrowser::NextSpielMode, 5);
+    EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox),
+              (std::vector<std::string>{"\u2022 Alpha", "\u2022 Beta", "\u2022 Xi"}));
+    EXPECT_EQ(LektionenBrowser::ListBox->selectedIndex(), 0);
+    EXPECT_EQ(LektionenBrowser::HtmlView->currentFile(), ApiClass::AppPfad() + "Lektion.html");
+    EXPECT_EQ(vorschauName(), "Alpha");
+
+    // Shown again without a mode: the mode stays; the list follows the language.
+    seiten::sprache(seiten::Deutsch);
+    LektionenBrowser::Show(0);
+    EXPECT_EQ(LektionenBrowser::NextSpielMode, 5);
+    EXPECT_EQ(LektionenBrowser::ListBox->itemText(0), "\u2022 Alpha deutsch");
+    EXPECT_EQ(vorschauName(), "Alpha deutsch");
+    LektionenBrowser::Show(4);
+    EXPECT_EQ(LektionenBrowser::NextSpielMode, 4);
+}
+
+TEST_F(Dialoge, ChoosingALessonPreviewsIt) {
+    LektionenBrowser::Show(4);
+    seiten::waehle(LektionenBrowser::ListBox, 2);
+    EXPECT_EQ(vorschauName(), "Xi");
+    EXPECT_EQ(textVon(LektionenBrowser::HtmlView, "#description"), "Hard one");
+    seiten::waehle(LektionenBrowser::ListBox, 1);
+    EXPECT_EQ(vorschauName(), "Beta");
+}
+
+TEST_F(Dialoge, LevelButtonsRefilterAndSelectTheFirstLesson) {
+    LektionenBrowser::Show(4);
+    struct Fall {
+        int knopf;
+        int level;
+        std::vector<std::string> liste;
+        const char* vorschau;
+    };
+    const Fall faelle[] = {
+        {LektionenBrowser::BUT_EXP, 6, {"\u2022 Xi"}, "Xi"},
+        {LektionenBrowser::BUT_ANF, 2, {"\u2022 Alpha", "\u2022 Beta"}, "Alpha"},
+        {LektionenBrowser::BUT_FORT, 4, {}, "Alpha"},  // nothing at these levels: the preview stays
+        {LektionenBrowser::BUT_ALL, 0, {"\u2022 Alpha", "\u2022 Beta", "\u2022 Xi"}, "Alpha"},
+    };
+    for (const Fall& f : faelle) {
+        seiten::klick(LektionenBrowser::Button[f.knopf]);
+        EXPECT_EQ(LektionenBrowser::SuchLevel, f.level) << f.knopf;
+        EXPECT_TRUE(LektionenBrowser::Button[f.knopf]->isPressed()) << f.knopf;
+        EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox), f.liste) << f.knopf;
+        EXPECT_EQ(LektionenBrowser::ListBox->selectedIndex(), f.liste.empty() ? -1 : 0) << f.knopf;
+        EXPECT_EQ(vorschauName(), f.vorschau) << f.knopf;
+    }
+    // The filter is kept for the next showing.
+    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_EXP]);
+    LektionenBrowser::Window->hide();
+    LektionenBrowser::Show(0);
+    EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox), (std::vector<std::string>{"\u2022 Xi"}));
+}
+
+TEST_F(Dialoge, OkStartsTheChosenModeAndTheCloseBoxOnlyHides) {
+    LektionenBrowser::Show(5);
+    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
+    EXPECT_TRUE(LektionenBrowser::Window->isHidden());
+    EXPECT_TRUE(hauptfensterFrei());
+    EXPECT_EQ(SpielMode, 5);
+
+    SpielMode = 0;
+    LektionenBrowser::Show(4);
+    seiten::schliessen(LektionenBrowser::Window);
+    EXPECT_TRUE(LektionenBrowser::Window->isHidden());
+    EXPECT_TRUE(hauptfensterFrei());
+    EXPECT_EQ(SpielMode, 0);
+}
+
+TEST_F(Dialoge, InfoWindowOkAndCloseBoxStartTheRunOnlyInPracticeMode) {
+    struct Fall {
+        bool okKnopf;
+        int modus;
+        int64_t neustart;
+    };
+    const Fall faelle[] = {{true, 4, 5300}, {false, 4, 5300}, {true, 0, 0}, {false, 5, 0}};
+    for (const Fall& f : faelle) {
+        SpielMode = f.modus;
+        NeustartZeit = 0;
+        InfoFenster::Zeige("Bewertung.html");
+        EXPECT_FALSE(InfoFenster::Window->isHidden());
+        EXPECT_FALSE(hauptfensterFrei());
+        if (f.okKnopf)
+            seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
+        else
+            seiten::schliessen(InfoFenster::Window);
+        EXPECT_TRUE(InfoFenster::Window->isHidden()) << f.okKnopf << " " << f.modus;
+        EXPECT_TRUE(hauptfensterFrei()) << f.okKnopf << " " << f.modus;
+        EXPECT_EQ(NeustartZeit, f.neustart) << f.okKnopf << " " << f.modus;
+    }
+}
+
+TEST_F(Dialoge, PagesInTheInfoWindow) {
+    SaveTyp::LektionName = "04 Achtel";
+    SchussTyp::TakteGespielt = 14;
+    SchussTyp::Durchschnitt = 80;
+    ZeigeBewertung();
+    EXPECT_EQ(InfoFenster::HtmlView->currentFile(), ApiClass::AppPfad() + "Bewertung.html");
+    const std::string werte = textVon(InfoFenster::HtmlView, "#werte");
+    for (const char* teil : {"04 Achtel", "14", "080%", "Sehr gut!"}) EXPECT_NE(werte.find(teil), std::string::npos) << teil;
+
+    // Czech names come out right on the wide lesson page.
+    lektion("cz.RHL", "[General]\r\nName_CZ=\xC4\x8Ctvr\xC5\xA5ov\xC3\xA9 noty\r\nLevel=1\r\n");
+    seiten::sprache(seiten::Tschechisch);
+    ZeigeLektion("cz.RHL");
+    EXPECT_EQ(textVon(InfoFenster::HtmlView, "#name"), "\xC4\x8Ctvr\xC5\xA5ov\xC3\xA9 noty");
+    EXPECT_EQ(textVon(InfoFenster::HtmlView, "#label-description"), "Popis:");
+
+    SaveTyp::LektionName.clear();
+    SchussTyp::TakteGespielt = SchussTyp::Durchschnitt = 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Drives the dialogs' gadgets the way a user does: a click on a button, a choice in a list, the
+// close box; what the gadget then reports reaches the program through its event hooks.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+
+#include "platform/events.h"
+#include "platform/gadgets.h"
+#include "platform/list_box.h"
+
+namespace seiten {
+
+// Lets the toolkit deliver what is pending (activation, focus).
+inline void warte() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The gadget's window becomes the active one and the gadget gets the keyboard focus, as a click
+// on it does. (The offscreen platform activates a window only when it is first shown.)
+inline void fokus(platform::Gadget* gadget) {
+    gadget->window()->activate();
+    warte();
+    if (QApplication::activeWindow() != gadget->window()->widget()) QApplication::setActiveWindow(gadget->window()->widget());
+    gadget->activate();
+    warte();
+}
+
+// A click gives the button the keyboard focus in its window, then presses it.
+inline void klick(platform::Gadget* button) {
+    fokus(button);
+    static_cast<QAbstractButton*>(button->widget())->click();
+}
+
+// The user chooses the item with the mouse.
+inline void waehle(platform::ListBox* list, int index) {
+    fokus(list);
+    static_cast<QListWidget*>(list->widget())->setCurrentRow(index);
+}
+
+// The window manager's close box.
+inline void schliessen(platform::Gadget* window) { platform::emitEvent(platform::EventKind::WindowClose, window); }
+
+inline std::vector<std::string> eintraege(const platform::ListBox* list) {
+    std::vector<std::string> texte;
+    for (int i = 0; i < list->itemCount(); ++i) texte.push_back(list->itemText(i));
+    return texte;
+}
+
+}  // namespace seiten
