@@ -116,12 +116,13 @@ ToolBar* createToolBar(const Image& iconStrip, Window* window) {
 
     auto* toolbar = new ToolBar(window, bar, size);
     const int count = iconStrip.width / size;
+    std::vector<std::pair<QAction*, int>> separators;
     for (int n = 0; n < count; ++n) {
         ToolBar::Item item;
         const Image icon = iconOf(iconStrip, n, size);
         if (isBlank(icon)) {
             item.separator = true;
-            bar->addSeparator();
+            separators.push_back({bar->addSeparator(), n});
         } else {
             item.action = bar->addAction(qtIconOf(icon), QString());
             QAction* action = item.action;
@@ -132,6 +133,13 @@ ToolBar* createToolBar(const Image& iconStrip, Window* window) {
             });
         }
         toolbar->items_.push_back(item);
+    }
+    // A run of blank icons shows as one separator, and none at the ends.
+    for (const auto& [separator, n] : separators) {
+        const bool first = n == 0 || toolbar->items_[n - 1].separator;
+        bool last = true;
+        for (int after = n + 1; after < count; ++after) last = last && toolbar->items_[after].separator;
+        separator->setVisible(!first && !last);
     }
     // The toolbar must not take room from the client area.
     window->setShape(window->x(), window->y(), clientWidth, clientHeight);

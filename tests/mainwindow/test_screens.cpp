@@ -1,0 +1,165 @@
+// Pictures of the main window with each mode panel shown, at its minimum size and as large as the
+// screen, and a check that no text of the window is cut off in German or Czech.
+//
+// With VELLUMORE_SCREENS_OUT set, the pictures are written into that folder; with
+// VELLUMORE_SCREENS_REFERENCE set, each is compared with the reviewed picture of the same name
+// there (tests/scripts/main_window_screens.sh does both under an X server).
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/application.h"
+#include "app/window_size.h"
+#include "bars/bar_file.h"
+#include "main_window_fixture.h"
+#include "notation/sheet_geometry.h"
+#include "platform/random.h"
+#include "practice/run_state.h"
+
+using namespace platform;
+using M = Mdi;
+
+namespace {
+
+struct Mode {
+    const char* name;
+    int panel;
+    int panelHeight;
+    int spielMode;
+};
+const Mode kModes[] = {
+    {"practice", M::PAN_SPIEL, 60, 4},   {"editor", M::PAN_EDIT, 170, 1},     {"drums", M::PAN_DRUM, 100, 10},
+    {"preselection", M::PAN_LESSON, 140, 11}, {"export", M::PAN_PDF, 0, 7},
+};
+
+// Every gadget inside the gadget, depth first.
+template <typename F>
+void eachGadget(Gadget* gadget, F&& f) {
+    for (Gadget* child : gadget->children()) {
+        f(child);
+        eachGadget(child, f);
+    }
+}
+
+// What of the window's texts does not fit into its gadget, one line per text.
+std::string cutTexts() {
+    std::string cut;
+    eachGadget(M::Window, [&](Gadget* g) {
+        if (g->kind() == GadgetKind::Label) {
+            auto* label = static_cast<Label*>(g);
+            if (!label->shownText().empty() && !label->textFits()) cut += "label \"" + label->shownText() + "\"\n";
+        } else if (g->kind() == GadgetKind::Button) {
+            auto* button = static_cast<platform::Button*>(g);
+            const auto* widget = static_cast<const QPushButton*>(button->widget());
+            const int room = widget->width() - 8;
+            if (button->picture().empty() && QFontMetrics(widget->font()).horizontalAdvance(widget->text()) > room)
+                cut += "button \"" + button->shownText() + "\"\n";
+        } else if (g->kind() == GadgetKind::ComboBox) {
+            auto* box = static_cast<platform::ComboBox*>(g);
+            const auto* widget = static_cast<const QComboBox*>(box->widget());
+            const int room = widget->width() - 30;  // the arrow and the frame
+            for (int i = 0; i < box->itemCount(); ++i)
+                if (QFontMetrics(widget->font()).horizontalAdvance(QString::fromStdString(box->itemText(i))) > room)
+                    cut += "combo box item \"" + box->itemText(i) + "\"\n";
+        }
+    });
+    return cut;
+}
+
+// Shows the mode's panel alone, as the mode switch does, and lays the window out for it.
+void showMode(const Mode& mode) {
+    for (const Mode& m : kModes) M::Panel[m.panel]->hide();
+    M::Panel[mode.panel]->show();
+    for (int s : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL}) {
+        if (mode.spielMode == 11) M::Slider[s]->show();
+        else M::Slider[s]->hide();
+    }
+    SpielMode = mode.spielMode;
+    TaktSichtbar = mode.spielMode == 4 || mode.spielMode == 1 ? 1 : 0;
+    PanelHoehe = mode.panelHeight;
+    platform::seedRandom(7);  // taking the bar may swap its staves at random: the same way each time
+    WindowSizeChanged();
+    fixture::settle();
+    M::Canvas->redraw();
+    fixture::settle();
+}
+
+// Share of pixels that differ clearly between two pictures of one size.
+double differingShare(const QImage& a, const QImage& b) {
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 48) ++differ;
+        }
+    return double(differ) / double(a.width() * a.height());
+}
+
+}  // namespace
+
+TEST_F(MainWindow, NoTextIsCutOffInGermanOrCzech) {
+    for (int language : {1, 2}) {
+        MainWindow::language(language);
+        build();
+        EXPECT_EQ(cutTexts(), "") << "language " << language;
+        platform::freeGadget(M::Window);
+        fixture::forgetMainWindow();
+    }
+}
+
+// German at the minimum size and as large as the screen; Czech, whose texts are the longest, at
+// the minimum size.
+TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
+    const char* out = std::getenv("VELLUMORE_SCREENS_OUT");
+    const char* reference = std::getenv("VELLUMORE_SCREENS_REFERENCE");
+    TMyApp app;
+    app.Create("screens");
+    ASSERT_EQ(LadeTaktDatei(DatenPfad + "Demo_Takt.tkt"), 1);
+
+    struct Shot {
+        const char* prefix;
+        int language;
+        bool large;
+    };
+    for (const Shot& shot : {Shot{"de", 1, false}, Shot{"de", 1, true}, Shot{"cs", 2, false}}) {
+        MainWindow::language(shot.language);
+        build();
+        M::Window->show();
+        QWidget* frame = M::Window->widget();
+        const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+        int width = MinFensterBreite, height = MinFensterHoehe;
+        if (shot.large) {
+            width = std::max(desk.width(), MinFensterBreite);
+            height = std::max(desk.height() - (frame->height() - M::Window->height()), MinFensterHoehe);
+        }
+        M::Window->setShape(desk.x(), desk.y(), width, height);
+        for (const Mode& mode : kModes) {
+            showMode(mode);
+            ASSERT_EQ(M::Window->width(), width) << mode.name;
+            ASSERT_EQ(M::Window->height(), height) << mode.name;
+            const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const std::string name = std::string(shot.prefix) + "-" + mode.name + (shot.large ? "-max" : "-min") + ".png";
+            if (out) picture.save(QString::fromStdString(std::string(out) + "/" + name));
+            // The large pictures depend on the screen; only the minimum size is compared.
+            if (reference && !shot.large) {
+                const QImage expected(QString::fromStdString(std::string(reference) + "/" + name));
+                ASSERT_FALSE(expected.isNull()) << "no reference " << name;
+                ASSERT_EQ(expected.size(), picture.size()) << name;
+                EXPECT_LT(differingShare(expected.convertToFormat(QImage::Format_RGB32), picture), 0.03) << name;
+            }
+        }
+        platform::freeGadget(M::Window);
+        fixture::forgetMainWindow();
+    }
+    SpielMode = 0;
+    TaktSichtbar = 0;
+    PanelHoehe = 0;
+}
