@@ -4,6 +4,7 @@
 #include "notation/position_grid.h"
 #include "platform/text_convert.h"
 #include "practice/run_state.h"
+#include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
 
 std::string SaveTyp::Zeile[SaveTyp::MaxZeilen];
@@ -60,7 +61,7 @@ void SaveTyp::Reset() {
     AktZeile = 4;
     ZweiSysteme = 0;
     if (SpielLaeuft == 1) {
-        // The run's tap marks and expectations are cleared here too (SchussTyp::ResetListe).
+        SchussTyp::ResetListe();  // the run's tap marks and expectations; counts the bar
         SoundTyp::ResetListe(SoundUhr(), 0);
     }
     PosTyp::ResetFeld();

@@ -59,11 +59,12 @@ TEST_F(LaufTest, LayingOutAgainKeepsOneExpectationPerNoteWithFreshFlags) {
 
 TEST_F(LaufTest, LayoutsOutsideARunLeaveTheListAlone) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
-    const Fenster vorher = fenster();
+    SchussTyp::ErwartungsListe.front().SchonDa = 1;  // a new build would clear it
     for (auto [lauf, an] : {std::pair{0, 1}, std::pair{1, 0}}) {
         SpielLaeuft = lauf;
         ErwartungenAn = an;
-        takt("4|0|4", 0, {"0|1|24|1|0|1", "24|1|24|1|0|1"});
-        EXPECT_EQ(fenster(), vorher);
+        PosTyp::ArrangeFeld();
+        EXPECT_EQ(fenster(), (Fenster{{0, 0, -32, 63}}));
+        EXPECT_EQ(SchussTyp::ErwartungsListe.front().SchonDa, 1);
     }
 }
