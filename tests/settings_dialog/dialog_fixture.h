@@ -1,0 +1,202 @@
+#pragma once
+// The settings dialog built offscreen over a settings file of the test's own, in a temporary home
+// folder, with MIDI clients that the test controls. Element actions of the dialog reach
+// Parameter::Event as the dispatcher hands them on; the test drives the real widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QSlider>
+#include <QToolButton>
+
+#include <algorithm>
+#include <iterator>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/load_graphics.h"
+#include "app/mdi.h"
+#include "app/parameter.h"
+#include "platform/check_box.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/localization.h"
+#include "platform/message_box.h"
+#include "platform/midi_port.h"
+#include "platform/program.h"
+#include "practice/run_state.h"
+#include "settings/settings_fixture.h"
+#include "sound/midi.h"
+#include "sound/sound_queue.h"
+
+namespace dialogtest {
+
+// MIDI clients with ports named by the test; what is sent and opened is kept.
+class FakeOut : public platform::MidiOutput {
+public:
+    std::vector<std::string> ports;
+    std::vector<std::vector<unsigned char>> sent;
+    int portCount() override { return int(ports.size()); }
+    std::string portName(int i) override { return i >= 0 && i < portCount() ? ports[size_t(i)] : ""; }
+    void openPort(int, const std::string&) override {}
+    void openVirtualPort(const std::string&) override {}
+    void closePort() override {}
+    void send(const std::vector<unsigned char>& bytes) override { sent.push_back(bytes); }
+};
+
+class FakeIn : public platform::MidiInput {
+public:
+    std::vector<std::string> ports;
+    int portCount() override { return int(ports.size()); }
+    std::string portName(int i) override { return i >= 0 && i < portCount() ? ports[size_t(i)] : ""; }
+    void openPort(int, const std::string&) override {}
+    void openVirtualPort(const std::string&) override {}
+    void closePort() override {}
+    void ignoreTypes(bool, bool, bool) override {}
+    bool takeMessage(platform::MidiInputMessage&) override { return false; }
+};
+
+// "Name 0", "Name 1", ...
+inline std::vector<std::string> portNames(const std::string& name, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(name + " " + std::to_string(i));
+    return names;
+}
+
+inline void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+class DialogTest : public SettingsTest {
+protected:
+    FakeOut* out = nullptr;
+    FakeIn* in = nullptr;
+    bool systemMidi = false;  // build with the system's MIDI clients instead of fakes
+
+    void SetUp() override {
+        SettingsTest::SetUp();
+        platform::initPlatform();
+        platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string&) { return true; });
+        CreateUserFolders();
+        static bool loaded = false;  // pictures, fonts and languages live for the whole program
+        if (!loaded) {
+            LoadGraphics();
+            loaded = true;
+        }
+        AktSprache = 0;
+        platform::setCurrentLanguage(&Sprachen[0]);
+        Mdi::Window = platform::createWindow("main", 0, 0, 400, 300, nullptr,
+                                             platform::WindowTitleBar | platform::WindowMenu | platform::WindowHidden);
+        platform::addEmitHook(&DialogTest::dispatch, this, 0);
+        SignalIn = 0;
+        SoundTyp::ResetListe(platform::millisecs(), 1);
+    }
+
+    void TearDown() override {
+        platform::removeEmitHook(&DialogTest::dispatch, this);
+        if (Parameter::Window) platform::freeGadget(Parameter::Window);
+        Parameter::Window = nullptr;
+        Parameter::ToolBar = nullptr;
+        std::fill(std::begin(Parameter::Panel), std::end(Parameter::Panel), nullptr);
+        std::fill(std::begin(Parameter::Slider), std::end(Parameter::Slider), nullptr);
+        std::fill(std::begin(Parameter::SliderCaption), std::end(Parameter::SliderCaption), nullptr);
+        std::fill(std::begin(Parameter::TextField), std::end(Parameter::TextField), nullptr);
+        std::fill(std::begin(Parameter::Button), std::end(Parameter::Button), nullptr);
+        std::fill(std::begin(Parameter::ComboBox), std::end(Parameter::ComboBox), nullptr);
+        std::fill(std::begin(Parameter::Label), std::end(Parameter::Label), nullptr);
+        platform::freeGadget(Mdi::Window);
+        Mdi::Window = nullptr;
+        MIDI::Close();
+        MIDI::InMessages.clear();
+        SoundTyp::ResetListe(platform::millisecs(), 1);
+        SoundTyp::AudioViaMidi = 0;
+        AktSprache = 0;
+        platform::setCurrentLanguage(&Sprachen[0]);
+        platform::setMessageBoxHook(nullptr);
+        SettingsTest::TearDown();
+    }
+
+    // The dispatcher's part: every element action of the dialog goes to Parameter::Event.
+    static platform::Event* dispatch(int, platform::Event* event, void*) {
+        if (event->kind == platform::EventKind::GadgetAction && event->source && Parameter::Window &&
+            event->source->window() == Parameter::Window)
+            Parameter::Event(event);
+        return event;
+    }
+
+    // MIDI clients with these ports in place of the system's.
+    void fakeMidi(const std::vector<std::string>& outPorts, const std::vector<std::string>& inPorts) {
+        MIDI::Close();
+        auto o = std::make_unique<FakeOut>();
+        auto i = std::make_unique<FakeIn>();
+        o->ports = outPorts;
+        i->ports = inPorts;
+        out = o.get();
+        in = i.get();
+        MIDI::MidiOut = std::move(o);
+        MIDI::MidiIn = std::move(i);
+        MIDI::OutStarted = MIDI::KEIN_PORT;
+        MIDI::InStarted = MIDI::KEIN_PORT;
+    }
+
+    // Writes the settings file and builds the dialog from it.
+    void build(const std::string& midiSection, const std::string& allgemein = "Sprache=0\n") {
+        const std::string path = IniClass::SettingsPfad();
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        fixture::writeBytes(path, "[Allgemein]\n" + allgemein + "[MIDI]\n" + midiSection);
+        IniModulInit();  // read the new file
+        if (!systemMidi && !MIDI::MidiOut) fakeMidi({}, {});
+        Parameter::FormLoad();
+    }
+
+    // The settings file as it is on disk now: the value of the key in the section, or "<none>".
+    static std::string onDisk(const std::string& section, const std::string& key) {
+        std::string bytes;
+        platform::readFileBytes(IniClass::SettingsPfad(), bytes);
+        std::string current;
+        size_t start = 0;
+        while (start < bytes.size()) {
+            size_t end = bytes.find('\n', start);
+            if (end == std::string::npos) end = bytes.size();
+            std::string line = bytes.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            start = end + 1;
+            if (line.size() > 1 && line.front() == '[' && line.back() == ']') current = line.substr(1, line.size() - 2);
+            else if (current == section && line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+        }
+        return "<none>";
+    }
+    static std::string midi(const std::string& key) { return onDisk("MIDI", key); }
+
+    static platform::CheckBox* box(int index) { return dynamic_cast<platform::CheckBox*>(Parameter::Button[index]); }
+
+    // What a user does with the real widgets.
+    static void click(int button) { static_cast<QAbstractButton*>(Parameter::Button[button]->widget())->click(); }
+    static void choose(int combo, int item) {
+        auto* widget = static_cast<QComboBox*>(Parameter::ComboBox[combo]->widget());
+        widget->setCurrentIndex(item);
+        emit widget->activated(item);
+    }
+    static void clickToolbar(int item) {
+        Parameter::ToolBar->action(item)->trigger();
+    }
+    // Moves a track bar to the value, or clicks a stepper's arrows until it shows the value.
+    static void slide(int index, int value) {
+        platform::Slider* slider = Parameter::Slider[index];
+        if (slider->form() == platform::SliderForm::Track) {
+            static_cast<QSlider*>(slider->widget())->setValue(value);
+            return;
+        }
+        QToolButton *down = nullptr, *up = nullptr;
+        for (QToolButton* arrow : slider->widget()->findChildren<QToolButton*>())
+            (arrow->arrowType() == Qt::RightArrow ? up : down) = arrow;
+        for (int guard = 0; guard < 300 && slider->value() != value; ++guard)
+            (slider->value() < value ? up : down)->click();
+    }
+};
+
+}  // namespace dialogtest
