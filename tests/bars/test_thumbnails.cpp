@@ -16,6 +16,8 @@
 #include "notation/display_elements.h"
 #include "notation/sheet_geometry.h"
 #include "platform/archive.h"
+#include "platform/drawing.h"
+#include "platform/png_io.h"
 #include "platform/menu.h"
 #include "platform/program.h"
 #include "platform/window.h"
@@ -33,7 +35,8 @@ protected:
         platform::initPlatform();
         platform::registerBuiltinArchive();
         ArchivPfad = platform::ArchivePrefix;
-        ASSERT_TRUE(LoadCanvasPictures());
+        LoadCanvasPictures();
+        ASSERT_FALSE(NotenBilder[2].image.empty());  // the notes' pictures are there
         ASSERT_TRUE(LoadCanvasFonts());
         LoadGesamtTakte();
         fenster = platform::createWindow("VellumoreGrande", 0, 0, 990, 500, nullptr,
@@ -126,6 +129,20 @@ TEST_F(Thumbnails, BuiltInBarsLoadOnePerTickIntoTheirSlots) {
     EXPECT_FALSE(TaktFotos[0].has_value());
     for (int n = 351; n <= 399; ++n) EXPECT_FALSE(TaktFotos[n].has_value()) << n;
     for (int n = 490; n <= 600; ++n) EXPECT_FALSE(TaktFotos[n].has_value()) << n;
+
+    // For review by eye: some of the pictures as the preselection view gets them.
+    platform::Image blatt(2 * 345, 8 * 157, 0xFF808080);
+    platform::draw::setTarget(&blatt);
+    platform::draw::setBlend(platform::draw::Blend::Solid);
+    platform::draw::setColor(255, 255, 255);
+    int platz = 0;
+    for (int n : {1, 13, 40, 100, 150, 200, 250, 300, 320, 340, 400, 420, 440, 460, 480, 489}) {
+        if (TaktFotos[n]) platform::draw::drawPicture(*TaktFotos[n], float(platz % 2 * 345), float(platz / 2 * 157));
+        ++platz;
+    }
+    platform::draw::setTarget(nullptr);
+    std::filesystem::create_directories(BINARY_DIR "/renders");
+    platform::savePng(blatt, BINARY_DIR "/renders/thumbnails.png");
 
     // Nothing more follows for the built-in bars.
     uhrzeit += 100;

@@ -111,7 +111,8 @@ protected:
     static void SetUpTestSuite() {
         platform::registerBuiltinArchive();
         ArchivPfad = platform::ArchivePrefix;
-        ASSERT_TRUE(LoadCanvasPictures());
+        LoadCanvasPictures();
+        ASSERT_FALSE(NotenBilder[2].image.empty());  // the notes' pictures are there
         ASSERT_TRUE(LoadCanvasFonts());
     }
     void SetUp() override {

@@ -1,0 +1,50 @@
+#pragma once
+// The listening exercise (mode 5): four bars of a lesson are shown as pictures, two by two, and
+// one of them is played again and again with metronome and tones. The user clicks the picture
+// that sounds: a right answer scores by how quickly it came and ends the question a second later;
+// a wrong one marks the picture and takes a third of the time left. A question lasts 20 seconds
+// at most; then the next one begins.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/drawing.h"
+
+// The pictures by place: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+extern std::array<std::optional<platform::Picture>, 4> VierBilder;
+// The quality colour of each place's frame: 8 (white) not answered, 9 (light green) answered
+// right, 7 (light red) answered wrong.
+extern int VierBilderMarke[4];
+extern int HoerAntwort;    // the place, 0 to 3, whose bar is played
+extern int64_t HoerStart;  // clock time (SoundUhr) at which the question began
+extern int HoerDauer;      // the question's length in ms: 20000 at its start, shortened by answers
+
+// Draws a whole number from lo to hi, both included, for the order of the places; tests put
+// their own in its place.
+extern int (*HoerZufall)(int lo, int hi);
+
+// Where the four places lie for a main window of this client size. Place i is a box of
+// BoxBreite x 200 at x = (i mod 2) * SpaltenSchritt + Links, y = (i div 2) * ZeilenSchritt + Oben;
+// a click answers for place i only inside its column and row (SpaltenKorrektur trims the columns).
+struct VierBilderLage {
+    int Oben, ZeilenSchritt, Links, SpaltenSchritt, BoxBreite, SpaltenKorrektur;
+};
+VierBilderLage VierBilderLayout(int fensterBreite, int fensterHoehe);
+
+// Starts the exercise with the lesson at path: reads it, makes the first question and starts
+// playing. False when the lesson has no steps, so that there is nothing to listen to; the caller
+// then returns to the idle state. Called by the mode switch in mode 5.
+bool StartHearMode(const std::string& lektion);
+// A new question: four successive steps of the lesson, each drawn at the picture scale and kept
+// as a picture, in a random order of the places; the bar loaded last is the one played. Tries
+// further steps so that the four places show four different bars wherever the lesson has them.
+// Ends the program with a runtime error when the order of the places needs more than 100 draws.
+void ZeigeVierBilderNeu();
+// A mouse click on the canvas at (x, y) in mode 5.
+void VierBilderMouse(int x, int y);
+// Draws the four framed places with their pictures on the current drawing target.
+void DrawVierBilder();
+// The countdown, for every timer tick: in mode 5 it shows the part of the 20 seconds left on the
+// practice panel's progress bar, and starts the next question when the time is used up.
+void VierBilderCountdown();
