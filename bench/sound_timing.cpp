@@ -133,27 +133,47 @@ void auswerten() {
         if (audio[i] != 0.0f) einsaetze.push_back(int64_t(i));
 
     const int delay = platform::currentMixer()->delayFrames();
+    const double delayMicros = platform::currentMixer()->delayMicros();
     const int64_t start = lauf.capture->startMicros();
-    Statistik stat[Arten];
-    int fehlend = 0;
+    // While the whole machine pauses, the output's own thread sleeps too (a sound card would run
+    // dry): onsets due from one delay before such a pause to its end are counted apart.
+    const auto pausen = lauf.capture->lateWakeUps();
+    auto inPause = [&](int64_t dueMicros) {
+        for (const auto& p : pausen)
+            if (dueMicros + int64_t(delayMicros) >= p.dueMicros - int64_t(delayMicros) && dueMicros <= p.wokeMicros)
+                return true;
+        return false;
+    };
+    Statistik stat[Arten], alle[Arten];
+    int fehlend = 0, inPausen = 0;
     for (const Erwartet& e : lauf.erwartet) {
         const int64_t soll = std::llround(double(e.dueMs * 1000 - start) * kRate / 1e6) + delay;
         if (soll + kRate / 10 >= int64_t(audio.size())) continue;  // beyond the end of the capture
-        auto it = std::lower_bound(einsaetze.begin(), einsaetze.end(), soll);
-        int64_t best = -1;
-        if (it != einsaetze.end()) best = *it;
-        if (it != einsaetze.begin() && (best < 0 || soll - *std::prev(it) < best - soll)) best = *std::prev(it);
-        if (best < 0 || std::llabs(best - soll) > kRate / 10) {
+        // The onset of this event: the first one at or after its frame, or one a little before
+        // (which would be an error of the mixer).
+        auto it = std::lower_bound(einsaetze.begin(), einsaetze.end(), soll - kRate / 1000);
+        if (it == einsaetze.end() || *it - soll > kRate / 5) {
             ++fehlend;
             continue;
         }
-        const double fehlerMs = double(best - soll) * 1000.0 / kRate;
-        Statistik& s = stat[e.art];
-        ++s.anzahl;
-        s.summe += fehlerMs;
-        s.quadrate += fehlerMs * fehlerMs;
-        s.maximum = std::max(s.maximum, std::fabs(fehlerMs));
+        const double fehlerMs = double(*it - soll) * 1000.0 / kRate;
+        const bool pause = inPause(e.dueMs * 1000);
+        inPausen += pause;
+        for (Statistik* s : {&alle[e.art], pause ? nullptr : &stat[e.art]}) {
+            if (!s) continue;
+            ++s->anzahl;
+            s->summe += fehlerMs;
+            s->quadrate += fehlerMs * fehlerMs;
+            s->maximum = std::max(s->maximum, std::fabs(fehlerMs));
+        }
     }
+    auto zeile = [](const char* name, const Statistik& s) {
+        if (!s.anzahl) return;
+        const double mittel = s.summe / s.anzahl;
+        const double sd = std::sqrt(std::max(0.0, s.quadrate / s.anzahl - mittel * mittel));
+        std::printf("  %-6s %6d onsets   mean %+.4f ms   sd %.4f ms   max %.4f ms\n", name, s.anzahl, mittel, sd,
+                    s.maximum);
+    };
 
     const double sekunden = double(lauf.dauerMs) / 1000;
     std::printf("capture: %d Hz, buffers of %d frames, constant delay %.2f ms\n", kRate, kBuffer,
@@ -161,16 +181,17 @@ void auswerten() {
     std::printf("timer ticks: %d in %.0f s, longest gap %.1f ms; %d redraws, %.2f ms per tick\n", lauf.ticks,
                 sekunden, double(lauf.laengsteTickPause), lauf.zeichnenProTick,
                 lauf.redrawMicros / std::max(1, lauf.ticks) / 1000);
+    int64_t laengstePause = 0;
+    for (const auto& p : pausen) laengstePause = std::max(laengstePause, p.wokeMicros - p.dueMicros);
     std::printf("onset error against due time + delay (target: sd < 0.1 ms, max < 1 ms):\n");
-    for (int a = 0; a < Arten; ++a) {
-        const Statistik& s = stat[a];
-        if (!s.anzahl) continue;
-        const double mittel = s.summe / s.anzahl;
-        const double sd = std::sqrt(std::max(0.0, s.quadrate / s.anzahl - mittel * mittel));
-        std::printf("  %-6s %6d onsets   mean %+.4f ms   sd %.4f ms   max %.4f ms\n", kArtNamen[a], s.anzahl, mittel,
-                    sd, s.maximum);
+    for (int a = 0; a < Arten; ++a) zeile(kArtNamen[a], stat[a]);
+    std::printf("machine pauses (the output's thread woke over 10 ms late): %zu, longest %.1f ms\n", pausen.size(),
+                double(laengstePause) / 1000);
+    if (inPausen) {
+        std::printf("all onsets, with the %d due around those pauses:\n", inPausen);
+        for (int a = 0; a < Arten; ++a) zeile(kArtNamen[a], alle[a]);
     }
-    if (fehlend) std::printf("  %d onsets not found within 100 ms of their time\n", fehlend);
+    if (fehlend) std::printf("%d onsets not found within 200 ms after their time\n", fehlend);
     const double mixCpu = double(lauf.capture->renderCpuMicros()) / 1000;
     const double queueCpu = double(lauf.queueCpuMicros) / 1000;
     std::printf("sound path CPU (target: < 5 %% of one core): %.2f %% (mixer %.1f ms/s, queue and scheduling %.1f ms/s)\n",

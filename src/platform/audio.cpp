@@ -89,4 +89,8 @@ void setChannelPaused(AudioChannel channel, bool paused, int64_t dueMicros) {
     if (Mixer* mixer = currentMixer()) mixer->setPaused(channel, paused, dueMicros);
 }
 
+void cancelChannel(AudioChannel channel) {
+    if (Mixer* mixer = currentMixer()) mixer->cancel(channel);
+}
+
 }  // namespace platform

@@ -35,5 +35,7 @@ Mixer* currentMixer();
 AudioChannel playSound(const Sound& sound, int64_t dueMicros, bool paused);
 void setChannelVolume(AudioChannel channel, float volume, int64_t dueMicros);
 void setChannelPaused(AudioChannel channel, bool paused, int64_t dueMicros);
+// Takes back a channel whose sound should not play after all (see Mixer::cancel).
+void cancelChannel(AudioChannel channel);
 
 }  // namespace platform

@@ -16,6 +16,8 @@ int64_t threadCpuMicros() {
     return int64_t(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
+constexpr int64_t kLateWakeUpMicros = 10000;
+
 }  // namespace
 
 CaptureOutput::CaptureOutput(int sampleRate, int bufferFrames, int64_t startMicros)
@@ -62,11 +64,20 @@ void CaptureOutput::runInRealTime() {
                 nanosleep(&ts, nullptr);
                 continue;
             }
+            if (now - due > kLateWakeUpMicros) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                lateWakeUps_.push_back({due, now});
+            }
             int64_t before = threadCpuMicros();
             renderOneBuffer();
             cpuMicros_ += threadCpuMicros() - before;
         }
     });
+}
+
+std::vector<CaptureOutput::LateWakeUp> CaptureOutput::lateWakeUps() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lateWakeUps_;
 }
 
 std::vector<float> CaptureOutput::captured() const {

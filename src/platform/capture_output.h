@@ -37,6 +37,13 @@ public:
     std::vector<float> captured() const;
     // CPU time the real-time thread spent rendering, in microseconds.
     int64_t renderCpuMicros() const { return cpuMicros_.load(); }
+    // Real-time mode: the times at which the thread woke up more than 10 ms after a buffer's time
+    // (the whole machine paused; a sound card would have run dry), with that buffer's time.
+    struct LateWakeUp {
+        int64_t dueMicros;
+        int64_t wokeMicros;
+    };
+    std::vector<LateWakeUp> lateWakeUps() const;
 
 private:
     void renderOneBuffer();
@@ -52,6 +59,7 @@ private:
     std::thread thread_;
     std::atomic<bool> running_{false};
     std::atomic<int64_t> cpuMicros_{0};
+    std::vector<LateWakeUp> lateWakeUps_;
 };
 
 }  // namespace platform

@@ -64,6 +64,14 @@ void Mixer::setPaused(AudioChannel channel, bool paused, int64_t dueMicros) {
     send(command);
 }
 
+void Mixer::cancel(AudioChannel channel) {
+    if (channel == NoChannel) return;
+    Command command;
+    command.kind = Kind::Cancel;
+    command.channel = channel;
+    send(command);
+}
+
 void Mixer::send(const Command& command) {
     size_t head = ringHead_.load(std::memory_order_relaxed);
     size_t tail = ringTail_.load(std::memory_order_acquire);
@@ -158,7 +166,13 @@ void Mixer::render(float* out, int frames, int64_t callbackMicros) {
     size_t tail = ringTail_.load(std::memory_order_relaxed);
     size_t head = ringHead_.load(std::memory_order_acquire);
     while (tail != head && pending_.size() < pending_.capacity()) {
-        pending_.push_back(ring_[tail & (kRingSize - 1)]);
+        const Command& command = ring_[tail & (kRingSize - 1)];
+        if (command.kind == Kind::Cancel) {
+            std::erase_if(pending_, [&](const Command& c) { return c.channel == command.channel; });
+            if (Voice* voice = find(command.channel)) voice->active = false;
+        } else {
+            pending_.push_back(command);
+        }
         ++tail;
     }
     ringTail_.store(tail, std::memory_order_release);

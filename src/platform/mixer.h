@@ -38,6 +38,9 @@ public:
     AudioChannel start(const Sound& sound, int64_t dueMicros, bool paused);
     void setVolume(AudioChannel channel, float volume, int64_t dueMicros);
     void setPaused(AudioChannel channel, bool paused, int64_t dueMicros);
+    // Takes back a channel that should not sound after all, at once rather than at a due time:
+    // its waiting commands are dropped, and a sound already playing on it stops.
+    void cancel(AudioChannel channel);
 
     // Output thread.
     void render(float* out, int frames, int64_t callbackMicros) override;
@@ -46,7 +49,7 @@ public:
     uint64_t droppedCommands() const { return dropped_.load(std::memory_order_relaxed); }
 
 private:
-    enum class Kind : uint8_t { Start, Volume, Pause };
+    enum class Kind : uint8_t { Start, Volume, Pause, Cancel };
     struct Command {
         Kind kind = Kind::Start;
         bool flag = false;

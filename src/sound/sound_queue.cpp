@@ -65,7 +65,8 @@ void SoundTyp::CheckListe() {
     checking = true;
     unsigned seenResets = resetCount;
     for (auto it = SoundListe.begin(); it != SoundListe.end();) {
-        if (StartZeit + it->Zeit < SoundUhr()) {
+        const int64_t jetzt = SoundUhr();
+        if (StartZeit + it->Zeit < jetzt) {
             SoundTyp event = *it;
             it = SoundListe.erase(it);
             // Events the played one appends (its end, its fade steps) are walked too.
@@ -79,6 +80,11 @@ void SoundTyp::CheckListe() {
                 it = lastLeft == SoundListe.end() ? SoundListe.begin() : std::next(lastLeft);
             }
         } else {
+            if (AudioViaMidi != 1 && it->Ton > 0 && it->Volume > 0 && !it->Vorbereitet &&
+                StartZeit + it->Zeit - jetzt < kVorlaufMs) {
+                it->starteSample();
+                it->Vorbereitet = true;
+            }
             ++it;
         }
     }
@@ -88,6 +94,11 @@ void SoundTyp::CheckListe() {
 void SoundTyp::WorkOne() {
     if (Ton > 0) {
         if (AudioViaMidi == 1) {
+            if (Vorbereitet) {  // the output changed to MIDI since the sample went to the mixer
+                platform::cancelChannel(Channel);
+                Channel = platform::NoChannel;
+                Vorbereitet = false;
+            }
             MIDI::SendNote(Kanal, Ton, Volume);
             if (Lang > 0) AddSound(Zeit + Lang, Ton, Kanal, 0, 0, 0, platform::NoChannel, 1.0f);
         } else {
@@ -107,6 +118,14 @@ void SoundTyp::WorkOne() {
 }
 
 void SoundTyp::SpielKlang() {
+    if (Volume > 0) {
+        if (!Vorbereitet) starteSample();
+    } else if (Channel != platform::NoChannel) {
+        platform::setChannelVolume(Channel, Vol2, dueMicros(*this));
+    }
+}
+
+void SoundTyp::starteSample() {
     int slot;
     if (Kanal == MIDI::DRUM_CHANNEL) {
         slot = Ton - DrumNrOffset;
@@ -117,15 +136,11 @@ void SoundTyp::SpielKlang() {
         if (slot > DrumRamStart - 1) slot = DrumRamStart - 1;
         if (slot < SoundRamStart) slot = SoundRamStart;
     }
+    if (slot < 0 || slot >= int(zqAudio.size())) return;
     const int64_t due = dueMicros(*this);
-    if (Volume > 0) {
-        if (slot < 0 || slot >= int(zqAudio.size())) return;
-        Channel = platform::playSound(zqAudio[size_t(slot)], due, true);
-        platform::setChannelVolume(Channel, float(Volume) / 127.0f, due);
-        platform::setChannelPaused(Channel, false, due);
-    } else if (Channel != platform::NoChannel) {
-        platform::setChannelVolume(Channel, Vol2, due);
-    }
+    Channel = platform::playSound(zqAudio[size_t(slot)], due, true);
+    platform::setChannelVolume(Channel, float(Volume) / 127.0f, due);
+    platform::setChannelPaused(Channel, false, due);
 }
 
 void SoundTyp::ResetListe(int64_t start, int all) {
@@ -140,6 +155,7 @@ void SoundTyp::ResetListe(int64_t start, int all) {
             continue;
         }
         if (ending && it->Ton > 0) silenced.push_back(*it);
+        if (it->Vorbereitet) platform::cancelChannel(it->Channel);
         it = SoundListe.erase(it);
     }
     StartZeit = start;

@@ -18,12 +18,18 @@ struct SoundTyp {
     int Message = 0;  // internal message posted when played; 0 = none
     platform::AudioChannel Channel = platform::NoChannel;  // channel of the sample that sounds
     float Vol2 = 0;   // channel volume set by a fade step
+    // The sample output hands a sound to the mixer shortly before it is due (kVorlaufMs), so that
+    // a late timer tick or a busy main thread cannot delay it; playing the event then only keeps
+    // the channel. An event that goes before it is played takes its sound back.
+    bool Vorbereitet = false;
 
     virtual ~SoundTyp() = default;
     // Plays this event: the note or sample, its end, its message.
     virtual void WorkOne();
     // Sample output: starts the sample, or applies the fade step.
     virtual void SpielKlang();
+    // Chooses the sample by channel and note and starts it on a new channel at the event's time.
+    void starteSample();
 
     static std::list<SoundTyp> SoundListe;
     // The queue's start time on the millisecond clock.
@@ -40,6 +46,9 @@ struct SoundTyp {
     static int DrumRamEnd;
 
     // Note the argument order: the channel comes before the velocity. Returns 0.
+    // How long before its time a sample's start goes to the mixer.
+    static constexpr int kVorlaufMs = 60;
+
     static int AddSound(int64_t zeit, int ton, int kanal, int volume, int lang, int message,
                         platform::AudioChannel channel = platform::NoChannel, float vol2 = 1.0f);
     // Plays and removes every due event; called once per timer tick.

@@ -135,6 +135,18 @@ TEST_F(MixerTest, VolumeOfAnEndedOrUnknownChannelChangesNothing) {
     EXPECT_FLOAT_EQ(out[size_t(frameOf(150000))], 0.5f);
 }
 
+TEST_F(MixerTest, CancelledChannelNeverSoundsOrStopsAtOnce) {
+    platform::AudioChannel early = play(constantSound(0.25f, kRate), 100000);
+    platform::AudioChannel later = play(constantSound(0.5f, kRate), 150000);
+    renderUntil(130000);  // the first sounds, the second waits for its frame
+    mixer.cancel(later);
+    mixer.cancel(early);
+    const size_t cancelled = capture.captured().size();
+    std::vector<float> out = renderUntil(400000);
+    EXPECT_FLOAT_EQ(out[cancelled - 1], 0.25f);
+    EXPECT_EQ(firstSound(out, int64_t(cancelled)), -1);
+}
+
 TEST_F(MixerTest, MoreSoundsThanVoicesLetTheOldestGiveWay) {
     platform::Sound sound = constantSound(0.001f, kRate);
     for (int i = 0; i < Mixer::kVoices + 10; ++i) play(sound, 100000 + i);

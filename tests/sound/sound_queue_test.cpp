@@ -131,6 +131,36 @@ TEST_F(SoundQueue, FadeOutFollowsTheWorkedExample) {
     EXPECT_NEAR(out[size_t(onsetFrame(1300))], level * 0.096f, 1e-5);
 }
 
+TEST_F(SoundQueue, SampleGoesToTheMixerAheadSoALateTickDoesNotDelayIt) {
+    SoundTyp::StartZeit = 0;
+    SoundTyp::AddSound(1000, 36, 10, 127, 0, MESSAGE_TAKT_ENDE);
+    SoundTyp::AddSound(1200, 38, 10, 127, 0, 0);  // too far ahead to go yet
+    uhr = 1000 - SoundTyp::kVorlaufMs + 1;
+    SoundTyp::CheckListe();
+    EXPECT_EQ(SoundTyp::SoundListe.size(), 2u);  // not played yet: no message
+    EXPECT_TRUE(TMessage::Stapel.empty());
+
+    // The main thread stalls; the output renders on past the sound's frame meanwhile.
+    renderUntilMs(1100);
+    uhr = 1100;
+    SoundTyp::CheckListe();
+    EXPECT_EQ(TMessage::Receive(MESSAGE_TAKT_ENDE), MESSAGE_TAKT_ENDE);
+    std::vector<float> out = renderUntilMs(1300);
+    EXPECT_EQ(firstSound(out), onsetFrame(1000));
+    EXPECT_FLOAT_EQ(out[size_t(onsetFrame(1000))], 0.037f);  // played once, not twice
+}
+
+TEST_F(SoundQueue, SampleHandedAheadIsTakenBackWhenTheOutputTurnsToMidi) {
+    SoundTyp::AddSound(1000, 36, 10, 127, 0, 0);
+    uhr = 980;
+    SoundTyp::CheckListe();
+    SoundTyp::AudioViaMidi = 1;  // no MIDI client here: the note goes nowhere
+    uhr = 1001;
+    SoundTyp::CheckListe();
+    EXPECT_TRUE(SoundTyp::SoundListe.empty());
+    EXPECT_EQ(firstSound(renderUntilMs(1500)), -1);
+}
+
 TEST_F(SoundQueue, FadeStepTimesOfAShortTone) {
     SoundTyp::AddSound(1000, 60, 1, 100, 100, 0);
     uhr = 1001;
@@ -265,8 +295,9 @@ TEST_F(SoundQueue, NothingOfAnAbandonedBarSoundsAfterAPartialReset) {
         SoundTyp::AddSound(500 * beat, 36, 10, 100, 0, 0);
         SoundTyp::AddSound(500 * beat + 250, 64, 1, 80, 175, 0);
     }
-    for (uhr = 1; uhr <= 1100; uhr += 4) SoundTyp::CheckListe();
-    renderUntilMs(1100);
+    // Stopped just before the third beat, whose sounds have gone to the mixer already.
+    for (uhr = 1; uhr <= 1480; uhr += 4) SoundTyp::CheckListe();
+    renderUntilMs(1480);
 
     SoundTyp::ResetListe(uhr, 0);
     const int64_t resetFrame = onsetFrame(uhr);  // all played before the reset has landed by then
