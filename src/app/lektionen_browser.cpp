@@ -22,7 +22,7 @@ namespace {
 // The lesson's page in the preview, and the lesson as the exercise OK will start.
 void Vorschau(const std::string& name) {
     WriteLektionHtml(name, 0);
-    // AktDatei = UserPfad + name (the mode switch opens it).
+    AktDatei = UserPfad + name;
     LektionenBrowser::HtmlView->showFile(ApiClass::AppPfad() + "Lektion.html");
 }
 
@@ -70,7 +70,7 @@ void LektionenBrowser::Event(platform::Event* event) {
         if (Mdi::Window) Mdi::Window->enable();
         Window->hide();
         SpielMode = NextSpielMode;
-        // Mdi::StartAls(2, 0): the mode switch opens AktDatei in that mode without asking.
+        Mdi::StartAls(2, 0);  // opens AktDatei in that mode without asking for a file
         return;
     }
     const std::pair<int, int> levelKnoepfe[] = {

@@ -10,6 +10,7 @@
 #include "bars/save_typ.h"
 #include "pages_fixture.h"
 #include "platform/program.h"
+#include "platform/temp_folder.h"
 #include "platform/window.h"
 #include "practice/run_state.h"
 #include "practice/tap_marks.h"
@@ -59,7 +60,10 @@ protected:
         InfoFenster::Window = nullptr;
         SoundUhr = alteUhr;
         SpielMode = 0;
+        SpielLaeuft = 0;
+        TaktSichtbar = 0;
         NeustartZeit = 0;
+        AktDatei.clear();
         MitOrdnern::TearDown();
     }
 
@@ -131,19 +135,54 @@ TEST_F(Dialoge, LevelButtonsRefilterAndSelectTheFirstLesson) {
     EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox), (std::vector<std::string>{"\u2022 Xi"}));
 }
 
-TEST_F(Dialoge, OkStartsTheChosenModeAndTheCloseBoxOnlyHides) {
-    LektionenBrowser::Show(5);
-    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
-    EXPECT_TRUE(LektionenBrowser::Window->isHidden());
-    EXPECT_TRUE(hauptfensterFrei());
-    EXPECT_EQ(SpielMode, 5);
+TEST_F(Dialoge, ThePreviewedLessonIsTheCurrentExercise) {
+    LektionenBrowser::Show(4);
+    EXPECT_EQ(AktDatei, UserPfad + "a.RHL");
+    seiten::waehle(LektionenBrowser::ListBox, 2);
+    EXPECT_EQ(AktDatei, UserPfad + "x.RHL");
+    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_ANF]);
+    EXPECT_EQ(AktDatei, UserPfad + "a.RHL");
+    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_FORT]);  // nothing listed
+    EXPECT_EQ(AktDatei, UserPfad + "a.RHL");
+}
 
-    SpielMode = 0;
+TEST_F(Dialoge, OkOpensTheLessonPageAndConfirmingItStartsTheRun) {
+    TaktPfad = UserPfad + "Takte/";
+    fixture::writeBytes(TaktPfad + "mein.tkt",
+                        "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|90|0\r\nGewicht=0|0|0|0\r\n"
+                        "Note=0|1|24|1|0|1\r\nNote=24|1|24|1|0|1\r\nNote=48|1|48|1|0|1\r\n");
+    lektion("s.RHL",
+            "[General]\r\nName_EN=With a step\r\nBeschreib_EN=Play it.\r\nLevel=7\r\nSteps=1\r\nAblauf=1\r\n"
+            "[Step 1]\r\nTakt=mein.tkt\r\nTempo=80\r\nDrum=\r\n");
+    LektionenBrowser::Show(4);
+    seiten::waehle(LektionenBrowser::ListBox, 3);
+    ASSERT_EQ(vorschauName(), "With a step");
+    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
+
+    EXPECT_TRUE(LektionenBrowser::Window->isHidden());
+    EXPECT_EQ(AktDatei, UserPfad + "s.RHL");
+    EXPECT_EQ(SpielMode, 4);
+    // The lesson's page, wide, in the info window over the disabled main window.
+    EXPECT_FALSE(InfoFenster::Window->isHidden());
+    EXPECT_FALSE(hauptfensterFrei());
+    EXPECT_EQ(textVon(InfoFenster::HtmlView, "#name"), "With a step");
+    ASSERT_TRUE(InfoFenster::HtmlView->elementBox("#description").has_value());
+    EXPECT_EQ(InfoFenster::HtmlView->elementBox("#description")->width, 560);
+    EXPECT_EQ(NeustartZeit, 0) << "the run waits for the page to be confirmed";
+
+    seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
+    EXPECT_TRUE(InfoFenster::Window->isHidden());
+    EXPECT_TRUE(hauptfensterFrei());
+    EXPECT_EQ(NeustartZeit, 5300);
+}
+
+TEST_F(Dialoge, CloseBoxOfTheBrowserOnlyHidesIt) {
     LektionenBrowser::Show(4);
     seiten::schliessen(LektionenBrowser::Window);
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());
     EXPECT_TRUE(hauptfensterFrei());
     EXPECT_EQ(SpielMode, 0);
+    EXPECT_TRUE(InfoFenster::Window->isHidden()) << "nothing was started";
 }
 
 TEST_F(Dialoge, InfoWindowOkAndCloseBoxStartTheRunOnlyInPracticeMode) {
