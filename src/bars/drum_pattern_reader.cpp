@@ -1,6 +1,7 @@
 // Reading a drum pattern file into the current pattern.
 #include "bars/drum_pattern.h"
 
+#include "app/drum_editor.h"
 #include "bars/time_base.h"
 #include "platform/text_convert.h"
 #include "platform/text_stream.h"
@@ -50,8 +51,7 @@ void instrLesen(const std::string& zeile) {
 }  // namespace
 
 void LoadDrumPattern(const std::string& path, int flag) {
-    DrumListe.clear();
-    // The drum editor's grid (DrumFeld) is emptied here as well once the editor exists.
+    ResetDrumGrid();  // the pattern and the drum editor's grid
 
     platform::TextStream datei;
     if (!datei.openRead(path, platform::TextEncoding::OneByte)) return;
@@ -71,6 +71,5 @@ void LoadDrumPattern(const std::string& path, int flag) {
         }
     }
     datei.close();
-    // With flag 1 the drum editor's grid is filled from DrumListe here (DrumEventsToGrid) once the
-    // editor exists.
+    if (flag == 1) DrumEventsToGrid();
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/bar_editor.h"
 #include "bars/editor_selection.h"
 #include "bars/save_typ.h"
 #include "bars/time_base.h"
@@ -129,9 +130,8 @@ int SaveTyp::WelcheNoteIstNahe(int slot, int y) {
         EditorPos = locPos;
         EditorSystem = locSystem;
         EditorZeile = besteZeile;
-        // The bar editor's tool panels show the selected note here (Mdi::SetEditorButtons with
-        // locNote, AlsPause, locLang, locHalteBogen, locSystem) once the panels exist; the parsed
-        // parts hold these values on return.
+        // The bar editor's tool panels show the selected note; the parsed parts keep its values.
+        SetEditorButtons(locNote, AlsPause, locLang, locHalteBogen, locSystem);
         return besteZeile;
     }
     EditorPos = -1;
