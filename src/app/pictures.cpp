@@ -108,7 +108,7 @@ bool LoadNotenBilder() {
 }
 
 bool LoadSheetPictures() {
-    bool alle = lade(RechteKante, "RechteKante.png") && alle;
+    bool alle = lade(RechteKante, "RechteKante.png");
     alle = lade(UntereKante, "UntereKante.png") && alle;
     alle = lade(ObereKante, "ObereKante.png") && alle;
     alle = lade(LinkeKante, "LinkeKante.png") && alle;
