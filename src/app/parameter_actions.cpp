@@ -30,8 +30,12 @@ int indexVon(T* const (&tabelle)[N], const platform::Gadget* gadget) {
 void zeigeSeite(int seite) {
     using P = Parameter;
     if (seite != P::PAN_ALLG && seite != P::PAN_MIDI_IN && seite != P::PAN_MIDI_OUT) return;
-    for (int s : {P::PAN_ALLG, P::PAN_MIDI_IN, P::PAN_MIDI_OUT}) P::Panel[s]->hide();
+    for (int s : {P::PAN_ALLG, P::PAN_MIDI_IN, P::PAN_MIDI_OUT}) {
+        P::Panel[s]->hide();
+        if (P::ToolBar) P::ToolBar->releaseItem(s);
+    }
     P::Panel[seite]->show();
+    if (P::ToolBar) P::ToolBar->pressItem(seite);  // the toolbar shows which page is open
     if (seite == P::PAN_MIDI_IN) {
         SignalIn = 1;
         P::AmpelStatus = 0;

@@ -31,7 +31,7 @@ Image toolbarStrip() {
 // A combo box with its caption right-aligned 120 pixels to its left.
 void comboMitCaption(int index, const std::string& caption, int x, int y, Gadget* parent) {
     createLabel(caption, x - 120, y + 2, 110, 24, parent, LabelRight);
-    Parameter::ComboBox[index] = createComboBox(x, y, 250, 32, parent);
+    Parameter::ComboBox[index] = createComboBox(x, y, 250, 26, parent);
 }
 
 CheckBox* checkBox(int index, const std::string& text, int x, int y, int w, int h, Gadget* parent) {
@@ -70,21 +70,23 @@ void allgemeinSeite() {
 void midiEingangSeite() {
     using P = Parameter;
     Gadget* seite = P::Panel[P::PAN_MIDI_IN];
+    // The channel's caption reaches left under the source box, which is made after it and so
+    // lies above the caption's empty part.
+    P::CreateMySlider(P::SLID_IN_KANAL, "{{Midi In channel}}", 290, 100, seite, 1, 16, 1, 0);
     P::Panel[P::PAN_SOURCE] = createGroupBox("{{Input Source}}", 10, 10, 150, 145, seite);
     radioBox(P::BUT_IN_TASTE, "{{Keyboard}}", 10, 35, 100, 25, P::Panel[P::PAN_SOURCE]);
     radioBox(P::BUT_IN_MIDI, "MIDI IN", 10, 60, 100, 25, P::Panel[P::PAN_SOURCE]);
     radioBox(P::BUT_IN_AUDIO, "Audio In", 10, 85, 100, 25, P::Panel[P::PAN_SOURCE]);
 
-    comboMitCaption(P::COMB_MIDI_IN, "{{MIDI Input}}", 260, 35, seite);
-    comboMitCaption(P::COMB_AUDIO_IN, "{{Audio Input}}", 260, 65, seite);
-    P::CreateMySlider(P::SLID_IN_KANAL, "{{Midi In channel}}", 260, 130, seite, 1, 16, 1, 0);
+    comboMitCaption(P::COMB_MIDI_IN, "{{MIDI Input}}", 290, 35, seite);
+    comboMitCaption(P::COMB_AUDIO_IN, "{{Audio Input}}", 290, 65, seite);
 
     P::Panel[P::PAN_EMPFANG] = createGroupBox("{{Input test}}", 10, 200, 450, 140, seite);
     Gadget* test = P::Panel[P::PAN_EMPFANG];
     P::Panel[P::PAN_AMPEL] = createPicturePanel(10, 10, 40, 100, test, AmpelBilder[0]);
-    P::Label[P::LABEL_KEIN] = createLabel("{{No contact}}", 60, 22, 100, 23, test);
-    P::Label[P::LABEL_AKTIV] = createLabel("{{MIDI active}}", 60, 55, 100, 23, test);
-    P::Label[P::LABEL_NOTEDA] = createLabel("{{Note received}}", 60, 84, 100, 23, test);
+    P::Label[P::LABEL_KEIN] = createLabel("{{No contact}}", 60, 22, 200, 23, test);
+    P::Label[P::LABEL_AKTIV] = createLabel("{{MIDI active}}", 60, 55, 200, 23, test);
+    P::Label[P::LABEL_NOTEDA] = createLabel("{{Note received}}", 60, 84, 200, 23, test);
 }
 
 void midiAusgangSeite() {
@@ -95,29 +97,30 @@ void midiAusgangSeite() {
     comboMitCaption(P::COMB_MIDI_OUT, "{{MIDI Ouput}}", 280, 5, seite);
     comboMitCaption(P::COMB_AUDIO_OUT, "{{Audio Output}}", 280, 35, seite);
 
-    // Captions first, so that the controls lie above them where they meet.
-    P::Panel[P::PAN_TON] = createGroupBox("{{Tone Midi-Out}}", 10, 60, 570, 145, seite);
+    // A stepper's caption reaches left over its neighbours' places; the later a control is made,
+    // the higher it lies, so every caption is made before the controls it reaches over.
+    P::Panel[P::PAN_TON] = createGroupBox("{{Tone Midi-Out}}", 10, 64, 570, 150, seite);
     Gadget* ton = P::Panel[P::PAN_TON];
     createLabel("Transpose: ", 80, 0, 100, 20, ton, LabelRight);
-    const char* const namen[5] = {"C", "D", "E", "F", "G"};
-    const int start[5] = {48, 50, 52, 53, 55};
-    const int orte[5][2] = {{200, 0}, {200, 30}, {200, 60}, {300, 0}, {300, 30}};
-    for (int k = 0; k < 5; ++k)
-        P::CreateMySlider(P::SLID_NOTEN + k, namen[k], orte[k][0], orte[k][1], ton, 1, 127, start[k], 0);
-    P::CreateMySlider(P::SLID_NOTE_A, "A", 300, 60, ton, 1, 127, 55, 0);
     P::CreateMySlider(P::SLID_TON_KAN, "{{Midi Out channel}}", 300, 100, ton, 1, 16, 1, 0);
+    P::CreateMySlider(P::SLID_NOTEN + 3, "F", 300, 0, ton, 1, 127, 53, 0);
+    P::CreateMySlider(P::SLID_NOTEN + 4, "G", 300, 30, ton, 1, 127, 55, 0);
+    P::CreateMySlider(P::SLID_NOTE_A, "A", 300, 60, ton, 1, 127, 55, 0);
+    P::CreateMySlider(P::SLID_NOTEN + 0, "C", 200, 0, ton, 1, 127, 48, 0);
+    P::CreateMySlider(P::SLID_NOTEN + 1, "D", 200, 30, ton, 1, 127, 50, 0);
+    P::CreateMySlider(P::SLID_NOTEN + 2, "E", 200, 60, ton, 1, 127, 52, 0);
     checkBox(P::BUT_TONAN, "{{Key sound on}}", 10, 40, 150, 24, ton);
     checkBox(P::BUT_MITSCHL, "{{with drums}}", 10, 70, 150, 24, ton);
     pushButton(P::BUT_TESTTON, "{{Test}}", 460, 70, 80, 30, ton);
 
-    P::Panel[P::PAN_METRO] = createGroupBox("{{Metronome Midi-Out}}", 10, 205, 570, 130, seite);
+    P::Panel[P::PAN_METRO] = createGroupBox("{{Metronome Midi-Out}}", 10, 214, 570, 130, seite);
     Gadget* metro = P::Panel[P::PAN_METRO];
-    P::CreateMySlider(P::SLID_METRO_VOL, "{{Metronom Volume}}", 10, 70, metro, 1, 127, 99, 1);
-    P::CreateMySlider(P::SLID_METRO_1, "{{Metronome on 1}}", 140, 10, metro, 1, 127, 75, 0);
-    P::CreateMySlider(P::SLID_METRO_2, "{{Metronome on 2}}", 140, 40, metro, 1, 127, 67, 0);
+    P::CreateMySlider(P::SLID_METRO_1, "{{Metronome on 1}}", 200, 5, metro, 1, 127, 75, 0);
+    P::CreateMySlider(P::SLID_METRO_2, "{{Metronome on 2}}", 200, 33, metro, 1, 127, 67, 0);
+    P::CreateMySlider(P::SLID_METRO_VOL, "{{Metronom Volume}}", 10, 64, metro, 1, 127, 99, 1);
     pushButton(P::BUT_TESTMETRO, "{{Test}}", 460, 70, 80, 30, metro);
 
-    P::Panel[P::PAN_BEISP] = createGroupBox("{{Example}}", 240, 0, 170, 100, metro);
+    P::Panel[P::PAN_BEISP] = createGroupBox("{{Example}}", 285, 0, 170, 100, metro);
     Gadget* beispiel = P::Panel[P::PAN_BEISP];
     pushButton(P::BUT_WIE_MET, "{{like metronome}}", 10, 5, 150, 22, beispiel, ButtonKind::Radio);
     pushButton(P::BUT_WIE_KLN, "{{like claves}}", 10, 29, 150, 22, beispiel, ButtonKind::Radio);
@@ -133,11 +136,14 @@ void Parameter::CreateMySlider(int index, const std::string& caption, int x, int
     platform::Slider* regler = nullptr;
     platform::Label* wert = nullptr;
     if (style != 0) {
+        // The track is as high as the caption's distance, so that it takes no clicks meant for
+        // the caption; the value label sits level with the track.
         beschriftung = createLabel(caption, x, y + 22, 150, 20, parent, LabelCenter);
-        regler = createSlider(x, y, 150, 35, parent, SliderForm::Track);
-        wert = createLabel(std::to_string(value), x + 150, y + 8, 40, 26, parent, LabelCenter | LabelSunken);
+        regler = createSlider(x, y, 150, 22, parent, SliderForm::Track);
+        wert = createLabel(std::to_string(value), x + 150, y - 2, 40, 26, parent, LabelCenter | LabelSunken);
     } else {
-        beschriftung = createLabel(caption + " ", x - 150, y + 3, 150, 20, parent, LabelRight);
+        // Room for the longer captions of the translations.
+        beschriftung = createLabel(caption + " ", x - 200, y + 3, 200, 20, parent, LabelRight);
         regler = createSlider(x, y, 32, 26, parent, SliderForm::Stepper);
         wert = createLabel(std::to_string(value), x + 32, y + 1, 40, 26, parent, LabelCenter | LabelSunken);
     }
@@ -168,4 +174,5 @@ void Parameter::FormLoad() {
     Panel[PAN_ALLG]->show();
     Panel[PAN_MIDI_IN]->hide();
     Panel[PAN_MIDI_OUT]->hide();
+    if (ToolBar) ToolBar->pressItem(PAN_ALLG);
 }

@@ -164,6 +164,7 @@ TEST_F(DialogTest, ToolbarSwitchesPagesAndTheInputTest) {
     EXPECT_TRUE(P::Panel[P::PAN_ALLG]->isHidden());
     EXPECT_TRUE(P::Panel[P::PAN_MIDI_IN]->isHidden());
     EXPECT_EQ(SignalIn, 0);
+    for (int item : {0, 2, 3}) EXPECT_EQ(P::ToolBar->isItemPressed(item), item == 3) << "item " << item;
 
     P::AmpelStatus = 2;
     clickToolbar(P::PAN_MIDI_IN);

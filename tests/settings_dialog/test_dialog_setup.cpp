@@ -32,6 +32,7 @@ TEST_F(DialogTest, BuiltHiddenWithTheGeneralPageShown) {
     EXPECT_FALSE(P::Panel[P::PAN_ALLG]->isHidden());
     EXPECT_TRUE(P::Panel[P::PAN_MIDI_IN]->isHidden());
     EXPECT_TRUE(P::Panel[P::PAN_MIDI_OUT]->isHidden());
+    EXPECT_TRUE(P::ToolBar->isItemPressed(0));
     for (int s : {P::PAN_ALLG, P::PAN_MIDI_IN, P::PAN_MIDI_OUT}) EXPECT_EQ(P::Panel[s]->height(), 350);
 }
 
