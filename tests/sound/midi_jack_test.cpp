@@ -171,6 +171,11 @@ TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
     ASSERT_TRUE(keys.out);
     MIDI::StartUp();
     ASSERT_EQ(MIDI::InStarted, MIDI::BEREIT);
+    // The server offers no port to play into: the input is listed all the same, and notes are
+    // dropped without a word.
+    EXPECT_EQ(MIDI::OutStarted, MIDI::KEIN_PORT);
+    EXPECT_NE(MIDI::ListInDevices(0), "");
+    MIDI::SendNote(1, 60, 100);
     IniClass::Schreiben("", "MIDI", "MidiInDevice", portOf("keys", false));
     MIDI::Receive();  // opens the port
     ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
