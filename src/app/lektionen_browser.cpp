@@ -4,6 +4,7 @@
 #include "app/lesson_list.h"
 #include "app/mdi.h"
 #include "platform/panel.h"
+#include "platform/enter_key.h"
 #include "platform/window_colour.h"
 #include "practice/run_state.h"
 #include "settings/folders.h"
@@ -35,6 +36,7 @@ void LektionenBrowser::FormLoad() {
 
     Button[BUT_OK] = createButton("{{OK}}", 700, 410, 100, 24, Window);
     Button[BUT_OK]->setDefault(true);
+    pressOnEnter(Window, Button[BUT_OK]);
 
     HtmlView = createHtmlView(385, 5, 430, 390, Window);
 

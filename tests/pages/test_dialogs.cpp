@@ -227,3 +227,19 @@ TEST_F(Dialoge, PagesInTheInfoWindow) {
     SaveTyp::LektionName.clear();
     SchussTyp::TakteGespielt = SchussTyp::Durchschnitt = 0;
 }
+
+TEST_F(Dialoge, EnterPressesTheDefaultButton) {
+    SpielMode = 4;
+    InfoFenster::Zeige("Bewertung.html");
+    seiten::enter(InfoFenster::HtmlView);
+    EXPECT_TRUE(InfoFenster::Window->isHidden());
+    EXPECT_EQ(NeustartZeit, 5300);
+
+    // In the browser's list, Enter takes the chosen lesson.
+    SpielMode = 0;
+    LektionenBrowser::Show(4);
+    seiten::waehle(LektionenBrowser::ListBox, 1);
+    seiten::enter(LektionenBrowser::ListBox);
+    EXPECT_TRUE(LektionenBrowser::Window->isHidden());
+    EXPECT_EQ(AktDatei, UserPfad + "b.RHL");
+}

@@ -3,6 +3,7 @@
 // close box; what the gadget then reports reaches the program through its event hooks.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "platform/events.h"
@@ -36,6 +37,17 @@ inline void klick(platform::Gadget* button) {
 inline void waehle(platform::ListBox* list, int index) {
     fokus(list);
     static_cast<QListWidget*>(list->widget())->setCurrentRow(index);
+}
+
+// The Enter key, pressed and released while the gadget has the keyboard focus.
+inline void enter(platform::Gadget* gadget) {
+    fokus(gadget);
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : gadget->widget();
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &los);
+    warte();
 }
 
 // The window manager's close box.

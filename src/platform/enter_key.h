@@ -1,0 +1,12 @@
+#pragma once
+// The Enter key of a window: pressed anywhere in the window where the focused gadget does not use
+// it, it clicks the window's default button, as in a dialog.
+#include "platform/button.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// From now on Enter (either key) in the window clicks the button while it is shown and enabled.
+void pressOnEnter(Window* window, Button* button);
+
+}  // namespace platform
