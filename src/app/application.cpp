@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/bar_editor.h"
+#include "app/drum_editor.h"
 #include "app/info_fenster.h"
 #include "app/lektionen_browser.h"
 #include "app/mdi.h"
@@ -41,8 +43,7 @@ void StopBeforeMenuCommand() {
     SpielLaeuft = 0;                                 // no further taps
     SchussTyp::ResetListe();                         // tap marks and expectations cleared
     PosTyp::ResetFeld();
-    DrumListe.clear();
-    // Every cell of DrumFeld set to 0 (drum pattern editor).
+    ResetDrumGrid();                                 // the drum pattern and its grid
 }
 
 }  // namespace
@@ -139,7 +140,7 @@ void TMyApp::Draw() {
         platform::draw::setBlend(platform::draw::Blend::Alpha);
         DrawTakt();
     } else if (SpielMode == 10) {
-        // DrawDrumEditor() (drum pattern editor).
+        DrawDrumEditor();
     } else if (SpielMode == 7) {
         // The export panel: nothing is drawn.
     } else if (SpielMode == 11) {
@@ -188,11 +189,13 @@ void TMyApp::GadgetAction(Event* event) {
 void TMyApp::ActionMausDown(Event* event) {
     if (event->source && event->source == Mdi::Canvas) {
         switch (SpielMode) {
-        case 1:  // EditorPos = -1; BildElement.OriginalPosBei(MausX); SaveTyp.WelcheNoteIstNahe(slot, MausY)
+        case 1:  // the bar editor selects the note there
+            EditorMausDown(MausX, MausY);
             break;
         case 5:  // VierBilderMouse(MausX, MausY)
             break;
-        case 10:  // DrumGridMouse(MausX, MausY, event->data)
+        case 10:
+            DrumGridMouse(MausX, MausY, event->data);
             break;
         case 11:  // SearchListMouse(1)
             break;
@@ -201,7 +204,15 @@ void TMyApp::ActionMausDown(Event* event) {
         }
         return;
     }
-    // Picture panels used as buttons, by the panel that holds the source: PAN_NOTEN ->
-    // Mdi.SwitchNotenButtons, PAN_BALKEN -> Mdi.SwitchBalkenButtons, PAN_HOEHE ->
-    // Mdi.SwitchHoeheButtons, PAN_NOTEN_S -> Mdi.SwitchSuchButtons.
+    // Picture panels used as buttons, by the panel that holds the source.
+    platform::Gadget* panel = event->source ? event->source->parent() : nullptr;
+    if (!panel) return;
+    if (panel == Mdi::Panel[Mdi::PAN_NOTEN]) {
+        SwitchNotenButtons(event->source);
+    } else if (panel == Mdi::Panel[Mdi::PAN_BALKEN]) {
+        SwitchBalkenButtons(event->source);
+    } else if (panel == Mdi::Panel[Mdi::PAN_HOEHE]) {
+        SwitchHoeheButtons(event->source);
+    }
+    // PAN_NOTEN_S -> Mdi.SwitchSuchButtons (preselection view).
 }

@@ -1,0 +1,85 @@
+// The editors reached through the application's dispatcher: presses on the picture panels and on
+// the canvas, painting in the drum editor, and a menu command emptying the drum grid.
+#include "app/application.h"
+#include "editors/editor_fixture.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+
+using namespace editortest;
+using M = Mdi;
+
+namespace {
+
+class EditorDispatch : public EditorTest {
+protected:
+    TMyApp app;
+
+    void SetUp() override {
+        EditorTest::SetUp();
+        M::Canvas = createCanvas(20, 0, 950, 270, M::Window);
+        setEndProgramHook([](int) {});
+        app.Create("test");
+    }
+    void TearDown() override {
+        setEndProgramHook(nullptr);
+        M::Canvas = nullptr;
+        EditorTest::TearDown();
+    }
+    // A press on the canvas where the mouse last moved.
+    static void Druck(int x, int y, int button = 1) {
+        emitEvent(EventKind::MouseMove, M::Canvas, 0, 0, x, y);
+        emitEvent(EventKind::MouseDown, M::Canvas, button, 0, x, y);
+    }
+};
+
+TEST_F(EditorDispatch, PicturePanelPressesReachTheirGroup) {
+    emitEvent(EventKind::MouseDown, M::Button[M::BUT_LANG + 3], 1);
+    emitEvent(EventKind::MouseDown, M::Button[M::BUT_PAUSE], 1);
+    emitEvent(EventKind::MouseDown, M::Button[M::BUT_BALK + 2], 1);
+    EXPECT_EQ(EditorNotenWert, 3);
+    EXPECT_EQ(EditorPause, 1);
+    EXPECT_EQ(EditorBalken, 3);
+    // A press on a panel of another kind does nothing.
+    emitEvent(EventKind::MouseDown, M::Panel[M::PAN_NOTEN], 1);
+    EXPECT_EQ(EditorNotenWert, 3);
+}
+
+TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
+    SpielMode = 10;
+    DrumRaster = 2;
+    DrumZellenBreite = 50;
+    const int x = DrumGitterX + DrumNamenBreite + 2 * 50 + 10, y = DrumGitterY + 2 * DrumZeilenHoehe + 10;
+    Druck(x, y, 1);
+    EXPECT_EQ(DrumFeld[2][1], 7);
+    Druck(x, y, 2);
+    EXPECT_EQ(DrumFeld[2][1], 0);
+
+    // In the bar editor a press far from every note only drops the selection.
+    SpielMode = 1;
+    Takt({"0|1|96|2|0|1"});
+    EditorPos = 0;
+    Druck(900, 100);
+    EXPECT_EQ(EditorPos, -1);
+    EXPECT_EQ(DrumFeld[2][1], 0);
+}
+
+TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {
+    SpielMode = 10;
+    TaktSichtbar = 1;
+    DrumRaster = 2;
+    DrumFeld[0][0] = 8;
+    M::Canvas->redraw();
+    const Image& bild = M::Canvas->image();
+    ASSERT_GT(bild.width, 300);
+    EXPECT_EQ(bild.at(DrumGitterX + DrumNamenBreite + 25, DrumGitterY + DrumZeilenHoehe + 13), 0xFF5AA6FFu);
+}
+
+TEST_F(EditorDispatch, AMenuCommandEmptiesTheDrumGrid) {
+    DrumFeld[4][4] = 2;
+    DrumListe.push_back({49, 30, 48});
+    emitEvent(EventKind::MenuAction, M::Window, M::MENU_EXIT + 100);  // no command of the menu
+    EXPECT_EQ(DrumFeld[4][4], 0);
+    EXPECT_TRUE(DrumListe.empty());
+}
+
+}  // namespace
