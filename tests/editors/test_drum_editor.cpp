@@ -9,6 +9,8 @@
 #include "bars/action_io.h"
 #include "editors/editor_fixture.h"
 #include "platform/files.h"
+#include "practice/bar_scheduling.h"
+#include "sound/sound_queue.h"
 
 using namespace editortest;
 using M = Mdi;
@@ -237,6 +239,27 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
         EXPECT_EQ(M::TextField[M::SLID_DRUM_VOLUME]->sourceText(), std::to_string(f.volume));
         EXPECT_EQ(M::ComboBox[M::COMBO_RASTER]->selectedIndex(), f.item) << "resolution " << f.raster;
     }
+}
+
+TEST_F(DrumEditor, AnEditIsHeardFromTheNextBar) {
+    // The editor's loop as the mode switch starts it: 4/4 at 120, drums on, the pattern never
+    // repeated within a bar.
+    DrumAn = 1, MelodieAn = 0, MetronomAn = 1, DrumLaenge = 999, DrumVolume = 127;
+    Tempo = 120, TempoMultiplikator = 1;
+    ZeitBasisBerechnen();
+    SoundTyp::ResetListe(SoundUhr(), 1);
+    TaktOffset = 0, AktTaktMs = 0;
+
+    DrumGridMouse(ZellX(0), ZeileY(0), 1);  // bass drum on 1
+    NeuerTakt();
+    DrumGridMouse(ZellX(4), ZeileY(1), 1);  // snare on 3, while the first bar plays
+    NeuerTakt();
+
+    std::vector<std::pair<int64_t, int>> drums;  // time, note
+    for (const SoundTyp& s : SoundTyp::SoundListe)
+        if (s.Ton == 36 || s.Ton == 38) drums.emplace_back(s.Zeit, s.Ton);
+    EXPECT_EQ(drums, (std::vector<std::pair<int64_t, int>>{{0, 36}, {2000, 36}, {3000, 38}}));
+    SoundTyp::ResetListe(SoundUhr(), 1);
 }
 
 class DrumLoading : public DrumEditor {
