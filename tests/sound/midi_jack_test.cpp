@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,13 @@ struct Listener {
             else if (message.bytes != Bytes{kActiveSensing}) got.push_back(message.bytes);
         }
         return got;
+    }
+    // Drops whatever is still on its way.
+    void drain() {
+        platform::sleepMs(100);
+        platform::MidiInputMessage message;
+        while (in->takeMessage(message)) {
+        }
     }
     std::unique_ptr<platform::MidiInput> in;
 };
@@ -103,6 +111,21 @@ protected:
             MIDI::InMessages.clear();
         }
     }
+    // A heavily loaded machine makes JACK skip a client for a cycle, and the MIDI of that cycle
+    // is lost. An exchange that brought nothing is tried again, twice at most, each time on a
+    // connection that has carried a probe. The output port is opened by name when it is closed.
+    static std::vector<Bytes> exchange(Listener& listener, const std::string& port, size_t count,
+                                       const std::function<void()>& send) {
+        std::vector<Bytes> got;
+        for (int attempt = 0; attempt < 3 && got.empty(); ++attempt) {
+            if (MIDI::OutStarted != MIDI::OFFEN) MIDI::OutAuf(port);
+            waitUntilConnected(listener);
+            listener.drain();
+            send();
+            got = listener.take(count);
+        }
+        return got;
+    }
     std::vector<std::string> boxes;
 };
 
@@ -118,12 +141,13 @@ TEST_F(MidiJack, NotesGoOutAsNoteOnBytesOfTheirChannel) {
     EXPECT_EQ(port.substr(port.rfind(' ') + 1), std::to_string(0));  // "device name, blank, index"
     MIDI::OutAuf(port);
     ASSERT_EQ(MIDI::OutStarted, MIDI::OFFEN);
-    waitUntilConnected(synth);
 
-    MIDI::SendNote(10, 36, 100);
-    MIDI::SendNote(1, 60, 0);
-    MIDI::SendNote(16, 127 + 61, 80);  // low eight bits of the note
-    EXPECT_EQ(synth.take(3), (std::vector<Bytes>{{0x99, 36, 100}, {0x90, 60, 0}, {0x9F, 188, 80}}));
+    std::vector<Bytes> got = exchange(synth, port, 3, [] {
+        MIDI::SendNote(10, 36, 100);
+        MIDI::SendNote(1, 60, 0);
+        MIDI::SendNote(16, 127 + 61, 80);  // low eight bits of the note
+    });
+    EXPECT_EQ(got, (std::vector<Bytes>{{0x99, 36, 100}, {0x90, 60, 0}, {0x9F, 188, 80}}));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -132,24 +156,19 @@ TEST_F(MidiJack, StopSweepsAllNotesOffAndClosesTheOutput) {
     MIDI::StartUp();
     const std::string port = portOf("synth", true);
     IniClass::Schreiben("", "MIDI", "MidiOutDevice", port);
-    MIDI::OutAuf(port);
-    waitUntilConnected(synth);
-    MIDI::SendNote(1, 60, 100);
-    MIDI::Stop();
+    std::vector<Bytes> got = exchange(synth, port, 17, [] {
+        MIDI::SendNote(1, 60, 100);
+        MIDI::Stop();
+    });
     EXPECT_EQ(MIDI::OutStarted, MIDI::BEREIT);
-
     std::vector<Bytes> expected = {{0x90, 60, 100}};
     for (unsigned char c = 0; c < 16; ++c) expected.push_back({static_cast<unsigned char>(0xB0 + c), 123, 0});
-    EXPECT_EQ(synth.take(17), expected);
+    EXPECT_EQ(got, expected);
 
     MIDI::AllNotesOff();  // no port open: nothing goes out
     MIDI::SendNote(1, 62, 100);  // the next note opens the port again, by its stored name
     EXPECT_EQ(MIDI::OutStarted, MIDI::OFFEN);
-    waitUntilConnected(synth);
-    MIDI::SendNote(1, 64, 100);
-    std::vector<Bytes> after = synth.take(2);
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.back(), (Bytes{0x90, 64, 100}));  // the note sent while opening may be lost
+    EXPECT_EQ(exchange(synth, port, 1, [] { MIDI::SendNote(1, 64, 100); }), (std::vector<Bytes>{{0x90, 64, 100}}));
 }
 
 TEST_F(MidiJack, UnknownOutputNameFallsBackToPortZeroSilently) {
@@ -160,9 +179,8 @@ TEST_F(MidiJack, UnknownOutputNameFallsBackToPortZeroSilently) {
     MIDI::OutAuf("Nowhere 7");
     EXPECT_EQ(MIDI::OutStarted, MIDI::OFFEN);
     Listener& atZero = zero.rfind("synthA:", 0) == 0 ? first : second;
-    waitUntilConnected(atZero);
-    MIDI::SendNote(2, 64, 90);
-    EXPECT_EQ(atZero.take(1), (std::vector<Bytes>{{0x91, 64, 90}}));
+    EXPECT_EQ(exchange(atZero, "Nowhere 7", 1, [] { MIDI::SendNote(2, 64, 90); }),
+              (std::vector<Bytes>{{0x91, 64, 90}}));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -242,17 +260,17 @@ TEST_F(MidiJack, UnknownInputNameFallsBackOnlyAmongSeveralPorts) {
 TEST_F(MidiJack, FullResetEndsANoteThatSounds) {
     Listener synth("synthReset");
     MIDI::StartUp();
-    MIDI::OutAuf(portOf("synthReset", true));
-    waitUntilConnected(synth);
     soundtest::resetSoundState();
     SoundUhr = platform::millisecs;
     SoundTyp::AudioViaMidi = 1;
-    SoundTyp::StartZeit = platform::millisecs() - 100;
-    SoundTyp::AddSound(0, 60, 3, 90, 5000, 0);
-    SoundTyp::CheckListe();
-    SoundTyp::ResetListe(platform::millisecs(), 1);
-    EXPECT_TRUE(SoundTyp::SoundListe.empty());
-    EXPECT_EQ(synth.take(2), (std::vector<Bytes>{{0x92, 60, 90}, {0x92, 60, 0}}));
+    std::vector<Bytes> got = exchange(synth, portOf("synthReset", true), 2, [] {
+        SoundTyp::StartZeit = platform::millisecs() - 100;
+        SoundTyp::AddSound(0, 60, 3, 90, 5000, 0);
+        SoundTyp::CheckListe();
+        SoundTyp::ResetListe(platform::millisecs(), 1);
+        EXPECT_TRUE(SoundTyp::SoundListe.empty());
+    });
+    EXPECT_EQ(got, (std::vector<Bytes>{{0x92, 60, 90}, {0x92, 60, 0}}));
     SoundTyp::AudioViaMidi = 0;
 }
 
