@@ -5,6 +5,8 @@
 #include "app/info_fenster.h"
 #include "app/lektionen_browser.h"
 #include "app/mdi.h"
+#include "app/parameter.h"
+#include "app/window_size.h"
 #include "bars/drum_pattern.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
@@ -12,6 +14,7 @@
 #include "platform/drawing.h"
 #include "platform/gadgets.h"
 #include "platform/program.h"
+#include "practice/listening_exercise.h"
 #include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
@@ -109,14 +112,14 @@ void TMyApp::OnEvent(Event* event) {
         LektionenBrowser::Event(event);
         break;
     case EventKind::WindowSize:
-        // WindowSizeChanged(): the content follows the main window's size.
+        WindowSizeChanged();  // the content follows the main window's size
         break;
     case EventKind::WindowClose:
         CloseApp(event);
         break;
     case EventKind::MenuAction:
         StopBeforeMenuCommand();
-        // Mdi.MenuAction(event->data): the command of the chosen item (main window actions).
+        Mdi::MenuAction(event->data);  // the tag of the chosen item
         break;
     default:  // key repeat and anything else: nothing
         break;
@@ -146,7 +149,7 @@ void TMyApp::Draw() {
     } else if (SpielMode == 11) {
         // DrawSearchList() (preselection view).
     } else {
-        // DrawVierBilder() (listening exercise).
+        DrawVierBilder();  // the listening exercise
     }
     // During a run key presses must reach the program as key events.
     if (SpielMode == 4) canvas->activate();
@@ -171,10 +174,13 @@ void TMyApp::GadgetAction(Event* event) {
     platform::Gadget* window = focused ? focused->window() : nullptr;
     if (!window || !event) return;
     if (window == Mdi::Window) {
-        // Mdi.Event(event) (main window actions).
+        Mdi::Event(event);
         return;
     }
-    // Parameter.Window: Parameter.Event(event) (settings dialog).
+    if (window == Parameter::Window) {
+        Parameter::Event(event);
+        return;
+    }
     if (window == InfoFenster::Window) {
         InfoFenster::Event(event);  // its OK button
         return;
@@ -192,7 +198,8 @@ void TMyApp::ActionMausDown(Event* event) {
         case 1:  // the bar editor selects the note there
             EditorMausDown(MausX, MausY);
             break;
-        case 5:  // VierBilderMouse(MausX, MausY)
+        case 5:  // the listening exercise: the picture clicked
+            VierBilderMouse(MausX, MausY);
             break;
         case 10:
             DrumGridMouse(MausX, MausY, event->data);

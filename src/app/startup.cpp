@@ -7,6 +7,8 @@
 #include "app/lektionen_browser.h"
 #include "app/load_graphics.h"
 #include "app/mdi.h"
+#include "app/parameter.h"
+#include "app/window_size.h"
 #include "bars/bar_collection.h"
 #include "platform/archive.h"
 #include "platform/clock.h"
@@ -73,7 +75,7 @@ void MainProgram() {
     // the MIDI clients) and the info window (InfoFenster.FormLoad).
     Mdi::FormLoad();
     LektionenBrowser::FormLoad();
-    // The settings dialog (Parameter.FormLoad) comes here.
+    Parameter::FormLoad();
     InfoFenster::FormLoad();
 
     // 15. The shipped lessons, at every start.
@@ -84,7 +86,8 @@ void MainProgram() {
 
     // 17. The preselection redraw hook SearchSliderHook, no context, priority 0.
 
-    // 18. WindowSizeChanged: the window keeps its minimum size, scale and canvas follow it.
+    // 18. The window keeps its minimum size, scale and canvas follow it.
+    WindowSizeChanged();
 
     // 19.
     Mdi::Window->updateMenu();

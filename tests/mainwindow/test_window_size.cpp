@@ -89,10 +89,11 @@ TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
     M::ToolBar->disableItem(M::TOOL_PLAY);
     MetronomAn = 1;
     TaktOffset = 1234;
+    const int barLength = MsProTakt;  // before the bar is taken again
     resizeTo(1100, 600);
     EXPECT_EQ(MetronomAn, 0);
     EXPECT_EQ(TaktOffset, 0);
-    EXPECT_EQ(AktTaktMs, MsProTakt);
+    EXPECT_EQ(AktTaktMs, barLength);
     EXPECT_FALSE(M::ToolBar->isItemEnabled(M::TOOL_STOP));
     EXPECT_TRUE(M::ToolBar->isItemEnabled(M::TOOL_PLAY));
 }
