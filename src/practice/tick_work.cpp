@@ -1,9 +1,12 @@
 #include "practice/tick_work.h"
 
 #include "app/mdi.h"
+#include "app/parameter.h"
 #include "bars/thumbnails.h"
 #include "bars/time_base.h"
+#include "platform/gadgets.h"
 #include "practice/bar_scheduling.h"
+#include "practice/listening_exercise.h"
 #include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
@@ -27,9 +30,13 @@ void midiAbfragen() {
     if (!(jetzt > NaechsteMidiAbfrage) || SignalIn != 1) return;
     NaechsteMidiAbfrage = jetzt + 10;
     MIDI::Receive();
-    // While the settings dialog (Parameter::Window) holds the focused element, it shows the
-    // message on its MIDI input page (Parameter::MeldeMidiMessage) instead; that goes here once
-    // the dialog exists. Every message carries its arrival time, so polling adds no lateness.
+    // While the settings dialog holds the focused element, it shows the message on its MIDI input
+    // page instead. Every message carries its arrival time, so polling adds no lateness.
+    platform::Gadget* fokus = platform::focusedGadget();
+    if (fokus && Parameter::Window && fokus->window() == Parameter::Window) {
+        Parameter::MeldeMidiMessage();
+        return;
+    }
     if (MIDI::IsAnyMessage() > 0) MidiSchussVerarbeiten();
 }
 
@@ -62,13 +69,11 @@ void NeustartIn300ms(int64_t jetzt) { NeustartZeit = jetzt + 300; }
 void AllTimerActions() {
     taktEnde();
     midiAbfragen();
-    // The listening exercise's countdown (mode 5: the progress bar and the next question,
-    // ZeigeVierBilderNeu) goes here once that exercise exists.
+    VierBilderCountdown();  // the listening exercise (mode 5): time left, the next question
     SoundTyp::CheckListe();
     halteTasten();
     verzoegerterStart();
-    // A moved slider is applied after its delay here (Mdi::SliderVerzoegertSetzen) once the main
-    // window's actions exist.
+    Mdi::SliderVerzoegertSetzen();  // a moved slider, once it has come to rest
     if (Mdi::Canvas) Mdi::Canvas->redraw();
     // The bar pictures load in the background (only in modes 0 and 11).
     GesamtFotosLaden();

@@ -1,0 +1,123 @@
+// The menu commands of the main window. The dispatcher has stopped any run before a command
+// comes here.
+#include <string>
+
+#include "app/html_pages.h"
+#include "app/info_fenster.h"
+#include "app/lektionen_browser.h"
+#include "app/main_window_actions_parts.h"
+#include "app/mdi.h"
+#include "app/parameter.h"
+#include "platform/program.h"
+#include "practice/run_state.h"
+#include "settings/folders.h"
+#include "sound/midi.h"
+
+using M = Mdi;
+
+namespace {
+
+// Exit: nothing is saved and nothing is asked.
+void beenden() {
+    if (M::Canvas) {
+        platform::freeGadget(M::Canvas);
+        M::Canvas = nullptr;
+    }
+    MIDI::Close();
+    platform::endProgram(0);
+}
+
+void browser(int mode) {
+    if (LektionenBrowser::Window) LektionenBrowser::Show(mode);
+}
+
+// A fixed page in the current language, in the info window.
+void infoSeite() {
+    CopyLanguageHtml("info.html");
+    InfoFenster::Zeige("info.html");
+}
+
+// The manual; without one in the data folder the page for a missing description stands in.
+void anleitung() {
+    CopyLanguageHtml("anleitung.html");
+    if (ApiClass::FileExists(ApiClass::AppPfad() + "anleitung.html"))
+        InfoFenster::Zeige("anleitung.html");
+    else
+        InfoFenster::Zeige("LektionOhneText.html");
+}
+
+// One of the list lessons of the data folder as a practice run.
+void listenLektion(const std::string& datei) {
+    SpielMode = 4;
+    AktDatei = ApiClass::AppPfad() + datei;
+    M::StartAls(2, 0);
+}
+
+}  // namespace
+
+void EinstellungenZeigen() {
+    if (!Parameter::Window) return;
+    Parameter::Window->show();
+    if (M::Window) M::Window->disable();
+}
+
+void Mdi::MenuAction(int tag) {
+    switch (tag) {
+    case MENU_LESSON:
+        StartAls(11, 1);
+        break;
+    case MENU_BROWS:
+        browser(0);  // for the mode it served last
+        break;
+    case MENU_OPEN:
+        // Opening by mode (Mdi::AllLoadingActions) goes here once it exists.
+        break;
+    case MENU_SAVE:
+        // Saving by mode (Mdi::AllSavingActions) goes here once it exists.
+        break;
+    case MENU_CLOSE:
+        StartAls(4, 1);
+        break;
+    case MENU_EXIT:
+        beenden();
+        break;
+    case MENU_PLAY:
+        browser(4);
+        break;
+    case MENU_EDIT:
+        StartAls(3, 1);
+        break;
+    case MENU_PDF:
+        StartAls(7, 1);
+        break;
+    case MENU_DRUM:
+        StartAls(10, 1);
+        break;
+    case MENU_PARA:
+        EinstellungenZeigen();
+        break;
+    case MENU_ABOUT:
+        infoSeite();
+        break;
+    case MENU_JUST:
+        StartAls(0, 1);
+        break;
+    case MENU_VIER:
+        browser(5);
+        break;
+    case MENU_HELP:
+        anleitung();
+        break;
+    case MENU_SUB_5:
+        listenLektion("New.RHLA");
+        break;
+    case MENU_SUB_6:
+        listenLektion("Last5.RHLA");
+        break;
+    case MENU_SUB_7:
+        listenLektion("Search.RHLA");
+        break;
+    default:
+        break;
+    }
+}
