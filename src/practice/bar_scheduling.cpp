@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/drum_editor.h"
 #include "bars/drum_pattern.h"
 #include "bars/time_base.h"
 #include "notation/position_grid.h"
@@ -121,6 +122,5 @@ void LaufBeenden() {
     SpielLaeuft = 0;
     SchussTyp::ResetListe();
     PosTyp::ResetFeld();
-    DrumListe.clear();
-    // The drum editor's grid (DrumFeld) is emptied here as well once the editor exists.
+    ResetDrumGrid();  // the drum pattern and the drum editor's grid
 }

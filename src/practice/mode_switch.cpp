@@ -1,0 +1,317 @@
+// Mdi::StartAls: switching the main window from one mode to another.
+#include "practice/mode_switch.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/bar_editor.h"
+#include "app/drum_editor.h"
+#include "app/info_fenster.h"
+#include "app/mdi.h"
+#include "app/window_size.h"
+#include "bars/drum_pattern.h"
+#include "bars/editor_selection.h"
+#include "bars/save_typ.h"
+#include "bars/time_base.h"
+#include "notation/position_grid.h"
+#include "notation/sheet_geometry.h"
+#include "platform/files.h"
+#include "practice/bar_scheduling.h"
+#include "practice/exercise_open.h"
+#include "practice/listening_exercise.h"
+#include "practice/midi_settings.h"
+#include "practice/run_state.h"
+#include "practice/tap_marks.h"
+#include "practice/taps.h"
+#include "settings/folders.h"
+#include "settings/ini_store.h"
+#include "sound/midi.h"
+
+using M = Mdi;
+
+namespace {
+
+// The extension of the path's file name in capitals; empty when it has none.
+std::string endungGross(const std::string& path) {
+    const size_t name = path.find_last_of('/');
+    const size_t punkt = path.find_last_of('.');
+    if (punkt == std::string::npos || (name != std::string::npos && punkt < name)) return "";
+    std::string endung = path.substr(punkt + 1);
+    std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return endung;
+}
+
+void werkzeugeAn(std::initializer_list<int> items) {
+    if (M::ToolBar)
+        for (int item : items) M::ToolBar->enableItem(item);
+}
+
+void werkzeugGedrueckt(int item) {
+    if (M::ToolBar) M::ToolBar->pressItem(item);
+}
+
+void zeige(platform::Gadget* gadget) {
+    if (gadget) gadget->show();
+}
+
+void verstecke(platform::Gadget* gadget) {
+    if (gadget) gadget->hide();
+}
+
+// Slider and value label as the action handler shows them: with inverse above 0 a reversed scale
+// whose left end is inverse, else the value itself; the label shows the value and its suffix.
+void schieberZeigen(int index, int wert, int inverse, const std::string& suffix) {
+    if (M::Slider[index]) M::Slider[index]->setValue(inverse > 0 ? inverse - wert : wert);
+    if (M::TextField[index]) M::TextField[index]->setText(std::to_string(wert) + suffix);
+}
+
+void tempoSchieber(const std::string& beschriftung, int min, int max) {
+    if (M::SliderCaption[M::SLID_TEMPO]) M::SliderCaption[M::SLID_TEMPO]->setText(beschriftung);
+    if (M::Slider[M::SLID_TEMPO]) M::Slider[M::SLID_TEMPO]->setRange(min, max);
+}
+
+// Types 0, 1, 2: the menus of a running exercise.
+void uebungsMenues() {
+    M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_OPEN, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
+                       {M::MENU_CLOSE});
+}
+
+void laufSchalter() {
+    TaktSichtbar = 1;
+    MetronomAn = 1;
+    MelodieAn = 0;
+    SpielLaeuft = 1;
+    ErwartungenAn = 1;
+}
+
+void zurueckZuLeer() {
+    SpielMode = 0;
+    M::StartAls(4, 1);
+}
+
+void justieren() {
+    uebungsMenues();
+    JustierModus = 1;
+    AktDatei = ArchivPfad + JustierTakt;
+    laufSchalter();
+    SaveTyp::LektionAblauf = 0;
+    if (SpielMode == 5)
+        StartHearMode(AktDatei);
+    else
+        OpenExerciseFile(AktDatei);
+    werkzeugeAn({M::TOOL_EXIT});
+    // The slider sets the latency on a reversed scale: its left end is 250 ms.
+    tempoSchieber("{{Adjustment}} msec", 0, 250);
+    schieberZeigen(M::SLID_TEMPO, Latenz, 250, "");
+    zeige(M::Panel[M::PAN_SPIEL]);
+    TastaturTonAn = 0;
+    SpielMode = 4;
+}
+
+void uebung(int type, int ask) {
+    PanelHoehe = 60;
+    WindowSizeChanged();
+    uebungsMenues();
+    SystemAbstand = 20;
+    if (ask == 1) {
+        if (endungGross(AktDatei) != "RHL") AktDatei = "";
+        // The file requester asks here (DateiDialog(AktDatei, kind, load): kind 3, exercises and
+        // bars, for type 1; kind 1, exercises, for type 2) once it exists; a cancel gives "".
+        (void)type;
+    }
+    if (AktDatei.empty() || ApiClass::FileExists(AktDatei) == 0) {
+        zurueckZuLeer();
+        return;
+    }
+    laufSchalter();
+    if (SpielMode == 5) {
+        const std::string name = platform::stripFolderAndExtension(AktDatei);
+        SpielLaeuft = 0;
+        // The automatic lists of recent bars make no listening exercise.
+        if (name == "New" || name == "Last5" || !StartHearMode(AktDatei)) {
+            zurueckZuLeer();
+            return;
+        }
+        werkzeugeAn({M::TOOL_EXIT, M::TOOL_METRO, M::TOOL_DRUM});
+        werkzeugGedrueckt(M::TOOL_METRO);
+    } else {
+        // A lesson without steps starts nothing; it has said so in the status line.
+        if (!OpenExerciseFile(AktDatei)) {
+            zurueckZuLeer();
+            return;
+        }
+        verstecke(M::ProgBar);
+        werkzeugeAn({M::TOOL_STOP, M::TOOL_EXIT, M::TOOL_HOER, M::TOOL_DRUM});
+        if (SaveTyp::LektionSteps > 0) werkzeugeAn({M::TOOL_NEXT});
+    }
+    tempoSchieber("{{Speed}}", -50, 50);
+    const int t = IniClass::Value("", "MIDI", "TempoFaktor");
+    schieberZeigen(M::SLID_TEMPO, t, 0, "%");
+    TempoMultiplikator = 1.0f - 0.01f * float(t);
+    zeige(M::Panel[M::PAN_SPIEL]);
+}
+
+void taktEditor() {
+    PanelHoehe = 170;
+    WindowSizeChanged();
+    M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI}, {M::MENU_CLOSE});
+    werkzeugeAn({M::TOOL_LOAD});
+    SpielMode = 1;
+    if (SpielLaeuft == 1) LaufBeenden();
+    TaktSichtbar = 1;
+    MetronomAn = 0;
+    MelodieAn = 1;
+    SpielLaeuft = 0;
+    LeseMidiParameter();
+    SetzeZoom(8);
+    SystemAbstand = 20;
+    ZweiSysteme = 1;
+    // Metre 4/4, shown on the editor's and the drum editor's steppers alike.
+    Zaehler = 4;
+    Nenner = 4;
+    for (int index : {M::SLID_ZAHL, M::SLID_NENN, M::SLID_DRUM_ZAHL, M::SLID_DRUM_NENN}) schieberZeigen(index, 4, 0, "");
+    werkzeugeAn({M::TOOL_METRO});
+    werkzeugGedrueckt(M::TOOL_METRO);
+    ZweiTakte = 0;
+    SaveTyp::LektionSteps = 0;
+    EditorZweiSysteme = 0;
+    if (M::ToolBar) M::ToolBar->disableItem(M::TOOL_NEXT);
+    if (auto* zwei = M::ButtonAt(M::BUT_ZWEI)) zwei->setPressed(false);
+    werkzeugeAn({M::TOOL_EXIT});
+    zeige(M::Panel[M::PAN_EDIT]);
+    EditorPos = -1;
+    TempoMultiplikator = 1.0f;
+    for (std::string& zeile : SaveTyp::Zeile) zeile.clear();
+    SaveTyp::AktZeile = 4;
+    ZweiSysteme = 0;
+    PosTyp::ResetFeld();
+    SaveTyp::NimmTakt();
+    Tempo = 100;
+}
+
+void schliessen() {
+    if (JustierModus == 1 && M::Slider[M::SLID_TEMPO])
+        IniClass::Schreiben("", "MIDI", "msec", std::to_string(250 - M::Slider[M::SLID_TEMPO]->value()));
+    TaktSichtbar = 0;
+    MetronomAn = 1;
+    SpielLaeuft = 0;
+    MelodieAn = 0;
+    ErwartungenAn = 1;
+    EditorZweiSysteme = 0;
+    LaufBeenden();
+    M::DisableAllTools();
+    werkzeugeAn({M::TOOL_PARA, M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK});
+    for (int panel : {M::PAN_EDIT, M::PAN_SPIEL, M::PAN_DRUM, M::PAN_PDF, M::PAN_LESSON}) verstecke(M::Panel[panel]);
+    for (int slider : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL, M::SLID_SUCH_PDF}) verstecke(M::Slider[slider]);
+    M::SwitchSomeMenus({M::MENU_SAVE, M::MENU_CLOSE}, {M::MENU_FILE, M::MENU_START, M::MENU_OPTI, M::MENU_RECENT,
+                                                     M::MENU_OPEN, M::MENU_EXIT, M::MENU_PDF});
+    if ((SpielMode == 4 || SpielMode == 5) && JustierModus == 0) {
+        SpielMode = 0;
+        ZeigeBewertung();  // in the info window, over the disabled main window
+    }
+    SpielMode = 0;
+    JustierModus = 0;
+    SignalIn = 0;
+    MIDI::Stop();
+    EditorPos = -1;
+    EditorZeile = 0;
+    SchussTyp::TakteGespielt = 0;
+    SchussTyp::ProzentSumme = 0;
+    SchussTyp::Durchschnitt = 0;
+}
+
+void exportFeld() {
+    M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
+                       {M::MENU_OPEN, M::MENU_SAVE, M::MENU_CLOSE});
+    zeige(M::Panel[M::PAN_PDF]);
+    SpielMode = 7;
+    TaktSichtbar = 1;
+    SystemAbstand = 20;
+    if (endungGross(AktDatei) != "RHL") AktDatei = "";
+    werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
+    // The file requester asks for an exercise here (DateiDialog(AktDatei, 1, load)) once it
+    // exists; its answer stays in AktDatei. Nothing is exported.
+}
+
+void schlagzeugEditor() {
+    PanelHoehe = 100;
+    WindowSizeChanged();
+    Zaehler = 4;
+    Nenner = 4;
+    ZweiTakte = 0;
+    M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
+                       {M::MENU_OPEN, M::MENU_SAVE, M::MENU_CLOSE});
+    werkzeugeAn({M::TOOL_LOAD, M::TOOL_EXIT, M::TOOL_SAVE});
+    if (M::ToolBar) M::ToolBar->disableItem(M::TOOL_PLAY);
+    werkzeugeAn({M::TOOL_STOP, M::TOOL_METRO});
+    werkzeugGedrueckt(M::TOOL_METRO);
+    ResetDrumGrid();
+    SpielMode = 10;
+    TaktSichtbar = 1;
+    zeige(M::Panel[M::PAN_DRUM]);
+    DrumAn = 1;
+    MelodieAn = 0;
+    MetronomAn = 1;
+    DrumLaenge = 999;
+    DrumRaster = 2;
+    Tempo = 120;
+    const int t = IniClass::Value("", "MIDI", "TempoFaktor");
+    TaktOffset = 0;
+    TempoMultiplikator = 1.0f - float(t) * 0.01f;
+    MsProTick = TempoMultiplikator * (2500.0f / Tempo);
+    MsProSchlag = float(96 / Nenner) * MsProTick;
+    MsProTakt = int(MsProSchlag * float(Zaehler));
+    LeseMidiParameter();
+    MetronomVolume = 20;
+    DrumVolume = 90;
+    NeuerTakt();
+    SetzeDrumGadgets();
+}
+
+void vorauswahl() {
+    PanelHoehe = 140;
+    WindowSizeChanged();
+    M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
+                       {M::MENU_OPEN, M::MENU_CLOSE});
+    zeige(M::Panel[M::PAN_LESSON]);
+    // The list of matching bars is filled here (SucheTakte) once the preselection view exists.
+    zeige(M::Slider[M::SLID_SUCH_QUELLE]);
+    zeige(M::Slider[M::SLID_SUCH_ZIEL]);
+    SpielMode = 11;
+    TaktSichtbar = 1;
+    SystemAbstand = 20;
+    werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
+}
+
+}  // namespace
+
+void Mdi::StartAls(int type, int ask) {
+    DisableAllTools();
+    switch (type) {
+    case 0:
+        justieren();
+        break;
+    case 1:
+    case 2:
+        uebung(type, ask);
+        break;
+    case 3:
+        taktEditor();
+        break;
+    case 4:
+        schliessen();
+        break;
+    case 7:
+        exportFeld();
+        break;
+    case 10:
+        schlagzeugEditor();
+        break;
+    case 11:
+        vorauswahl();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,225 @@
+// The mode switch on the real main window: what each mode sets up, and the idle state that
+// closing returns to, with the result page after a practice run.
+#include <QAction>
+
+#include <cstdlib>
+#include <set>
+
+#include "app/info_fenster.h"
+#include "bars/action_io.h"
+#include "bars/bar_collection.h"
+#include "bars/user_folders_fixture.h"
+#include "mainwindow/main_window_fixture.h"
+#include "notation/sheet_geometry.h"
+#include "platform/files.h"
+#include "practice/mode_switch.h"
+#include "run_fixture.h"
+
+using M = Mdi;
+
+namespace {
+
+class ModeSwitch : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        // Other tests of this program point the data folder elsewhere; this one uses the home
+        // folder with the shipped files installed.
+        unsetenv("XDG_DATA_HOME");
+        IniModulInit();
+        CreateUserFolders();
+        static bool takteGeladen = false;
+        if (!takteGeladen) LoadGesamtTakte(), takteGeladen = true;
+        lauf::laufZuruecksetzen();
+        SoundUhr = platform::millisecs;
+        SpielMode = SpielLaeuft = JustierModus = 0;
+        build();
+        InfoFenster::FormLoad();
+        M::StartAls(4, 1);
+    }
+    void TearDown() override {
+        if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
+        InfoFenster::Window = nullptr;
+        MainWindow::TearDown();
+    }
+
+    static std::string datei(const std::string& name, const std::string& inhalt) {
+        const std::string pfad = UserPfad + name;
+        fixture::writeBytes(pfad, inhalt);
+        return pfad;
+    }
+
+    static std::set<int> nutzbareWerkzeuge() {
+        std::set<int> out;
+        for (int item = 0; item <= 15; ++item)
+            if (M::ToolBar->isItemEnabled(item)) out.insert(item);
+        return out;
+    }
+    static bool menue(int tag) { return M::Menus[tag]->action()->isEnabled(); }
+    static bool gezeigt(int panel) { return !M::Panel[panel]->isHidden(); }
+
+    // The idle state: no panel, the idle toolbar and menus, nothing running.
+    static void erwarteLeerlauf() {
+        EXPECT_EQ(SpielMode, 0);
+        EXPECT_EQ(SpielLaeuft, 0);
+        EXPECT_EQ(TaktSichtbar, 0);
+        EXPECT_EQ(JustierModus, 0);
+        EXPECT_EQ(SignalIn, 0);
+        for (int p : {M::PAN_EDIT, M::PAN_SPIEL, M::PAN_DRUM, M::PAN_PDF, M::PAN_LESSON})
+            EXPECT_FALSE(gezeigt(p)) << "panel " << p;
+        for (int s : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL}) EXPECT_TRUE(M::Slider[s]->isHidden());
+        EXPECT_EQ(nutzbareWerkzeuge(),
+                  (std::set<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
+        for (int tag : {M::MENU_SAVE, M::MENU_CLOSE}) EXPECT_FALSE(menue(tag)) << "menu " << tag;
+        for (int tag : {M::MENU_FILE, M::MENU_START, M::MENU_OPTI, M::MENU_RECENT, M::MENU_OPEN, M::MENU_EXIT,
+                        M::MENU_PDF})
+            EXPECT_TRUE(menue(tag)) << "menu " << tag;
+        EXPECT_EQ(SchussTyp::TakteGespielt, 0);
+    }
+    static bool ergebnisSeite() { return !InfoFenster::Window->isHidden(); }
+};
+
+}  // namespace
+
+TEST_F(ModeSwitch, StartingUpClosesIntoTheIdleStateWithoutAResultPage) {
+    erwarteLeerlauf();
+    EXPECT_FALSE(ergebnisSeite());
+}
+
+TEST_F(ModeSwitch, APracticeRunOnABarStartsLaterAndClosesWithTheResultPage) {
+    SpielMode = 4;
+    AktDatei = datei("Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100));
+    const int64_t vorher = platform::millisecs();
+    M::StartAls(2, 0);
+
+    EXPECT_EQ(SpielMode, 4);
+    EXPECT_EQ(std::vector<int>({SpielLaeuft, MetronomAn, MelodieAn, TaktSichtbar, ErwartungenAn}),
+              std::vector<int>({1, 1, 0, 1, 1}));
+    EXPECT_GE(NeustartZeit, vorher + 300) << "the run starts 300 ms later";
+    EXPECT_EQ(SchussTyp::ErwartungsListe.size(), 4u);
+    EXPECT_TRUE(gezeigt(M::PAN_SPIEL));
+    EXPECT_EQ(PanelHoehe, 60);
+    // Laying the window out for the mode enables Start, as Stop does.
+    EXPECT_EQ(nutzbareWerkzeuge(),
+              (std::set<int>{M::TOOL_EXIT, M::TOOL_PLAY, M::TOOL_STOP, M::TOOL_HOER, M::TOOL_DRUM}))
+        << "no steps: no Next";
+    EXPECT_TRUE(menue(M::MENU_CLOSE));
+    for (int tag : {M::MENU_RECENT, M::MENU_OPEN, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI})
+        EXPECT_FALSE(menue(tag)) << "menu " << tag;
+    EXPECT_EQ(M::SliderCaption[M::SLID_TEMPO]->sourceText(), "{{Speed}}");
+    EXPECT_EQ(M::Slider[M::SLID_TEMPO]->minimum(), -50);
+    EXPECT_EQ(M::Slider[M::SLID_TEMPO]->maximum(), 50);
+    EXPECT_EQ(M::TextField[M::SLID_TEMPO]->sourceText(), "0%");
+    EXPECT_FALSE(ergebnisSeite());
+
+    M::StartAls(4, 1);
+    erwarteLeerlauf();
+    EXPECT_TRUE(ergebnisSeite());
+    EXPECT_FALSE(M::Window->isEnabled()) << "until the result page is confirmed";
+}
+
+TEST_F(ModeSwitch, ALessonClosedRightAfterItsStartCountsTwoBars) {
+    datei("Viertel.tkt", testhilfe::taktDatei(4, 0, 4, 100));
+    AktDatei = datei("Probe.RHL", "[General]\nSteps=2\nAblauf=1\nName_EN=Probe\n[Step 1]\nTakt=Viertel.tkt\n"
+                                  "[Step 2]\nTakt=Viertel.tkt\n");
+    SpielMode = 4;
+    M::StartAls(2, 0);
+    EXPECT_TRUE(ergebnisSeite()) << "the lesson's page";
+    EXPECT_EQ(NeustartZeit, 0) << "the run waits for the page";
+    EXPECT_TRUE(M::ToolBar->isItemEnabled(M::TOOL_NEXT));
+    InfoFenster::Bestaetigt();
+    EXPECT_GT(NeustartZeit, 0);
+
+    M::StartAls(4, 1);
+    std::string seite;
+    ASSERT_TRUE(platform::readFileBytes(ApiClass::AppPfad() + "Bewertung.html", seite));
+    EXPECT_NE(seite.find("erarbeitete Takte: 2<"), std::string::npos) << "the bar loaded and the close";
+}
+
+TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
+    const std::string ohneSchritte = datei("Leer.rhla", "[General]\nSteps=0\nAblauf=1\n");
+    for (const std::string& pfad : {UserPfad + "Fehlt.RHL", std::string(), ohneSchritte}) {
+        SCOPED_TRACE(pfad);
+        SpielMode = 4;
+        AktDatei = pfad;
+        M::StartAls(2, 0);
+        erwarteLeerlauf();
+        EXPECT_FALSE(ergebnisSeite());
+    }
+    EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
+}
+
+TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
+    Latenz = 60;
+    M::StartAls(0, 1);
+    EXPECT_EQ(SpielMode, 4);
+    EXPECT_EQ(JustierModus, 1);
+    EXPECT_EQ(AktDatei, ArchivPfad + JustierTakt);
+    EXPECT_EQ(TastaturTonAn, 0);
+    EXPECT_GT(SchussTyp::ErwartungsListe.size(), 0u) << "the built-in adjustment bar";
+    EXPECT_EQ(M::SliderCaption[M::SLID_TEMPO]->sourceText(), "{{Adjustment}} msec");
+    EXPECT_EQ(M::Slider[M::SLID_TEMPO]->maximum(), 250);
+    EXPECT_EQ(M::Slider[M::SLID_TEMPO]->value(), 190) << "a reversed scale";
+    EXPECT_EQ(M::TextField[M::SLID_TEMPO]->sourceText(), "60");
+    EXPECT_EQ(nutzbareWerkzeuge(), (std::set<int>{M::TOOL_EXIT}));
+
+    M::Slider[M::SLID_TEMPO]->setValue(200);
+    M::StartAls(4, 1);
+    erwarteLeerlauf();
+    EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 50);
+    EXPECT_FALSE(ergebnisSeite());
+}
+
+TEST_F(ModeSwitch, EditorsAndViewsShowTheirPanelAndCloseIntoIdle) {
+    struct Fall {
+        int type;
+        int mode;
+        int panel;
+        int hoehe;  // PanelHoehe; 0 where the mode keeps it
+        std::set<int> werkzeuge;
+    };
+    const Fall faelle[] = {
+        {3, 1, M::PAN_EDIT, 170, {M::TOOL_EXIT, M::TOOL_PLAY, M::TOOL_LOAD, M::TOOL_METRO}},
+        {7, 7, M::PAN_PDF, 0, {M::TOOL_EXIT, M::TOOL_LOAD}},
+        {10, 10, M::PAN_DRUM, 100, {M::TOOL_EXIT, M::TOOL_LOAD, M::TOOL_SAVE, M::TOOL_STOP, M::TOOL_METRO}},
+        {11, 11, M::PAN_LESSON, 140, {M::TOOL_EXIT, M::TOOL_PLAY, M::TOOL_LOAD}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.type);
+        AktDatei = UserPfad + "Uebung.tkt";
+        M::StartAls(f.type, 1);
+        EXPECT_EQ(SpielMode, f.mode);
+        EXPECT_EQ(TaktSichtbar, 1);
+        EXPECT_TRUE(gezeigt(f.panel));
+        if (f.hoehe) EXPECT_EQ(PanelHoehe, f.hoehe);
+        EXPECT_EQ(nutzbareWerkzeuge(), f.werkzeuge);
+        EXPECT_TRUE(menue(M::MENU_CLOSE));
+        EXPECT_FALSE(menue(M::MENU_START));
+        M::StartAls(4, 1);
+        erwarteLeerlauf();
+        EXPECT_FALSE(ergebnisSeite());
+    }
+}
+
+TEST_F(ModeSwitch, TheBarEditorStartsAnEmptyFourFourBar) {
+    M::StartAls(3, 1);
+    EXPECT_EQ(std::vector<int>({MetronomAn, MelodieAn, SpielLaeuft, Zaehler, Nenner, SaveTyp::AktZeile}),
+              std::vector<int>({0, 1, 0, 4, 4, 4}));
+    EXPECT_LE(Zoom, 8) << "the editor's scale, lowered to fit above its panel";
+    EXPECT_EQ(Tempo, 100);
+    EXPECT_TRUE(M::ToolBar->isItemPressed(M::TOOL_METRO));
+    EXPECT_EQ(M::TextField[M::SLID_ZAHL]->sourceText(), "4");
+}
+
+TEST_F(ModeSwitch, TheDrumEditorPlaysItsPatternBarAfterBarAndLeavesTheDrumsOn) {
+    M::StartAls(10, 1);
+    EXPECT_EQ(std::vector<int>({DrumAn, MelodieAn, MetronomAn, MetronomVolume, DrumVolume, DrumLaenge}),
+              std::vector<int>({1, 0, 1, 20, 90, 999}));
+    EXPECT_EQ(Tempo, 120);
+    EXPECT_EQ(MsProTakt, 2000);
+    EXPECT_TRUE(M::ToolBar->isItemPressed(M::TOOL_METRO));
+    ASSERT_FALSE(SoundTyp::SoundListe.empty());
+    EXPECT_EQ(SoundTyp::SoundListe.back().Message, MESSAGE_TAKT_ENDE) << "the chain of bars";
+    M::StartAls(4, 1);
+    EXPECT_EQ(DrumAn, 1);
+}
