@@ -16,7 +16,7 @@ extern int DrumAn;         // the drum pattern is played
 extern int TaktSichtbar;   // a bar is shown
 extern int SignalIn;       // MIDI input is polled
 
-// Clock time (platform::millisecs) at which a delayed run starts; 0 when none is pending.
+// Clock time (SoundUhr) at which a delayed run starts; 0 when none is pending.
 extern int64_t NeustartZeit;
 
 // Path of the current exercise, lesson, bar or drum pattern file: set by the lesson browser and by

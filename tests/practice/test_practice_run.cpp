@@ -1,6 +1,7 @@
 // A practice run from opening the exercise to the lesson's next step, driven through the
 // dispatcher by key events at exact times and by timer ticks and paints on a clock set by hand.
 #include "app/application.h"
+#include "app/mdi.h"
 #include "app/info_fenster.h"
 #include "bars/action_io.h"
 #include "bars/user_folders_fixture.h"
@@ -21,13 +22,12 @@ protected:
         lauf::laufZuruecksetzen();
         SaveTyp::LektionAktStep = 0;
         leinwand = platform::Image(1140, 500);
-        // What switching to a practice run sets before it opens the exercise.
+    }
+    // Opens the exercise for a practice run, as the lesson browser does.
+    static void oeffne(const std::string& pfad) {
         SpielMode = 4;
-        TaktSichtbar = 1;
-        MetronomAn = 1;
-        MelodieAn = 0;
-        SpielLaeuft = 1;
-        ErwartungenAn = 1;
+        AktDatei = pfad;
+        Mdi::StartAls(2, 0);
     }
     void TearDown() override {
         SoundUhr = platform::millisecs;
@@ -86,8 +86,8 @@ protected:
 }  // namespace
 
 TEST_F(PracticeRun, ABarFileRatesEveryTapAndFoldsEachRepetitionIntoTheScore) {
-    const std::string pfad = schreibe(TaktPfad + "Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100));
-    ASSERT_TRUE(OpenExerciseFile(pfad));
+    oeffne(schreibe(TaktPfad + "Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100)));
+    ASSERT_EQ(SpielLaeuft, 1);
     const int64_t start = starte();
     ASSERT_EQ(MsProTakt, 2400);
     ASSERT_EQ(SchussTyp::ErwartungsListe.size(), 4u);
@@ -124,7 +124,8 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
     const std::string lektion = schreibe(ordner / "Probe.RHL",
                                          "[General]\nSteps=2\nAblauf=1\n[Step 1]\nTakt=Viertel.tkt\nTempo=100\n"
                                          "[Step 2]\nTakt=Halbe.tkt\nTempo=100\n");
-    ASSERT_TRUE(OpenExerciseFile(lektion));
+    oeffne(lektion);
+    ASSERT_EQ(SpielLaeuft, 1);
     EXPECT_EQ(SaveTyp::LektionAktStep, 1);
     laufeBis(uhr + 1000);
     EXPECT_EQ(SoundTyp::SoundListe.size(), 0u) << "the run waits for the lesson's page to be confirmed";
