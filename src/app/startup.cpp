@@ -8,7 +8,6 @@
 #include "app/load_graphics.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
-#include "app/window_size.h"
 #include "bars/bar_collection.h"
 #include "platform/archive.h"
 #include "platform/clock.h"
@@ -86,8 +85,7 @@ void MainProgram() {
 
     // 17. The preselection redraw hook SearchSliderHook, no context, priority 0.
 
-    // 18. The window keeps its minimum size, scale and canvas follow it.
-    WindowSizeChanged();
+    // 18. WindowSizeChanged: the window keeps its minimum size, scale and canvas follow it.
 
     // 19.
     Mdi::Window->updateMenu();
