@@ -1,9 +1,12 @@
 #include "app/application.h"
 
+#include "app/bar_editor.h"
+#include "app/drum_editor.h"
 #include "app/info_fenster.h"
 #include "app/lektionen_browser.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
+#include "app/window_size.h"
 #include "bars/drum_pattern.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
@@ -11,6 +14,7 @@
 #include "platform/drawing.h"
 #include "platform/gadgets.h"
 #include "platform/program.h"
+#include "practice/listening_exercise.h"
 #include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
@@ -42,8 +46,7 @@ void StopBeforeMenuCommand() {
     SpielLaeuft = 0;                                 // no further taps
     SchussTyp::ResetListe();                         // tap marks and expectations cleared
     PosTyp::ResetFeld();
-    DrumListe.clear();
-    // Every cell of DrumFeld set to 0 (drum pattern editor).
+    ResetDrumGrid();                                 // the drum pattern and its grid
 }
 
 }  // namespace
@@ -109,14 +112,14 @@ void TMyApp::OnEvent(Event* event) {
         LektionenBrowser::Event(event);
         break;
     case EventKind::WindowSize:
-        // WindowSizeChanged(): the content follows the main window's size.
+        WindowSizeChanged();  // the content follows the main window's size
         break;
     case EventKind::WindowClose:
         CloseApp(event);
         break;
     case EventKind::MenuAction:
         StopBeforeMenuCommand();
-        // Mdi.MenuAction(event->data): the command of the chosen item (main window actions).
+        Mdi::MenuAction(event->data);  // the tag of the chosen item
         break;
     default:  // key repeat and anything else: nothing
         break;
@@ -140,13 +143,13 @@ void TMyApp::Draw() {
         platform::draw::setBlend(platform::draw::Blend::Alpha);
         DrawTakt();
     } else if (SpielMode == 10) {
-        // DrawDrumEditor() (drum pattern editor).
+        DrawDrumEditor();
     } else if (SpielMode == 7) {
         // The export panel: nothing is drawn.
     } else if (SpielMode == 11) {
         // DrawSearchList() (preselection view).
     } else {
-        // DrawVierBilder() (listening exercise).
+        DrawVierBilder();  // the listening exercise
     }
     // During a run key presses must reach the program as key events.
     if (SpielMode == 4) canvas->activate();
@@ -171,7 +174,7 @@ void TMyApp::GadgetAction(Event* event) {
     platform::Gadget* window = focused ? focused->window() : nullptr;
     if (!window || !event) return;
     if (window == Mdi::Window) {
-        // Mdi.Event(event) (main window actions).
+        Mdi::Event(event);
         return;
     }
     if (window == Parameter::Window) {
@@ -192,11 +195,14 @@ void TMyApp::GadgetAction(Event* event) {
 void TMyApp::ActionMausDown(Event* event) {
     if (event->source && event->source == Mdi::Canvas) {
         switch (SpielMode) {
-        case 1:  // EditorPos = -1; BildElement.OriginalPosBei(MausX); SaveTyp.WelcheNoteIstNahe(slot, MausY)
+        case 1:  // the bar editor selects the note there
+            EditorMausDown(MausX, MausY);
             break;
-        case 5:  // VierBilderMouse(MausX, MausY)
+        case 5:  // the listening exercise: the picture clicked
+            VierBilderMouse(MausX, MausY);
             break;
-        case 10:  // DrumGridMouse(MausX, MausY, event->data)
+        case 10:
+            DrumGridMouse(MausX, MausY, event->data);
             break;
         case 11:  // SearchListMouse(1)
             break;
@@ -205,7 +211,15 @@ void TMyApp::ActionMausDown(Event* event) {
         }
         return;
     }
-    // Picture panels used as buttons, by the panel that holds the source: PAN_NOTEN ->
-    // Mdi.SwitchNotenButtons, PAN_BALKEN -> Mdi.SwitchBalkenButtons, PAN_HOEHE ->
-    // Mdi.SwitchHoeheButtons, PAN_NOTEN_S -> Mdi.SwitchSuchButtons.
+    // Picture panels used as buttons, by the panel that holds the source.
+    platform::Gadget* panel = event->source ? event->source->parent() : nullptr;
+    if (!panel) return;
+    if (panel == Mdi::Panel[Mdi::PAN_NOTEN]) {
+        SwitchNotenButtons(event->source);
+    } else if (panel == Mdi::Panel[Mdi::PAN_BALKEN]) {
+        SwitchBalkenButtons(event->source);
+    } else if (panel == Mdi::Panel[Mdi::PAN_HOEHE]) {
+        SwitchHoeheButtons(event->source);
+    }
+    // PAN_NOTEN_S -> Mdi.SwitchSuchButtons (preselection view).
 }

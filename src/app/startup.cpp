@@ -8,6 +8,7 @@
 #include "app/load_graphics.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
+#include "app/window_size.h"
 #include "bars/bar_collection.h"
 #include "platform/archive.h"
 #include "platform/clock.h"
@@ -85,7 +86,8 @@ void MainProgram() {
 
     // 17. The preselection redraw hook SearchSliderHook, no context, priority 0.
 
-    // 18. WindowSizeChanged: the window keeps its minimum size, scale and canvas follow it.
+    // 18. The window keeps its minimum size, scale and canvas follow it.
+    WindowSizeChanged();
 
     // 19.
     Mdi::Window->updateMenu();
