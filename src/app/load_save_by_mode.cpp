@@ -1,0 +1,106 @@
+// Opening and saving files according to the main window's mode.
+#include "app/load_save_by_mode.h"
+
+#include <string>
+
+#include "app/bar_editor.h"
+#include "app/drum_editor.h"
+#include "app/file_requester.h"
+#include "app/mdi.h"
+#include "app/preselection.h"
+#include "bars/drum_pattern.h"
+#include "bars/save_typ.h"
+#include "bars/time_base.h"
+#include "practice/bar_scheduling.h"
+#include "practice/run_state.h"
+#include "settings/folders.h"
+#include "sound/sound_queue.h"
+
+namespace {
+
+constexpr int Laden = 0;
+constexpr int Speichern = 1;
+
+DateiFrage frageNach(int art, int save) {
+    return [art, save](const std::string& vorschlag) { return DateiDialog(vorschlag, art, save); };
+}
+
+void werkzeug(int item, bool an) {
+    if (!Mdi::ToolBar) return;
+    if (an)
+        Mdi::ToolBar->enableItem(item);
+    else
+        Mdi::ToolBar->disableItem(item);
+}
+
+// As the toolbar's Stop: no more clicks, so the chain of bars ends; the tones and drums, when
+// switched on, sound once more from now.
+void anhalten() {
+    werkzeug(Mdi::TOOL_STOP, false);
+    werkzeug(Mdi::TOOL_PLAY, true);
+    SoundTyp::ResetListe(SoundUhr(), 0);
+    TaktOffset = 0;
+    AktTaktMs = MsProTakt;
+    MetronomAn = 0;
+    if (MelodieAn == 1) GrundMelodieSpielen();
+    if (DrumAn == 1) DrumsEinplanen();
+}
+
+void taktLaden() {
+    AktDatei = DateiDialog(AktDatei, DateiTakt, Laden);
+    SaveTyp::LoadTaktFromKlartext(AktDatei);
+    SaveTyp::LektionSteps = 0;
+    werkzeug(Mdi::TOOL_PLAY, true);
+    EditorZweiSysteme = ZweiSysteme;
+}
+
+void drumLaden() {
+    werkzeug(Mdi::TOOL_STOP, false);
+    werkzeug(Mdi::TOOL_PLAY, true);
+    SoundTyp::ResetListe(SoundUhr(), 0);
+    LoadDrumPatternAction(AktDatei, frageNach(DateiDrum, Laden));
+}
+
+// A lesson becomes the lesson being built; any existing file refreshes the search.
+void lektionLaden() {
+    AktDatei = DateiDialog(AktDatei, DateiUebung, Laden);
+    if (!ApiClass::FileExists(AktDatei)) return;
+    if (DateiEndungGross(AktDatei) == "RHL") {
+        MarkierterStep = -1;  // the selection belonged to the lesson before
+        SaveTyp::LoadLektionFromKlartext(AktDatei);
+    }
+    SucheTakte();
+}
+
+}  // namespace
+
+void AllLoadingActions() {
+    switch (SpielMode) {
+    case 1: taktLaden(); break;
+    case 7: AktDatei = DateiDialog(AktDatei, DateiUebung, Laden); break;
+    case 10: drumLaden(); break;
+    case 11: lektionLaden(); break;
+    default:
+        SpielMode = 4;
+        Mdi::StartAls(2, 1);  // asks for an exercise and opens it for a practice run
+        break;
+    }
+}
+
+void AllSavingActions() {
+    switch (SpielMode) {
+    case 7: AktDatei = DateiDialog(AktDatei, DateiPdf, Speichern); break;
+    case 11:
+        AktDatei = DateiDialog(AktDatei, DateiUebung, Speichern);
+        if (!AktDatei.empty()) SaveTyp::SaveLektionII(AktDatei);
+        break;
+    case 10:
+        anhalten();
+        SaveDrumPatternAction(AktDatei, frageNach(DateiDrum, Speichern));
+        break;
+    default:
+        anhalten();
+        SaveTyp::SaveTaktKlarText(AktDatei, frageNach(DateiTakt, Speichern));
+        break;
+    }
+}

@@ -1,0 +1,118 @@
+// The file requester over the toolkit's file dialog.
+#include "platform/file_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <vector>
+
+#include "platform/program.h"
+#include "platform/qt_gadget.h"
+
+namespace platform {
+namespace {
+
+std::function<std::string(const FileRequest&)> dialogHook;
+QString lastFolder;  // the folder the requester showed when it was last answered
+
+struct FilterEntry {
+    std::string description;
+    std::string extension;
+};
+
+std::vector<FilterEntry> filterEntries(const std::string& filter) {
+    std::vector<FilterEntry> entries;
+    size_t start = 0;
+    while (start < filter.size()) {
+        size_t end = filter.find(';', start);
+        if (end == std::string::npos) end = filter.size();
+        const std::string entry = filter.substr(start, end - start);
+        const size_t colon = entry.rfind(':');
+        if (colon != std::string::npos) entries.push_back({entry.substr(0, colon), entry.substr(colon + 1)});
+        start = end + 1;
+    }
+    return entries;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
+}
+
+std::string toolkitEntry(const FilterEntry& entry) {
+    const std::string ext = entry.extension.empty() ? "*" : entry.extension;
+    std::string patterns = "*." + lower(ext);
+    if (upper(ext) != lower(ext)) patterns += " *." + upper(ext);
+    return entry.description + " (" + patterns + ")";
+}
+
+// Opens the folder of the start path and proposes its name; a folder is opened as it is.
+void placeAt(QFileDialog& dialog, const std::string& startPath) {
+    const QString path = toQt(startPath);
+    const QFileInfo info(path);
+    if (!path.isEmpty() && info.isDir()) {
+        dialog.setDirectory(path);
+        return;
+    }
+    const bool bareName = !path.contains('/');
+    if (bareName) {
+        dialog.setDirectory(lastFolder.isEmpty() ? QDir::homePath() : lastFolder);
+    } else {
+        dialog.setDirectory(info.absolutePath());
+    }
+    if (!path.isEmpty()) dialog.selectFile(info.fileName());
+}
+
+}  // namespace
+
+std::string toolkitFileFilter(const std::string& filter) {
+    std::string result;
+    for (const FilterEntry& entry : filterEntries(filter)) {
+        if (!result.empty()) result += ";;";
+        result += toolkitEntry(entry);
+    }
+    return result;
+}
+
+std::string requestFile(const FileRequest& request) {
+    if (dialogHook) return dialogHook(request);
+    initPlatform();
+
+    const std::vector<FilterEntry> entries = filterEntries(request.filter);
+    QStringList filters;
+    for (const FilterEntry& entry : entries) filters << toQt(toolkitEntry(entry));
+
+    QFileDialog dialog(QApplication::activeWindow(), toQt(request.title));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (request.save && !entries.empty()) {
+        // A name typed without extension gets the one of the chosen file type.
+        dialog.setDefaultSuffix(toQt(lower(entries.front().extension)));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, entries](const QString& f) {
+            const qsizetype i = filters.indexOf(f);
+            if (i >= 0) dialog.setDefaultSuffix(toQt(lower(entries[size_t(i)].extension)));
+        });
+    }
+    placeAt(dialog, request.startPath);
+
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return {};
+    lastFolder = QFileInfo(chosen.front()).absolutePath();
+    return fromQt(chosen.front());
+}
+
+void setFileDialogHook(std::function<std::string(const FileRequest&)> hook) { dialogHook = std::move(hook); }
+
+}  // namespace platform
