@@ -3,6 +3,7 @@
 // button, and the change of audio driver.
 #include <functional>
 
+#include "app/application.h"
 #include "app/pictures.h"
 #include "dialog_fixture.h"
 #include "sound/samples.h"
@@ -259,4 +260,20 @@ TEST_F(DialogTest, ChoosingAnAudioDriverReloadsSamplesOnlyForANewDriver) {
     EXPECT_EQ(midi("AudioOutDevice"), "DirectSound");
     EXPECT_NE(SoundTyp::zqAudio[0], before) << "a new driver loads the samples again";
     EXPECT_TRUE(SoundTyp::zqAudio[83]);
+}
+
+TEST_F(DialogTest, TheDispatcherHandsTheDialogsActionsToIt) {
+    platform::removeEmitHook(&DialogTest::dispatch, this);  // the real dispatcher instead
+    build("NotenLang=0\n");
+    TMyApp app;
+    app.Create("test");
+    P::Window->show();
+    P::Window->activate();
+    settle();
+    P::Button[P::BUT_LAENGE]->activate();
+    settle();
+    ASSERT_EQ(platform::focusedGadget() ? platform::focusedGadget()->window() : nullptr, P::Window);
+    click(P::BUT_LAENGE);
+    EXPECT_EQ(midi("NotenLang"), "1");
+    platform::addEmitHook(&DialogTest::dispatch, this, 0);  // TearDown removes it
 }
