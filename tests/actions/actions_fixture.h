@@ -1,0 +1,169 @@
+#pragma once
+// The whole set of windows as start-up builds them (main window, lesson browser, settings dialog,
+// info window) over a home folder of their own with the shipped files installed, the application's
+// dispatcher installed, a clock set by hand for the run and the sound queue, and the end of the
+// program caught instead of ending the test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "app/info_fenster.h"
+#include "app/lektionen_browser.h"
+#include "app/mdi.h"
+#include "app/parameter.h"
+#include "bars/bar_collection.h"
+#include "bars/drum_pattern.h"
+#include "bars/save_typ.h"
+#include "bars/time_base.h"
+#include "mainwindow/main_window_fixture.h"
+#include "notation/bar_fixture.h"
+#include "platform/events.h"
+#include "platform/program.h"
+#include "platform/window.h"
+#include "practice/bar_scheduling.h"
+#include "practice/midi_settings.h"
+#include "practice/run_state.h"
+#include "practice/tap_marks.h"
+#include "practice/tick_work.h"
+#include "settings/folders.h"
+#include "settings/ini_store.h"
+#include "sound/messages.h"
+#include "sound/midi.h"
+#include "sound/sound_queue.h"
+
+namespace aktionen {
+
+inline int64_t uhr = 0;
+inline int64_t handUhr() { return uhr; }
+
+// The built-in bar collection and the shipped lessons, once per test program.
+inline void sammlungUndLektionen() {
+    static bool geladen = false;
+    if (geladen) return;
+    geladen = true;
+    LoadGesamtTakte();
+    KopiereUebungen();
+}
+
+class Fenster : public ::testing::Test {
+protected:
+    TMyApp app;
+    std::optional<int> exitCode;
+
+    void SetUp() override {
+        fixture::ProgramData::get();
+        sammlungUndLektionen();
+        AktSprache = 0;
+        platform::setCurrentLanguage(&Sprachen[0]);
+        // Drum names as the sound module reads them, for the drum editor's instrument list.
+        for (size_t k = 0; k < GMDrumNamen.size(); ++k) GMDrumNamen[k] = "Drum " + std::to_string(35 + k);
+        platform::setEndProgramHook([this](int code) { exitCode = code; });
+        SoundUhr = handUhr;
+        uhr = 100000;
+        programmZustand();
+
+        Mdi::FormLoad();
+        LektionenBrowser::FormLoad();
+        Parameter::FormLoad();
+        InfoFenster::FormLoad();
+        fixture::settle();
+        app.Create("test");
+    }
+
+    void TearDown() override {
+        platform::removeEmitHook(TApplet::eventhook, &app);
+        platform::setEndProgramHook(nullptr);
+        if (Mdi::Window) platform::freeGadget(Mdi::Window);  // with the dialogs it owns
+        fixture::forgetMainWindow();
+        LektionenBrowser::Window = nullptr;
+        InfoFenster::Window = nullptr;
+        Parameter::Window = nullptr;
+        Parameter::ToolBar = nullptr;
+        for (auto& g : Parameter::Panel) g = nullptr;
+        for (auto& g : Parameter::Slider) g = nullptr;
+        for (auto& g : Parameter::SliderCaption) g = nullptr;
+        for (auto& g : Parameter::TextField) g = nullptr;
+        for (auto& g : Parameter::Button) g = nullptr;
+        for (auto& g : Parameter::ComboBox) g = nullptr;
+        for (auto& g : Parameter::Label) g = nullptr;
+        MIDI::Close();
+        programmZustand();
+        SoundUhr = platform::millisecs;
+    }
+
+    // Idle, as after start-up, with an empty queue and nothing waiting.
+    static void programmZustand() {
+        SpielMode = 0;
+        SpielLaeuft = 0;
+        JustierModus = 0;
+        TaktSichtbar = 0;
+        MetronomAn = MelodieAn = DrumAn = 0;
+        NeustartZeit = 0;
+        SignalIn = 0;
+        AktDatei.clear();
+        Mdi::SliderTimer = 0;
+        Mdi::SliderWer = 0;
+        Mdi::SliderWert = 0;
+        SoundTyp::ResetListe(uhr, 1);
+        TMessage::Stapel.clear();
+        SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = SchussTyp::Durchschnitt = 0;
+        SaveTyp::LektionListe.clear();
+        SaveTyp::LektionSteps = 0;
+        DrumListe.clear();
+    }
+
+    // What a user's action on a gadget of the main window reports; the main window holds the
+    // focused element, so the dispatcher hands it to the main window's handler.
+    static void aktion(platform::Gadget* quelle, int data) {
+        platform::Event event;
+        event.kind = platform::EventKind::GadgetAction;
+        event.source = quelle;
+        event.data = data;
+        Mdi::Event(&event);
+    }
+    static void werkzeug(int item) { aktion(Mdi::ToolBar, item); }
+    static void schieber(int index, int wert) { aktion(Mdi::Slider[index], wert); }
+    static void menue(int tag) { platform::emitEvent(platform::EventKind::MenuAction, Mdi::Menus[tag], tag); }
+
+    // One timer tick at clock time t.
+    static void tick(int64_t t) {
+        uhr = t;
+        AllTimerActions();
+    }
+
+    static std::string wertText(int index) { return Mdi::TextField[index]->shownText(); }
+    static bool an(int item) { return Mdi::ToolBar->isItemEnabled(item); }
+    static bool gedrueckt(int item) { return Mdi::ToolBar->isItemPressed(item); }
+
+    // Queued events: clicks are on the drum channel 10 with the metronome's notes; tones on the
+    // tone channel.
+    static int ereignisseMit(int message) {
+        int n = 0;
+        for (const SoundTyp& s : SoundTyp::SoundListe) n += s.Message == message ? 1 : 0;
+        return n;
+    }
+    static int klicks() {
+        int n = 0;
+        for (const SoundTyp& s : SoundTyp::SoundListe)
+            n += s.Volume > 0 && (s.Ton == MetronomTon1 || s.Ton == MetronomTon2) && s.Kanal == 10 ? 1 : 0;
+        return n;
+    }
+    static int toene() {
+        int n = 0;
+        for (const SoundTyp& s : SoundTyp::SoundListe) n += s.Volume > 0 && s.Kanal == MidiKanal ? 1 : 0;
+        return n;
+    }
+
+    // A bar of the built-in collection, taken at its own tempo, as a run shows it.
+    static void takt(const std::string& name) {
+        SaveTyp::FetchTaktAusGesamtDatei(ArchivPfad + name);
+        SaveTyp::NimmTakt();
+    }
+};
+
+}  // namespace aktionen

@@ -1,0 +1,126 @@
+// Element actions of the main window besides the run controls and sliders: the mode commands of
+// the toolbar, the combo boxes and buttons of the preselection view, the save commands brought up
+// to date after every action, and the way from the dispatcher to the main window's handler.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "actions_fixture.h"
+#include "app/drum_editor.h"
+
+namespace {
+
+using M = Mdi;
+
+class Elemente : public aktionen::Fenster {
+protected:
+    static void schritte(int anzahl) {
+        SaveTyp::LektionListe.assign(size_t(anzahl), LektionTyp{});
+        for (int i = 0; i < anzahl; ++i) SaveTyp::LektionListe[size_t(i)].Nr = i + 1;
+    }
+    static bool speichernAn() { return M::Menus[M::MENU_SAVE]->isEnabled() && M::ToolBar->isItemEnabled(M::TOOL_SAVE); }
+    static void waehle(int combo, int index) {
+        M::ComboBox[combo]->select(index);
+        aktion(M::ComboBox[combo], index);
+    }
+};
+
+TEST_F(Elemente, TheToolbarsModeItemsOpenTheirModeOrDialog) {
+    struct Fall {
+        int item;
+        int modus;
+        bool browser;
+        bool einstellungen;
+    };
+    for (const Fall& f : {Fall{M::TOOL_DRUMS, 10, false, false}, Fall{M::TOOL_EXIT, 0, false, false},
+                          Fall{M::TOOL_DRUCK, 7, false, false}, Fall{M::TOOL_EXIT, 0, false, false},
+                          Fall{M::TOOL_NACH, 0, true, false}, Fall{M::TOOL_VIER, 0, true, false},
+                          Fall{M::TOOL_PARA, 0, false, true}, Fall{M::TOOL_LOAD, 0, false, false},
+                          Fall{M::TOOL_SAVE, 0, false, false}, Fall{5, 0, false, false}, Fall{19, 0, false, false}}) {
+        LektionenBrowser::Window->hide();
+        Parameter::Window->hide();
+        M::Window->enable();
+        werkzeug(f.item);
+        EXPECT_EQ(SpielMode, f.modus) << f.item;
+        EXPECT_EQ(!LektionenBrowser::Window->isHidden(), f.browser) << f.item;
+        EXPECT_EQ(!Parameter::Window->isHidden(), f.einstellungen) << f.item;
+        EXPECT_EQ(M::Window->isEnabled(), !f.browser && !f.einstellungen) << f.item;
+    }
+    EXPECT_EQ(LektionenBrowser::NextSpielMode, 5);
+}
+
+TEST_F(Elemente, TheAllButtonsSetEveryStepOfTheLessonBeingBuilt) {
+    M::StartAls(11, 1);
+    schritte(3);
+    M::SetMySliderValue(M::SlID_TEMPO_SUCH_1, 60, 0, "");
+    M::SetMySliderValue(M::SlID_TEMPO_SUCH_2, 120, 0, "");
+    M::ComboBox[M::COMBO_SUCH_ZAEHL]->select(2);
+    M::ComboBox[M::COMBO_SUCH_DRUM]->select(3);  // "Rock"
+
+    aktion(M::Button[M::BUT_TEMPO_ALL], 0);
+    aktion(M::Button[M::BUT_ZAEHL_ALL], 0);
+    aktion(M::Button[M::BUT_DRUM_ALL], 0);
+    for (const LektionTyp& s : SaveTyp::LektionListe) {
+        EXPECT_EQ(s.Tempo1, 60) << s.Nr;
+        EXPECT_EQ(s.Tempo2, 120) << s.Nr;
+        EXPECT_EQ(s.ZaehlenAn, 2) << s.Nr;
+        EXPECT_NE(s.Drum.find("Rock"), std::string::npos) << s.Nr;
+    }
+
+    M::ComboBox[M::COMBO_SUCH_DRUM]->select(0);  // "without drums"
+    aktion(M::Button[M::BUT_DRUM_ALL], 0);
+    for (const LektionTyp& s : SaveTyp::LektionListe) EXPECT_EQ(s.Drum, "") << s.Nr;
+}
+
+TEST_F(Elemente, TheOrderOfTheStepsFollowsItsList) {
+    M::StartAls(11, 1);
+    for (int index : {2, 0, 1}) {
+        waehle(M::COMBO_SUCH_REIHE, index);
+        EXPECT_EQ(SaveTyp::LektionAblauf, index);
+    }
+}
+
+TEST_F(Elemente, InThePreselectionAnyActionEnablesSavingFromSixStepsAndNeverDisablesIt) {
+    M::StartAls(11, 1);
+    ASSERT_FALSE(speichernAn());
+    schritte(5);
+    waehle(M::COMBO_SUCH_REIHE, 1);
+    EXPECT_FALSE(speichernAn()) << "five steps are not enough";
+
+    schritte(6);
+    schieber(M::SLID_SUCH_QUELLE, 3);  // a scroll bar does nothing else, but counts
+    EXPECT_TRUE(speichernAn());
+
+    schritte(2);
+    waehle(M::COMBO_SUCH_REIHE, 0);
+    EXPECT_TRUE(speichernAn()) << "removing steps is the view's business";
+}
+
+TEST_F(Elemente, TheDrumEditorsListsChooseTheInstrumentAndTheResolution) {
+    M::StartAls(10, 1);
+    DrumWahlZeile = 2;
+    waehle(M::COMBO_INSTR, 1);
+    EXPECT_EQ(DrumInstrumente[2], 36);
+    EXPECT_TRUE(M::ComboBox[M::COMBO_INSTR]->isHidden());
+
+    DrumListe.push_back({36, 100, 0});
+    waehle(M::COMBO_RASTER, 3);
+    EXPECT_EQ(DrumRaster, 6);
+    EXPECT_TRUE(DrumListe.empty());
+}
+
+TEST_F(Elemente, TheDispatcherHandsTheMainWindowsActionsToItsHandler) {
+    M::Window->show();
+    M::Window->activate();
+    fixture::settle();
+    ASSERT_NE(platform::focusedGadget(), nullptr);
+    ASSERT_EQ(platform::focusedGadget()->window(), M::Window);
+    MelodieAn = 0;
+    M::ToolBar->enableItem(M::TOOL_HOER);
+    M::ToolBar->action(M::TOOL_HOER)->trigger();  // the user clicks the item
+    fixture::settle();
+    EXPECT_EQ(MelodieAn, 1);
+    EXPECT_TRUE(gedrueckt(M::TOOL_HOER));
+}
+
+}  // namespace

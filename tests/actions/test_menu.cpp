@@ -1,0 +1,156 @@
+// Every menu command of the main window, chosen as the user chooses it: through the dispatcher,
+// which first stops any run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "actions_fixture.h"
+#include "app/html_pages.h"
+#include "platform/files.h"
+
+namespace {
+
+using M = Mdi;
+
+class Menue : public aktionen::Fenster {
+protected:
+    // Back to idle with every dialog closed, as the user leaves the program between commands.
+    void leerlauf() {
+        programmZustand();
+        M::StartAls(4, 1);
+        for (platform::Window* w : {LektionenBrowser::Window, InfoFenster::Window, Parameter::Window}) w->hide();
+        M::Window->enable();
+        exitCode.reset();
+    }
+    static bool sichtbar(platform::Window* w) { return !w->isHidden(); }
+    static std::string seite() {
+        return std::filesystem::path(InfoFenster::HtmlView->currentFile()).filename().string();
+    }
+};
+
+TEST_F(Menue, EveryCommandDoesItsJobAndNoneCrashes) {
+    enum Fenster { Keins, Browser, Info, Einstellungen };
+    struct Fall {
+        int tag;
+        int modus;          // SpielMode afterwards
+        Fenster offen;      // the dialog shown over the disabled main window
+        const char* seite;  // the info window's page, when it shows one
+    };
+    const Fall faelle[] = {
+        {M::MENU_LESSON, 11, Keins, ""},
+        {M::MENU_BROWS, 0, Browser, ""},
+        {M::MENU_OPEN, 0, Keins, ""},
+        {M::MENU_SAVE, 0, Keins, ""},
+        {M::MENU_CLOSE, 0, Keins, ""},
+        {M::MENU_PLAY, 0, Browser, ""},
+        {M::MENU_EDIT, 1, Keins, ""},
+        {M::MENU_PDF, 7, Keins, ""},
+        {M::MENU_DRUM, 10, Keins, ""},
+        {M::MENU_PARA, 0, Einstellungen, ""},
+        {M::MENU_ABOUT, 0, Info, "info.html"},
+        {M::MENU_JUST, 4, Keins, ""},
+        {M::MENU_VIER, 0, Browser, ""},
+        {M::MENU_HELP, 0, Info, "anleitung.html"},
+        {M::MENU_SUB_5, 4, Info, "Lektion.html"},  // the list lessons open with their page
+        {M::MENU_SUB_6, 4, Info, "Lektion.html"},
+        {M::MENU_SUB_7, 0, Keins, ""},  // no search has written it yet
+        {M::MENU_MIKRO, 0, Keins, ""},  // never enabled; nothing happens
+        {0, 0, Keins, ""},
+        {49, 0, Keins, ""},
+        {-3, 0, Keins, ""},
+    };
+    std::filesystem::remove(ApiClass::AppPfad() + "Search.RHLA");
+    for (const Fall& f : faelle) {
+        leerlauf();
+        menue(f.tag);
+        fixture::settle();
+        EXPECT_EQ(SpielMode, f.modus) << f.tag;
+        EXPECT_EQ(sichtbar(LektionenBrowser::Window), f.offen == Browser) << f.tag;
+        EXPECT_EQ(sichtbar(InfoFenster::Window), f.offen == Info) << f.tag;
+        EXPECT_EQ(sichtbar(Parameter::Window), f.offen == Einstellungen) << f.tag;
+        EXPECT_EQ(M::Window->isEnabled(), f.offen == Keins) << f.tag;
+        if (f.offen == Info) EXPECT_EQ(seite(), f.seite) << f.tag;
+        EXPECT_FALSE(exitCode.has_value()) << f.tag;
+    }
+
+    // Once a search has written its list lesson, it opens like the other two.
+    leerlauf();
+    ASSERT_TRUE(platform::copyFile(ArchivPfad + "Search.rhla", ApiClass::AppPfad() + "Search.RHLA"));
+    menue(M::MENU_SUB_7);
+    EXPECT_EQ(SpielMode, 4);
+    EXPECT_EQ(seite(), "Lektion.html");
+    leerlauf();
+}
+
+TEST_F(Menue, TheBrowserCommandsChooseTheModeTheLessonOpensIn) {
+    struct Fall {
+        int tag;
+        int modus;
+    };
+    LektionenBrowser::NextSpielMode = 4;
+    for (const Fall& f : {Fall{M::MENU_VIER, 5}, Fall{M::MENU_BROWS, 5}, Fall{M::MENU_PLAY, 4}, Fall{M::MENU_BROWS, 4}}) {
+        leerlauf();
+        menue(f.tag);
+        EXPECT_EQ(LektionenBrowser::NextSpielMode, f.modus) << f.tag;
+    }
+}
+
+TEST_F(Menue, ACommandDuringARunStopsItFirst) {
+    for (int tag : {M::MENU_ABOUT, M::MENU_PARA, M::MENU_HELP}) {
+        leerlauf();
+        SpielMode = 4;
+        SpielLaeuft = 1;
+        MetronomAn = 1;
+        SoundTyp::AddSound(3000, 64, 1, 100, 100, 0);
+        menue(tag);
+        EXPECT_EQ(SpielLaeuft, 0) << tag;
+        EXPECT_TRUE(SoundTyp::SoundListe.empty()) << tag;
+    }
+    leerlauf();
+}
+
+TEST_F(Menue, HelpWithoutAManualInTheDataFolderShowsThePageForAMissingText) {
+    // Czech has no manual of its own, and none lies in the data folder.
+    AktSprache = 2;
+    std::filesystem::remove(ApiClass::AppPfad() + "anleitung.html");
+    menue(M::MENU_HELP);
+    EXPECT_EQ(seite(), "LektionOhneText.html");
+    EXPECT_TRUE(sichtbar(InfoFenster::Window));
+    EXPECT_FALSE(M::Window->isEnabled());
+
+    // In English the manual is copied out first and shown.
+    leerlauf();
+    AktSprache = 0;
+    menue(M::MENU_HELP);
+    EXPECT_EQ(seite(), "anleitung.html");
+    EXPECT_TRUE(platform::fileExists(ApiClass::AppPfad() + "anleitung.html"));
+}
+
+TEST_F(Menue, TheInformationPageComesInTheCurrentLanguage) {
+    for (int sprache : {1, 0}) {
+        leerlauf();
+        AktSprache = sprache;
+        menue(M::MENU_ABOUT);
+        std::string gezeigt, deutsch, englisch;
+        ASSERT_TRUE(platform::readFileBytes(ApiClass::AppPfad() + "info.html", gezeigt));
+        ASSERT_TRUE(platform::readFileBytes(ArchivPfad + "info.html.de", deutsch));
+        ASSERT_TRUE(platform::readFileBytes(ArchivPfad + "info.html.en", englisch));
+        EXPECT_EQ(gezeigt, sprache == 1 ? deutsch : englisch) << sprache;
+        EXPECT_EQ(seite(), "info.html");
+    }
+}
+
+TEST_F(Menue, ExitEndsAtOnceWithCodeZeroAndSavesNothing) {
+    std::string vorher, nachher;
+    ASSERT_TRUE(platform::readFileBytes(IniClass::SettingsPfad(), vorher));
+    SpielMode = 4;
+    SpielLaeuft = 1;
+    menue(M::MENU_EXIT);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(M::Canvas, nullptr) << "the canvas is freed";
+    ASSERT_TRUE(platform::readFileBytes(IniClass::SettingsPfad(), nachher));
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_FALSE(sichtbar(InfoFenster::Window)) << "nothing is asked";
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The main window's sliders: the value shows at once, the change is applied once, 200 ms after
+// the last movement, from the timer tick; the time signature steppers and the tempo range pair.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "actions_fixture.h"
+#include "app/bar_editor.h"
+#include "app/drum_editor.h"
+
+namespace {
+
+using M = Mdi;
+
+class Schieber : public aktionen::Fenster {
+protected:
+    // A practice run's tempo slider at 4/4, tempo 100, tempo factor 0.
+    void uebung() {
+        SpielMode = 4;
+        TaktSichtbar = 1;
+        M::Slider[M::SLID_TEMPO]->setRange(-50, 50);
+        M::SetMySliderValue(M::SLID_TEMPO, 0, 0, "%");
+        Zaehler = 4;
+        Nenner = 4;
+        Tempo = 100;
+        TempoMultiplikator = 1;
+        ZeitBasisBerechnen();
+        testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
+    }
+    static int einstellung(const char* key) { return IniClass::Value("", "MIDI", key); }
+};
+
+TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesToRest) {
+    uebung();
+    const int msProTaktVorher = MsProTakt;
+    const int64_t t0 = aktionen::uhr;
+    const std::vector<int> werte = {5, 10, 15, 20};
+    for (size_t i = 0; i < werte.size(); ++i) {
+        tick(t0 + 50 * int64_t(i));
+        schieber(M::SLID_TEMPO, werte[i]);
+        EXPECT_EQ(wertText(M::SLID_TEMPO), std::to_string(werte[i]) + "%") << "shown at once";
+    }
+    SoundTyp::AddSound(5000, 60, 1, 100, 100, 0);  // something still queued from the run
+
+    const int64_t letzte = t0 + 150;
+    tick(letzte + 199);
+    tick(letzte + 200);
+    EXPECT_EQ(einstellung("TempoFaktor"), 0) << "not yet: the slider may still move";
+    EXPECT_FLOAT_EQ(TempoMultiplikator, 1.0f);
+    EXPECT_EQ(MsProTakt, msProTaktVorher);
+    EXPECT_EQ(NeustartZeit, 0);
+    EXPECT_EQ(SoundTyp::SoundListe.size(), 1u);
+
+    tick(letzte + 201);
+    EXPECT_EQ(einstellung("TempoFaktor"), 20);
+    EXPECT_FLOAT_EQ(TempoMultiplikator, 0.8f);
+    EXPECT_NEAR(MsProTick, 20.0f, 1e-3f);  // 25 ms a tick at tempo 100, less 20 %
+    EXPECT_NEAR(MsProTakt, 1920, 1);
+    EXPECT_TRUE(SoundTyp::SoundListe.empty()) << "the whole queue is cleared";
+    EXPECT_EQ(NeustartZeit, letzte + 201 + 300) << "the run starts again 300 ms later";
+    EXPECT_EQ(M::SliderTimer, 0);
+    EXPECT_EQ(M::SliderWer, -1);
+
+    // Applied once only; the run then starts from the new time base.
+    testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "7");
+    tick(letzte + 400);
+    EXPECT_EQ(einstellung("TempoFaktor"), 7);
+    MetronomAn = 1;
+    tick(letzte + 502);
+    EXPECT_EQ(NeustartZeit, 0);
+    EXPECT_EQ(SoundTyp::StartZeit, letzte + 502);
+    EXPECT_EQ(klicks(), 4);
+}
+
+TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume) {
+    SpielMode = 10;
+    Tempo = 120;
+    TempoMultiplikator = 1;
+    DrumVolume = 90;
+    ZeitBasisBerechnen();
+    const int msProTakt = MsProTakt;
+    const int64_t t0 = aktionen::uhr;
+
+    schieber(M::SLID_DRUM_TEMPO, 200);
+    aktionen::uhr = t0 + 100;
+    schieber(M::SLID_DRUM_VOLUME, 60);
+    EXPECT_EQ(wertText(M::SLID_DRUM_TEMPO), "200");
+    EXPECT_EQ(wertText(M::SLID_DRUM_VOLUME), "60");
+
+    tick(t0 + 301);
+    EXPECT_EQ(DrumVolume, 60);
+    EXPECT_FLOAT_EQ(Tempo, 120.0f) << "the tempo that was overtaken is never applied";
+    EXPECT_EQ(MsProTakt, msProTakt);
+    EXPECT_EQ(M::Slider[M::SLID_DRUM_TEMPO]->value(), 200);
+    EXPECT_EQ(NeustartZeit, 0);
+
+    // Moved again and left alone, the tempo is applied.
+    schieber(M::SLID_DRUM_TEMPO, 200);
+    tick(t0 + 600);
+    EXPECT_FLOAT_EQ(Tempo, 200.0f);
+    EXPECT_FLOAT_EQ(TempoMultiplikator, 1.0f);
+    EXPECT_NEAR(MsProTakt, 1200, 1);  // 4/4 at 200 quarters a minute
+    EXPECT_EQ(NeustartZeit, t0 + 600 + 300);
+}
+
+TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
+    SpielMode = 4;
+    JustierModus = 1;
+    M::Slider[M::SLID_TEMPO]->setRange(0, 250);
+    struct Fall {
+        int position;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{0, "250"}, Fall{250, "0"}, Fall{190, "60"}}) {
+        schieber(M::SLID_TEMPO, f.position);
+        EXPECT_EQ(wertText(M::SLID_TEMPO), f.text) << f.position;
+        EXPECT_EQ(M::Slider[M::SLID_TEMPO]->value(), f.position) << "the slider stays where it was put";
+    }
+    Latenz = 0;
+    tick(aktionen::uhr + 201);
+    EXPECT_EQ(einstellung("msec"), 60);
+    EXPECT_EQ(Latenz, 60);
+    EXPECT_EQ(NeustartZeit, 0) << "a latency restarts nothing";
+}
+
+TEST_F(Schieber, ASliderLeftWaitingWhenItsModeIsClosedStoresItsSettingAndStartsNothing) {
+    struct Fall {
+        int justier;
+        int position;
+        const char* key;
+        int gespeichert;
+    };
+    for (const Fall& f : {Fall{1, 190, "msec", 60}, Fall{0, 30, "TempoFaktor", 30}}) {
+        testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
+        SpielMode = 4;
+        JustierModus = f.justier;
+        M::Slider[M::SLID_TEMPO]->setRange(f.justier ? 0 : -50, f.justier ? 250 : 50);
+        TempoMultiplikator = 1;
+        schieber(M::SLID_TEMPO, f.position);
+        M::StartAls(4, 1);  // closed before the slider came to rest
+        SoundTyp::AddSound(100000, 60, 1, 100, 100, 0);
+        tick(aktionen::uhr + 201);
+        EXPECT_EQ(einstellung(f.key), f.gespeichert) << f.key;
+        EXPECT_EQ(einstellung("TempoFaktor"), f.justier ? 0 : 30) << "a latency is never taken for a tempo factor";
+        EXPECT_EQ(SoundTyp::SoundListe.size(), 1u) << "the queue of the new mode is left alone";
+        EXPECT_EQ(NeustartZeit, 0) << f.key;
+    }
+}
+
+TEST_F(Schieber, ASteppersActionCancelsTheSliderStillWaiting) {
+    uebung();
+    schieber(M::SLID_TEMPO, 25);
+    aktionen::uhr += 100;
+    schieber(M::SLID_ZAHL, 3);
+    EXPECT_EQ(M::SliderWer, -1);
+    tick(aktionen::uhr + 500);
+    EXPECT_EQ(einstellung("TempoFaktor"), 0);
+    EXPECT_FLOAT_EQ(TempoMultiplikator, 1.0f);
+    EXPECT_EQ(NeustartZeit, 0);
+}
+
+TEST_F(Schieber, TheDenominatorIsAlways4Or8AndBothEditorsShowIt) {
+    struct Fall {
+        int slider;
+        int gemeldet;
+        int nenner;
+    };
+    const Fall faelle[] = {
+        {M::SLID_NENN, 5, 8},       // one step up from 4
+        {M::SLID_NENN, 7, 4},       // one step down from 8
+        {M::SLID_DRUM_NENN, 5, 8},  // the drum editor's stepper alike
+        {M::SLID_DRUM_NENN, 6, 8},  // no other value changes anything
+        {M::SLID_DRUM_NENN, 7, 4},
+    };
+    M::SetMySliderValue(M::SLID_NENN, 4, 0, "");
+    for (const Fall& f : faelle) {
+        schieber(f.slider, f.gemeldet);
+        EXPECT_EQ(Nenner, f.nenner) << f.slider << " " << f.gemeldet;
+        for (int index : {M::SLID_NENN, M::SLID_DRUM_NENN})
+            EXPECT_EQ(wertText(index), std::to_string(f.nenner)) << f.slider << " " << f.gemeldet;
+    }
+}
+
+TEST_F(Schieber, AnOddNumeratorReleasesTwoBarsFromEitherStepper) {
+    struct Fall {
+        int slider;
+        int zaehler;
+        int zweiTakte;
+    };
+    for (const Fall& f : {Fall{M::SLID_ZAHL, 3, 0}, Fall{M::SLID_DRUM_ZAHL, 5, 0}, Fall{M::SLID_ZAHL, 6, 1},
+                          Fall{M::SLID_DRUM_ZAHL, 2, 1}}) {
+        M::ButtonAt(M::BUT_ZWEI)->setPressed(true);
+        ZweiTakte = 1;
+        schieber(f.slider, f.zaehler);
+        EXPECT_EQ(Zaehler, f.zaehler);
+        EXPECT_EQ(ZweiTakte, f.zweiTakte) << f.zaehler;
+        EXPECT_EQ(M::ButtonAt(M::BUT_ZWEI)->isPressed(), f.zweiTakte == 1) << f.zaehler;
+        EXPECT_EQ(wertText(M::SLID_ZAHL), std::to_string(f.zaehler));
+        EXPECT_EQ(wertText(M::SLID_DRUM_ZAHL), std::to_string(f.zaehler));
+        EXPECT_EQ(M::Slider[M::SLID_DRUM_ZAHL]->value(), f.zaehler);
+    }
+}
+
+TEST_F(Schieber, ANewTimeSignatureEmptiesTheBarAndInTheDrumEditorThePattern) {
+    M::StartAls(3, 1);  // the bar editor, 4/4
+    EditorInsertAction();
+    EditorInsertAction();
+    ASSERT_GT(SaveTyp::AktZeile, 4) << "the bar holds notes";
+    DrumListe.push_back({36, 100, 0});
+    DrumFeld[0][0] = 5;
+
+    schieber(M::SLID_ZAHL, 3);
+    EXPECT_EQ(SaveTyp::AktZeile, 4) << "only the header lines are left";
+    EXPECT_EQ(SaveTyp::Zeile[4], "");
+    EXPECT_NE(SaveTyp::Zeile[1].find("3"), std::string::npos) << SaveTyp::Zeile[1];
+    EXPECT_EQ(TaktLaenge(), 72);
+    EXPECT_EQ(DrumListe.size(), 1u) << "the bar editor's stepper leaves the drum pattern";
+
+    EditorInsertAction();
+    schieber(M::SLID_DRUM_NENN, 5);
+    EXPECT_EQ(SaveTyp::AktZeile, 4);
+    EXPECT_EQ(TaktLaenge(), 36);  // 3/8
+    EXPECT_TRUE(DrumListe.empty());
+    EXPECT_EQ(DrumFeld[0][0], 0);
+}
+
+TEST_F(Schieber, TheTempoRangeOfTheStepsKeepsItsMinimumBelowItsMaximum) {
+    struct Fall {
+        int slider;
+        int wert;
+        int min, max;
+    };
+    const Fall faelle[] = {
+        {M::SlID_TEMPO_SUCH_1, 100, 100, 100},  // the minimum raises the maximum
+        {M::SlID_TEMPO_SUCH_2, 120, 100, 120},
+        {M::SlID_TEMPO_SUCH_2, 60, 60, 60},     // the maximum lowers the minimum
+        {M::SlID_TEMPO_SUCH_1, 50, 50, 60},
+    };
+    M::SetMySliderValue(M::SlID_TEMPO_SUCH_1, 80, 0, "");
+    M::SetMySliderValue(M::SlID_TEMPO_SUCH_2, 80, 0, "");
+    for (const Fall& f : faelle) {
+        schieber(f.slider, f.wert);
+        EXPECT_EQ(M::Slider[M::SlID_TEMPO_SUCH_1]->value(), f.min) << f.slider << " " << f.wert;
+        EXPECT_EQ(M::Slider[M::SlID_TEMPO_SUCH_2]->value(), f.max) << f.slider << " " << f.wert;
+        EXPECT_EQ(wertText(M::SlID_TEMPO_SUCH_1), std::to_string(f.min));
+        EXPECT_EQ(wertText(M::SlID_TEMPO_SUCH_2), std::to_string(f.max));
+    }
+}
+
+}  // namespace
