@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/preselection.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
 #include "platform/files.h"
@@ -49,6 +50,7 @@ void SaveTyp::LoadLektionFromKlartext(const std::string& path) {
         LektionListe.push_back(step);
     }
 
-    // The preselection search runs again here (SucheTakte) once the preselection view exists. It
-    // reads every bar it tests into the bar text, so callers take a lesson step afterwards.
+    // The preselection search runs again. It reads every bar it tests into the bar text, so
+    // callers take a lesson step afterwards.
+    SucheTakte();
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "app/recent_bars.h"
 #include "bars/action_io.h"
 #include "bars/save_typ.h"
 #include "platform/text_stream.h"
@@ -78,8 +79,8 @@ void SaveTyp::SaveTaktKlarText(std::string& aktDatei, const DateiFrage& frage) {
     }
     ZeigeStatus(statustext::Gespeichert, aktDatei);
 
-    // The recent-bar lessons "New.RHLA" and "Last5.RHLA" are updated here (UpdateRecentBars,
-    // which reads aktDatei) once the main window's file handling exists.
+    // The recent-bar lessons "New.RHLA" and "Last5.RHLA".
+    UpdateRecentBars(aktDatei);
 
     if (autoName) aktDatei = TaktPfad + "AUTO.TKT";
 }
