@@ -6,6 +6,7 @@
 #include "app/drum_editor.h"
 #include "app/main_window_actions_parts.h"
 #include "app/mdi.h"
+#include "app/preselection.h"
 #include "bars/save_typ.h"
 #include "practice/run_state.h"
 
@@ -16,12 +17,6 @@ namespace {
 bool ist(const platform::Gadget* quelle, const platform::Gadget* gadget) { return gadget && quelle == gadget; }
 
 int gewaehlt(int combo) { return M::ComboBox[combo] ? M::ComboBox[combo]->selectedIndex() : -1; }
-
-// The drum pattern a step gets from the preselection's drum list: none for its first item.
-std::string gewaehlterDrum() {
-    if (gewaehlt(M::COMBO_SUCH_DRUM) <= 0) return "";
-    return M::ComboBox[M::COMBO_SUCH_DRUM]->selectedText();
-}
 
 int sliderWert(int index) { return M::Slider[index] ? M::Slider[index]->value() : 0; }
 
@@ -54,8 +49,11 @@ bool ComboAktion(platform::Gadget* quelle) {
         return true;
     }
     if (ist(quelle, M::ComboBox[M::COMBO_SUCH_DRUM]) || ist(quelle, M::ComboBox[M::COMBO_SUCH_ZAEHL])) {
-        // The drum pattern and counting help of the step selected in the preselection view are
-        // set here once that view exists (MarkierterStep); both, whichever list was used.
+        // Both, whichever list was used; nothing while no step is selected.
+        if (LektionTyp* schritt = MarkierterLektionStep()) {
+            schritt->Drum = SuchDrumWert();
+            schritt->ZaehlenAn = gewaehlt(M::COMBO_SUCH_ZAEHL);
+        }
         return true;
     }
     return false;
@@ -70,7 +68,7 @@ bool AlleSchritteAktion(platform::Gadget* quelle) {
         return true;
     }
     if (ist(quelle, M::Button[M::BUT_DRUM_ALL])) {
-        for (LektionTyp& schritt : SaveTyp::LektionListe) schritt.Drum = gewaehlterDrum();
+        for (LektionTyp& schritt : SaveTyp::LektionListe) schritt.Drum = SuchDrumWert();
         return true;
     }
     if (ist(quelle, M::Button[M::BUT_ZAEHL_ALL])) {

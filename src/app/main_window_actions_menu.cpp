@@ -5,6 +5,7 @@
 #include "app/html_pages.h"
 #include "app/info_fenster.h"
 #include "app/lektionen_browser.h"
+#include "app/load_save_by_mode.h"
 #include "app/main_window_actions_parts.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
@@ -70,10 +71,10 @@ void Mdi::MenuAction(int tag) {
         browser(0);  // for the mode it served last
         break;
     case MENU_OPEN:
-        // Opening by mode (Mdi::AllLoadingActions) goes here once it exists.
+        AllLoadingActions();
         break;
     case MENU_SAVE:
-        // Saving by mode (Mdi::AllSavingActions) goes here once it exists.
+        AllSavingActions();
         break;
     case MENU_CLOSE:
         StartAls(4, 1);

@@ -8,6 +8,7 @@
 #include "app/main_window_actions.h"
 #include "app/main_window_actions_parts.h"
 #include "app/mdi.h"
+#include "app/preselection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
 #include "bars/time_base.h"
@@ -95,9 +96,12 @@ void schlagzeugTempoAnwenden(int64_t jetzt) {
     neuStarten(jetzt);
 }
 
+// The tempo range of the step selected in the preselection view; nothing while none is selected.
 void schrittTempoAnwenden() {
-    // The tempo range of the step selected in the preselection view is set here once that view
-    // exists (MarkierterStep).
+    if (LektionTyp* schritt = MarkierterLektionStep()) {
+        schritt->Tempo1 = wertVon(M::SlID_TEMPO_SUCH_1);
+        schritt->Tempo2 = wertVon(M::SlID_TEMPO_SUCH_2);
+    }
 }
 
 }  // namespace

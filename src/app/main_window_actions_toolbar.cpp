@@ -1,6 +1,7 @@
 // The toolbar of the main window: mode commands, the run controls Start, Next and Stop, and the
 // three toggles for tones, metronome and drums.
 #include "app/lektionen_browser.h"
+#include "app/load_save_by_mode.h"
 #include "app/main_window_actions.h"
 #include "app/main_window_actions_parts.h"
 #include "app/mdi.h"
@@ -120,10 +121,10 @@ void ToolBarAktion(int item) {
         EinstellungenZeigen();
         break;
     case M::TOOL_LOAD:
-        // Opening by mode (Mdi::AllLoadingActions) goes here once it exists.
+        AllLoadingActions();
         break;
     case M::TOOL_SAVE:
-        // Saving by mode (Mdi::AllSavingActions) goes here once it exists.
+        AllSavingActions();
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/info_fenster.h"
@@ -23,6 +24,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "notation/bar_fixture.h"
 #include "platform/events.h"
+#include "platform/file_dialog.h"
 #include "platform/program.h"
 #include "platform/window.h"
 #include "practice/bar_scheduling.h"
@@ -54,6 +56,9 @@ class Fenster : public ::testing::Test {
 protected:
     TMyApp app;
     std::optional<int> exitCode;
+    // What the file requester was asked, and what the user answers (cancel by default).
+    std::vector<platform::FileRequest> anfragen;
+    std::string antwort;
 
     void SetUp() override {
         fixture::ProgramData::get();
@@ -63,6 +68,10 @@ protected:
         // Drum names as the sound module reads them, for the drum editor's instrument list.
         for (size_t k = 0; k < GMDrumNamen.size(); ++k) GMDrumNamen[k] = "Drum " + std::to_string(35 + k);
         platform::setEndProgramHook([this](int code) { exitCode = code; });
+        platform::setFileDialogHook([this](const platform::FileRequest& anfrage) {
+            anfragen.push_back(anfrage);
+            return antwort;
+        });
         SoundUhr = handUhr;
         uhr = 100000;
         programmZustand();
@@ -78,6 +87,7 @@ protected:
     void TearDown() override {
         platform::removeEmitHook(TApplet::eventhook, &app);
         platform::setEndProgramHook(nullptr);
+        platform::setFileDialogHook(nullptr);
         if (Mdi::Window) platform::freeGadget(Mdi::Window);  // with the dialogs it owns
         fixture::forgetMainWindow();
         LektionenBrowser::Window = nullptr;

@@ -7,6 +7,7 @@
 
 #include "actions_fixture.h"
 #include "app/drum_editor.h"
+#include "app/preselection.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST_F(Elemente, TheToolbarsModeItemsOpenTheirModeOrDialog) {
         LektionenBrowser::Window->hide();
         Parameter::Window->hide();
         M::Window->enable();
+        AktDatei.clear();  // so that opening asks, and the user cancels
         werkzeug(f.item);
         EXPECT_EQ(SpielMode, f.modus) << f.item;
         EXPECT_EQ(!LektionenBrowser::Window->isHidden(), f.browser) << f.item;
@@ -64,12 +66,70 @@ TEST_F(Elemente, TheAllButtonsSetEveryStepOfTheLessonBeingBuilt) {
         EXPECT_EQ(s.Tempo1, 60) << s.Nr;
         EXPECT_EQ(s.Tempo2, 120) << s.Nr;
         EXPECT_EQ(s.ZaehlenAn, 2) << s.Nr;
-        EXPECT_NE(s.Drum.find("Rock"), std::string::npos) << s.Nr;
+        EXPECT_EQ(s.Drum, "Rock.drm") << s.Nr;
     }
 
     M::ComboBox[M::COMBO_SUCH_DRUM]->select(0);  // "without drums"
     aktion(M::Button[M::BUT_DRUM_ALL], 0);
     for (const LektionTyp& s : SaveTyp::LektionListe) EXPECT_EQ(s.Drum, "") << s.Nr;
+}
+
+TEST_F(Elemente, TheListsAndTempoSlidersSetOnlyTheSelectedStep) {
+    M::StartAls(11, 1);
+    schritte(3);
+    M::ComboBox[M::COMBO_SUCH_DRUM]->select(1);  // "Country"
+
+    MarkierterStep = -1;
+    waehle(M::COMBO_SUCH_ZAEHL, 1);
+    schieber(M::SlID_TEMPO_SUCH_1, 70);
+    tick(aktionen::uhr + 201);
+    for (const LektionTyp& s : SaveTyp::LektionListe) {
+        EXPECT_EQ(s.ZaehlenAn, 0) << "no step selected: " << s.Nr;
+        EXPECT_EQ(s.Drum, "");
+        EXPECT_EQ(s.Tempo1, 0);
+    }
+
+    MarkierterStep = 1;
+    waehle(M::COMBO_SUCH_ZAEHL, 2);  // the counting list sets the drum pattern too
+    schieber(M::SlID_TEMPO_SUCH_2, 60);
+    EXPECT_EQ(SaveTyp::LektionListe[1].Tempo2, 0) << "only once the slider has come to rest";
+    tick(aktionen::uhr + 201);
+    const LektionTyp& gewaehlt = SaveTyp::LektionListe[1];
+    EXPECT_EQ(gewaehlt.ZaehlenAn, 2);
+    EXPECT_EQ(gewaehlt.Drum, "Country.drm");
+    EXPECT_EQ(gewaehlt.Tempo1, 60) << "the minimum followed the maximum down";
+    EXPECT_EQ(gewaehlt.Tempo2, 60);
+    for (size_t i : {size_t(0), size_t(2)}) {
+        EXPECT_EQ(SaveTyp::LektionListe[i].ZaehlenAn, 0) << i;
+        EXPECT_EQ(SaveTyp::LektionListe[i].Tempo2, 0) << i;
+    }
+
+    M::ComboBox[M::COMBO_SUCH_ZAEHL]->select(0);
+    waehle(M::COMBO_SUCH_DRUM, 0);
+    EXPECT_EQ(gewaehlt.Drum, "");
+    EXPECT_EQ(gewaehlt.ZaehlenAn, 0);
+    MarkierterStep = -1;
+}
+
+TEST_F(Elemente, OpenAndSaveAskForAFileByTheMode) {
+    M::StartAls(3, 1);  // the bar editor
+    struct Fall {
+        int tag;   // a menu command, or
+        int item;  // a toolbar item
+        bool speichern;
+    };
+    for (const Fall& f : {Fall{M::MENU_OPEN, -1, false}, Fall{-1, M::TOOL_LOAD, false}, Fall{M::MENU_SAVE, -1, true},
+                          Fall{-1, M::TOOL_SAVE, true}}) {
+        anfragen.clear();
+        if (f.tag >= 0)
+            menue(f.tag);
+        else
+            werkzeug(f.item);
+        ASSERT_EQ(anfragen.size(), 1u) << f.tag << " " << f.item;
+        EXPECT_EQ(anfragen[0].save, f.speichern) << f.tag << " " << f.item;
+        EXPECT_NE(anfragen[0].filter.find("tkt"), std::string::npos) << "a bar: " << anfragen[0].filter;
+        EXPECT_EQ(SpielMode, 1);
+    }
 }
 
 TEST_F(Elemente, TheOrderOfTheStepsFollowsItsList) {
