@@ -34,6 +34,7 @@ void MenuItem::enable() {
 void MenuItem::disable() {
     if (action_) action_->setEnabled(false);
 }
+bool MenuItem::isEnabled() const { return action_ ? action_->isEnabled() : true; }
 
 QMenu* MenuItem::submenu() {
     if (!menu_) {

@@ -18,6 +18,7 @@ public:
     int tag() const { return tag_; }
     void enable() override;
     void disable() override;
+    bool isEnabled() const override;
     bool isSeparator() const;
     // The item the user chooses to run it; for src/platform/ and tests.
     QAction* action() const { return action_; }
