@@ -88,6 +88,7 @@ std::vector<std::string> AudioTreiberListe(const std::function<std::string(int)>
 }
 
 void Parameter::Form_Setup() {
+    if (!Window) return;  // nothing built yet
     schalterSetzen();
     reglerSetzen();
 
