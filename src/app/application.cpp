@@ -6,6 +6,7 @@
 #include "app/lektionen_browser.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
+#include "app/preselection.h"
 #include "app/window_size.h"
 #include "bars/drum_pattern.h"
 #include "notation/draw_sheet.h"
@@ -86,18 +87,14 @@ void TMyApp::OnEvent(Event* event) {
         ActionMausDown(event);
         break;
     case EventKind::MouseUp:
-        if (SpielMode == 11) {
-            // SearchListMouse(3) (preselection view).
-        }
+        if (SpielMode == 11) SearchListMouse(3);  // the preselection view's drag ends
         break;
     case EventKind::MouseMove:
         if (event->source && event->source == Mdi::Canvas) {
             MausX = event->x;
             MausY = event->y;
         }
-        if (SpielMode == 11) {
-            // SearchListMouse(2) (preselection view), whatever the source.
-        }
+        if (SpielMode == 11) SearchListMouse(2);  // whatever the source
         break;
     case EventKind::TimerTick:
         AllTimerActions();
@@ -147,7 +144,7 @@ void TMyApp::Draw() {
     } else if (SpielMode == 7) {
         // The export panel: nothing is drawn.
     } else if (SpielMode == 11) {
-        // DrawSearchList() (preselection view).
+        DrawSearchList();
     } else {
         DrawVierBilder();  // the listening exercise
     }
@@ -204,7 +201,8 @@ void TMyApp::ActionMausDown(Event* event) {
         case 10:
             DrumGridMouse(MausX, MausY, event->data);
             break;
-        case 11:  // SearchListMouse(1)
+        case 11:  // the preselection view: a found bar or a step pressed
+            SearchListMouse(1);
             break;
         default:
             break;
@@ -220,6 +218,7 @@ void TMyApp::ActionMausDown(Event* event) {
         SwitchBalkenButtons(event->source);
     } else if (panel == Mdi::Panel[Mdi::PAN_HOEHE]) {
         SwitchHoeheButtons(event->source);
+    } else if (panel == Mdi::Panel[Mdi::PAN_NOTEN_S]) {
+        SwitchSuchButtons(event->source);
     }
-    // PAN_NOTEN_S -> Mdi.SwitchSuchButtons (preselection view).
 }

@@ -8,6 +8,7 @@
 #include "app/load_graphics.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
+#include "app/preselection.h"
 #include "app/window_size.h"
 #include "bars/bar_collection.h"
 #include "platform/archive.h"
@@ -84,7 +85,8 @@ void MainProgram() {
     // 16. One timer of 250 ticks per second, never stopped.
     static std::unique_ptr<platform::Timer> timer = platform::createTimer(250);
 
-    // 17. The preselection redraw hook SearchSliderHook, no context, priority 0.
+    // 17. The preselection redraw hook, no context, priority 0; it runs before the dispatcher.
+    platform::addEmitHook(SearchSliderHook, nullptr, 0);
 
     // 18. The window keeps its minimum size, scale and canvas follow it.
     WindowSizeChanged();

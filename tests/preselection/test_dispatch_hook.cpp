@@ -1,0 +1,93 @@
+// The preselection view reached through the events the platform emits: mouse steps and criterion
+// presses through the dispatcher, and the scroll bars through the redraw hook.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/application.h"
+#include "app/mdi.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "preselection/preselection_fixture.h"
+
+using namespace platform;
+using namespace vorauswahltest;
+
+namespace {
+
+constexpr uint32_t Grau = 0xFF6F6F6F;
+
+class Ereignisse : public Vorauswahl {
+protected:
+    void SetUp() override {
+        Vorauswahl::SetUp();
+        FotosLaden();
+        SucheTakte();
+        TaktSichtbar = 1;
+        addEmitHook(SearchSliderHook, nullptr, 0);
+        app.Create("test");
+    }
+    void TearDown() override {
+        removeEmitHook(SearchSliderHook, nullptr);
+        TaktSichtbar = 0;
+        Vorauswahl::TearDown();
+    }
+    static void maus(EventKind kind, Gadget* quelle, int x, int y) { emitEvent(kind, quelle, 1, 0, x, y); }
+
+    TMyApp app;
+};
+
+}  // namespace
+
+TEST_F(Ereignisse, MouseStepsOverTheCanvasDragABarIntoTheLesson) {
+    maus(EventKind::MouseMove, Mdi::Canvas, 100, 100);  // B2 (77 to 149)
+    maus(EventKind::MouseDown, Mdi::Canvas, 0, 0);     // a press is placed at the last move
+    maus(EventKind::MouseMove, Mdi::Window, 5, 5);     // over another element: the pointer stays
+    maus(EventKind::MouseMove, Mdi::Canvas, 700, 40);
+    maus(EventKind::MouseUp, Mdi::Window, 0, 0);
+    ASSERT_EQ(SaveTyp::LektionListe.size(), 1u);
+    EXPECT_EQ(SaveTyp::LektionListe[0].Datei, GesamtName(2));
+
+    SpielMode = 1;  // another mode: the view takes no mouse
+    maus(EventKind::MouseMove, Mdi::Canvas, 100, 100);
+    maus(EventKind::MouseDown, Mdi::Canvas, 0, 0);
+    SpielMode = 11;
+    maus(EventKind::MouseMove, Mdi::Canvas, 700, 40);
+    maus(EventKind::MouseUp, Mdi::Canvas, 700, 40);
+    EXPECT_EQ(SaveTyp::LektionListe.size(), 1u);
+}
+
+TEST_F(Ereignisse, APressOnACriterionPanelSearchesAgain) {
+    maus(EventKind::MouseDown, Mdi::Button[40], 3, 3);  // two staves: must
+    EXPECT_EQ(ButtonStatus[40], 1);
+    EXPECT_EQ(SuchAnzahl, 1);
+}
+
+TEST_F(Ereignisse, TheCanvasPaintsTheViewInThisMode) {
+    Image& bild = Mdi::Canvas->image();
+    for (uint32_t& p : bild.pixels) p = 0xFF000000;
+    Mdi::Canvas->redraw();
+    EXPECT_EQ(bild.at(20, 5), Grau);
+}
+
+TEST_F(Ereignisse, TheScrollBarsRedrawTheViewAtOnce) {
+    Image& bild = Mdi::Canvas->image();
+    for (uint32_t& p : bild.pixels) p = 0xFF000000;
+    const int vorher = Mdi::Canvas->presentedFrames();
+
+    emitEvent(EventKind::GadgetAction, Mdi::Slider[Mdi::SlID_TEMPO_SUCH_1], 90);
+    EXPECT_EQ(Mdi::Canvas->presentedFrames(), vorher) << "other sources draw nothing";
+    EXPECT_EQ(bild.at(20, 5), 0xFF000000u);
+
+    for (int slider : {Mdi::SLID_SUCH_QUELLE, Mdi::SLID_SUCH_ZIEL}) {
+        Mdi::Slider[slider]->setValue(20);
+        Event ereignis;
+        ereignis.kind = EventKind::GadgetAction;
+        ereignis.source = Mdi::Slider[slider];
+        ereignis.data = 20;
+        EXPECT_EQ(SearchSliderHook(EmitEventHook, &ereignis, nullptr), &ereignis) << "handed on unchanged";
+        EXPECT_EQ(ereignis.data, 20);
+    }
+    EXPECT_EQ(Mdi::Canvas->presentedFrames(), vorher + 2);
+    EXPECT_EQ(bild.at(20, 5), Grau);
+}
