@@ -5,24 +5,6 @@
 
 using namespace platform;
 
-namespace {
-
-// The idle state that the mode switch's close brings the window into: no mode panel, the idle
-// toolbar and menus.
-void ShowIdleState() {
-    Mdi::DisableAllTools();
-    for (int tool : {Mdi::TOOL_PARA, Mdi::TOOL_NACH, Mdi::TOOL_VIER, Mdi::TOOL_DRUMS, Mdi::TOOL_DRUCK})
-        Mdi::ToolBar->enableItem(tool);
-    for (int p : {Mdi::PAN_EDIT, Mdi::PAN_SPIEL, Mdi::PAN_DRUM, Mdi::PAN_PDF, Mdi::PAN_LESSON}) Mdi::Panel[p]->hide();
-    for (int s : {Mdi::SLID_SUCH_QUELLE, Mdi::SLID_SUCH_ZIEL, Mdi::SLID_SUCH_PDF}) Mdi::Slider[s]->hide();
-    const int aus[] = {Mdi::MENU_SAVE, Mdi::MENU_CLOSE};
-    const int an[] = {Mdi::MENU_FILE, Mdi::MENU_START, Mdi::MENU_OPTI, Mdi::MENU_RECENT,
-                      Mdi::MENU_OPEN, Mdi::MENU_EXIT, Mdi::MENU_PDF};
-    Mdi::SwitchSomeMenus(aus, an);
-}
-
-}  // namespace
-
 void Mdi::FormLoad() {
     const int W = WindowBreite, H = WindowHoehe;
 
@@ -73,7 +55,7 @@ void Mdi::FormLoad() {
     // 16.
     mdi_build::EditorFractionBar();
 
-    // 17. Nothing loaded: the idle menus, toolbar and panels (what the mode switch's close,
-    // StartAls(4, 1), sets).
-    ShowIdleState();
+    // 17. Nothing loaded: the mode switch closes any exercise and sets the idle menus, toolbar
+    // and panels.
+    StartAls(4, 1);
 }

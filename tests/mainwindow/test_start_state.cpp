@@ -235,6 +235,7 @@ TEST_F(MainWindow, SlidersStartWithTheirRangesValuesAndLabels) {
     EXPECT_EQ(M::Slider[M::SLID_SUCH_QUELLE]->total(), 3000);
     EXPECT_EQ(M::Slider[M::SLID_SUCH_QUELLE]->visible(), M::WindowHoehe - 140);
     EXPECT_EQ(M::Slider[M::SLID_SUCH_ZIEL]->total(), 5000);
-    EXPECT_EQ(M::PunkteLabel->shownText(), "00000");
+    // The score labels are written by the closing at the end of start-up; their font stays.
     EXPECT_EQ(M::PunkteLabel->fontPointSize(), 16);
+    EXPECT_EQ(M::SummeLabel->fontPointSize(), 16);
 }
