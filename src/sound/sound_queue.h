@@ -37,7 +37,7 @@ struct SoundTyp {
     // 1: events sound through the MIDI output; anything else: through the samples.
     static int AudioViaMidi;
 
-    // Sample slots (Part of the sound start-up): 0..34 piano, 35..83 drums.
+    // Sample slots, filled by LoadAudio: 0..34 piano, 35..83 drums.
     static std::array<platform::Sound, 99> zqAudio;
     static int SoundNrOffset;
     static int SoundRamStart;
