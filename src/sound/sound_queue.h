@@ -45,10 +45,10 @@ struct SoundTyp {
     static int DrumRamStart;
     static int DrumRamEnd;
 
-    // Note the argument order: the channel comes before the velocity. Returns 0.
     // How long before its time a sample's start goes to the mixer.
     static constexpr int kVorlaufMs = 60;
 
+    // Note the argument order: the channel comes before the velocity. Returns 0.
     static int AddSound(int64_t zeit, int ton, int kanal, int volume, int lang, int message,
                         platform::AudioChannel channel = platform::NoChannel, float vol2 = 1.0f);
     // Plays and removes every due event; called once per timer tick.
