@@ -11,6 +11,7 @@
 #include "bars/search_check.h"
 #include "bars/time_base.h"
 #include "platform/files.h"
+#include "platform/text_codec.h"
 #include "practice/run_state.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
@@ -66,6 +67,17 @@ void scrollBereicheSetzen() {
     scrollBereich(Mdi::SLID_SUCH_ZIEL, ziel);
 }
 
+// The ini store's writer for one file, saving it once when told instead of at every key: the file
+// ends up as the store would leave it after writing the keys one by one, without rewriting it a
+// few hundred times.
+class EinmalSpeichern : public IniClass {
+public:
+    void Save() override {
+        if (fertig) IniClass::Save();
+    }
+    bool fertig = false;
+};
+
 // The shipped list lesson with the hits as its steps, at the tempo range, drum pattern and
 // counting of the preselection panel.
 void listeSchreiben() {
@@ -73,8 +85,12 @@ void listeSchreiben() {
     platform::copyFile(ArchivPfad + "Search.RHLA", pfad);
     IniClass::UpdateIniFile(pfad);
 
-    IniClass::Schreiben(pfad, "General", "Ablauf", std::to_string(SaveTyp::LektionAblauf));
-    IniClass::Schreiben(pfad, "General", "Steps", std::to_string(SuchAnzahl));
+    EinmalSpeichern liste;
+    liste.Name = pfad;
+    std::string text;
+    if (platform::loadTextFile(pfad, text)) liste.Zerlege(text);
+    liste.Schreibe("General", "Ablauf", std::to_string(SaveTyp::LektionAblauf));
+    liste.Schreibe("General", "Steps", std::to_string(SuchAnzahl));
     const std::string tempo = std::to_string(schieberWert(Mdi::SlID_TEMPO_SUCH_1)) + "-" +
                               std::to_string(schieberWert(Mdi::SlID_TEMPO_SUCH_2));
     const std::string drum = SuchDrumWert();
@@ -82,11 +98,13 @@ void listeSchreiben() {
     const std::string zaehlen = std::to_string(zaehl ? zaehl->selectedIndex() : -1);
     for (int m = 1; m <= SuchAnzahl; ++m) {
         const std::string step = "Step " + std::to_string(m);
-        IniClass::Schreiben(pfad, step, "Takt", SuchZeile[m]);
-        IniClass::Schreiben(pfad, step, "Tempo", tempo);
-        IniClass::Schreiben(pfad, step, "Drum", drum);
-        IniClass::Schreiben(pfad, step, "Zaehl", zaehlen);
+        liste.Schreibe(step, "Takt", SuchZeile[m]);
+        liste.Schreibe(step, "Tempo", tempo);
+        liste.Schreibe(step, "Drum", drum);
+        liste.Schreibe(step, "Zaehl", zaehlen);
     }
+    liste.fertig = true;
+    liste.Save();
 }
 
 void statusZeigen(const std::string& text) {

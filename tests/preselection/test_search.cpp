@@ -167,6 +167,9 @@ TEST_F(SuchListe, FiveHitsAreWrittenWithThePanelsSettings) {
         EXPECT_EQ(lies(step, "Drum"), "Rock.drm");
         EXPECT_EQ(lies(step, "Zaehl"), "2");
     }
+    const std::string text = fixture::readBytes(suchListe());
+    EXPECT_EQ(text.rfind("[General]\n", 0), 0u) << "written by the ini store: sections once, line feeds";
+    EXPECT_EQ(text.find('\r'), std::string::npos);
     const std::string status = Mdi::Window->statusText();
     EXPECT_EQ(status, "Passende Takte gefunden: 5,sie k\xc3\xb6nnen unter 'Takte der Vorauswahl' ge\xc3\xbc" "bt werden.");
 }
