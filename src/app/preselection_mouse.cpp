@@ -32,18 +32,6 @@ Zug zug;
 
 int schieberWert(int index) { return Mdi::Slider[index] ? Mdi::Slider[index]->value() : 0; }
 
-// A tempo slider of the panel with its value label; a minimum above the maximum takes the other
-// slider with it, so the range stays a range.
-void tempoSchieberSetzen(int index, int wert) {
-    if (Mdi::Slider[index]) Mdi::Slider[index]->setValue(wert);
-    if (Mdi::TextField[index]) Mdi::TextField[index]->setText(std::to_string(wert));
-    if (schieberWert(Mdi::SlID_TEMPO_SUCH_2) >= schieberWert(Mdi::SlID_TEMPO_SUCH_1)) return;
-    const int anderer = index == Mdi::SlID_TEMPO_SUCH_1 ? Mdi::SlID_TEMPO_SUCH_2 : Mdi::SlID_TEMPO_SUCH_1;
-    const int gesetzt = schieberWert(index);
-    if (Mdi::Slider[anderer]) Mdi::Slider[anderer]->setValue(gesetzt);
-    if (Mdi::TextField[anderer]) Mdi::TextField[anderer]->setText(std::to_string(gesetzt));
-}
-
 // The drum list shows pattern names; a step names the pattern file.
 void drumZeigen(const std::string& drum) {
     std::string name = drum;
@@ -57,8 +45,9 @@ void drumZeigen(const std::string& drum) {
 }
 
 void schrittZeigen(const LektionTyp& step) {
-    tempoSchieberSetzen(Mdi::SlID_TEMPO_SUCH_1, step.Tempo1);
-    tempoSchieberSetzen(Mdi::SlID_TEMPO_SUCH_2, step.Tempo2);
+    // A minimum above the maximum takes the other slider with it.
+    Mdi::SetMySliderValue(Mdi::SlID_TEMPO_SUCH_1, step.Tempo1, 0, "");
+    Mdi::SetMySliderValue(Mdi::SlID_TEMPO_SUCH_2, step.Tempo2, 0, "");
     if (platform::ComboBox* zaehl = Mdi::ComboBox[Mdi::COMBO_SUCH_ZAEHL]) zaehl->select(step.ZaehlenAn);
     drumZeigen(step.Drum);
 }
