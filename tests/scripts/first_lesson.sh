@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# A new user's first lesson, driven under an X server of its own as a person would: the toolbar's
+# "Practice rhythm" opens the lesson browser, a lesson is chosen and opened with OK, its page is
+# confirmed, a few keys are tapped, the toolbar's close item ends the run, and the result page
+# with its grade word is shown. Screenshots of the run and of the result page are left in the
+# build folder (first_lesson_run.png, first_lesson_result.png) for a look.
+# Usage: first_lesson.sh <program> <build folder>
+set -uo pipefail
+program="$1"
+build="$2"
+sender="$build/send_wm_delete"
+
+home="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+fail() {
+    echo "FAIL: $*"
+    echo "--- program output ---"
+    grep -v '^ALSA lib' "$home/program.log" 2>/dev/null | tail -40
+    exit 1
+}
+cleanup() {
+    [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null && kill -9 "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$home"
+}
+trap cleanup EXIT
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local limit=$(( $(date +%s) + $1 )); shift
+    until "$@" 2>/dev/null; do
+        [ "$(date +%s)" -ge "$limit" ] && return 1
+        sleep 0.2
+    done
+}
+
+# The program's visible windows, the main window first (it was mapped first).
+windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
+# The one visible window besides the main window (a dialog), if there is one.
+dialog() { windows | grep -vx "$main" | head -n1; }
+dialog_shown() { [ -n "$(dialog)" ]; }
+dialog_gone() { [ -z "$(dialog)" ]; }
+# A dialog is shown that is not the window $1.
+other_dialog() { local d; d="$(dialog)"; [ -n "$d" ] && [ "$d" != "$1" ]; }
+
+# A click as a hand makes it: the pointer moves there, rests, and the button is held briefly.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
+
+# The toolbar's items are square icons side by side under the menu bar; item n's centre.
+toolbar_click() { click "$main" $(( 32 + 57 * $1 )) 50; }
+
+screenshot() { import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"; }
+
+exec 3> "$home/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+wait_for 20 test -s "$home/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$home/display")"
+wait_for 20 xdpyinfo > /dev/null || fail "X server $DISPLAY does not answer"
+
+(
+    export HOME="$home"
+    unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_MUSIC_DIR
+    export QT_QPA_PLATFORM=xcb
+    exec "$program" > "$home/program.log" 2>&1
+) &
+app_pid=$!
+
+data="$home/.local/share/Corvantis/VellumoreGrande"
+wait_for 30 test -e "$data/VellumoreGrande.Ini" || fail "the first start installed nothing"
+main="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)"
+[ -n "$main" ] || fail "no main window was mapped"
+sleep 1
+start_mark="$home/start.mark"
+touch "$start_mark"
+
+# "Practice rhythm" on the toolbar opens the lesson browser.
+toolbar_click 1
+wait_for 10 dialog_shown || fail "the toolbar's Practice rhythm opened no lesson browser"
+browser="$(dialog)"
+echo "lesson browser: $(xdotool getwindowname "$browser")"
+
+# The second lesson of the list, previewed, then opened with OK.
+click "$browser" 140 89
+sleep 1
+grep -q "Viertel, Halbe und Ganze" "$data/Lektion.html" || fail "the chosen lesson is not previewed"
+click "$browser" 750 422
+wait_for 10 other_dialog "$browser" || fail "OK showed no lesson page in place of the lesson browser"
+info="$(dialog)"
+echo "lesson page: $(xdotool getwindowname "$info")"
+
+# The page confirmed, the run starts; a few taps on the keyboard.
+click "$info" 550 422
+wait_for 10 dialog_gone || fail "OK did not close the lesson page"
+sleep 1
+for _ in 1 2 3 4 5 6 7 8; do
+    xdotool keydown a
+    sleep 0.08
+    xdotool keyup a
+    sleep 0.45
+done
+screenshot "$build/first_lesson_run.png"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the run"
+
+# The toolbar's close item ends the run and shows the result page.
+toolbar_click 0
+wait_for 10 dialog_shown || fail "closing the run showed no result page"
+sleep 1
+screenshot "$build/first_lesson_result.png"
+result="$data/Bewertung.html"
+[ "$result" -nt "$start_mark" ] || fail "the result page was not written"
+grep -q "01 Viertel Halbe Ganze" "$result" || fail "the result page does not name the lesson"
+grade="$(grep -o -E 'Spitzenleistung!|Sehr gut!|Gut!|Ganz ordentlich!|Ausreichend|Genügend|Mangelhaft|Ungenügend' "$result" | head -n1)"
+[ -n "$grade" ] || fail "the result page holds no grade word"
+echo "result page: grade word \"$grade\""
+
+# Its OK closes it; the program goes on until its window is closed, then ends with code 0.
+click "$(dialog)" 550 422
+wait_for 10 dialog_gone || fail "OK did not close the result page"
+"$sender" "$main" || fail "could not send WM_DELETE_WINDOW"
+for _ in $(seq 1 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
+wait "$app_pid"
+code=$?
+app_pid=""
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "first lesson: passed"
