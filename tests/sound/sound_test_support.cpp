@@ -67,11 +67,26 @@ namespace {
 
 // Every test process works in folders of its own: the settings file and the scratch file of the
 // samples never touch the user's.
+std::string testFolder;
+
+void removeTestFolder() {
+    std::error_code ignored;
+    if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);
+}
+
 class SoundTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/sound-test-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        // A test that checks how the process ends runs in a child process, which works in the
+        // folder of its parent.
+        if (const char* parent = getenv("SOUND_TEST_FOLDER")) {
+            folder_ = parent;
+        } else {
+            char pattern[] = "/tmp/sound-test-XXXXXX";
+            folder_ = mkdtemp(pattern);
+            testFolder = folder_;
+            setenv("SOUND_TEST_FOLDER", folder_.c_str(), 1);
+        }
         setenv("XDG_DATA_HOME", (folder_ + "/data").c_str(), 1);
         setenv("HOME", folder_.c_str(), 1);
         std::filesystem::create_directories(folder_ + "/data");
@@ -80,10 +95,7 @@ public:
         std::filesystem::create_directories(ApiClass::AppPfad());
         SoundModulInit();
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void TearDown() override { removeTestFolder(); }
 
 private:
     std::string folder_;
