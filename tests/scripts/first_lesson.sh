@@ -56,7 +56,11 @@ click() {
 # The toolbar's items are square icons side by side under the menu bar; item n's centre.
 toolbar_click() { click "$main" $(( 32 + 57 * $1 )) 50; }
 
-screenshot() { import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"; }
+# Only where ImageMagick is installed (the generators' packages); the test does not need them.
+screenshot() {
+    command -v import > /dev/null && import -window root "$1" 2>/dev/null
+    return 0
+}
 
 exec 3> "$home/display"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
