@@ -1,8 +1,6 @@
 #include "practice/exercise_open.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "app/file_requester.h"
 #include "app/info_fenster.h"
 #include "bars/save_typ.h"
 #include "notation/sheet_geometry.h"
@@ -10,24 +8,10 @@
 #include "practice/tick_work.h"
 #include "sound/sound_queue.h"
 
-namespace {
-
-// The extension of the path's file name in capitals; empty when it has none.
-std::string endungGross(const std::string& path) {
-    const size_t name = path.find_last_of('/');
-    const size_t punkt = path.find_last_of('.');
-    if (punkt == std::string::npos || (name != std::string::npos && punkt < name)) return "";
-    std::string endung = path.substr(punkt + 1);
-    std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return endung;
-}
-
-}  // namespace
-
 bool OpenExerciseFile(const std::string& path) {
     SetzeZoom(10);
     LeseMidiParameter();
-    const std::string endung = endungGross(path);
+    const std::string endung = DateiEndungGross(path);
     if (endung == "RHL" || endung == "RHLA") {
         SaveTyp::LoadLektionFromKlartext(path);
         // Choosing a step of a lesson without steps says so in the status line.

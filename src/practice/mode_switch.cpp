@@ -1,14 +1,14 @@
 // Mdi::StartAls: switching the main window from one mode to another.
 #include "practice/mode_switch.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "app/bar_editor.h"
 #include "app/drum_editor.h"
+#include "app/file_requester.h"
 #include "app/info_fenster.h"
 #include "app/mdi.h"
+#include "app/preselection.h"
 #include "app/window_size.h"
 #include "bars/drum_pattern.h"
 #include "bars/editor_selection.h"
@@ -31,16 +31,6 @@
 using M = Mdi;
 
 namespace {
-
-// The extension of the path's file name in capitals; empty when it has none.
-std::string endungGross(const std::string& path) {
-    const size_t name = path.find_last_of('/');
-    const size_t punkt = path.find_last_of('.');
-    if (punkt == std::string::npos || (name != std::string::npos && punkt < name)) return "";
-    std::string endung = path.substr(punkt + 1);
-    std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return endung;
-}
 
 void werkzeugeAn(std::initializer_list<int> items) {
     if (M::ToolBar)
@@ -115,10 +105,9 @@ void uebung(int type, int ask) {
     uebungsMenues();
     SystemAbstand = 20;
     if (ask == 1) {
-        if (endungGross(AktDatei) != "RHL") AktDatei = "";
-        // The file requester asks here (DateiDialog(AktDatei, kind, load): kind 3, exercises and
-        // bars, for type 1; kind 1, exercises, for type 2) once it exists; a cancel gives "".
-        (void)type;
+        if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
+        // Type 1 also offers bars; a cancel gives "", which returns to idle below.
+        AktDatei = DateiDialog(AktDatei, type == 1 ? DateiUebung | DateiTakt : DateiUebung, 0);
     }
     if (AktDatei.empty() || ApiClass::FileExists(AktDatei) == 0) {
         zurueckZuLeer();
@@ -228,10 +217,10 @@ void exportFeld() {
     SpielMode = 7;
     TaktSichtbar = 1;
     SystemAbstand = 20;
-    if (endungGross(AktDatei) != "RHL") AktDatei = "";
+    if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
-    // The file requester asks for an exercise here (DateiDialog(AktDatei, 1, load)) once it
-    // exists; its answer stays in AktDatei. Nothing is exported.
+    // The answer stays in AktDatei; nothing is exported.
+    AktDatei = DateiDialog(AktDatei, DateiUebung, 0);
 }
 
 void schlagzeugEditor() {
@@ -275,7 +264,7 @@ void vorauswahl() {
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
                        {M::MENU_OPEN, M::MENU_CLOSE});
     zeige(M::Panel[M::PAN_LESSON]);
-    // The list of matching bars is filled here (SucheTakte) once the preselection view exists.
+    SucheTakte();  // the list of matching bars
     zeige(M::Slider[M::SLID_SUCH_QUELLE]);
     zeige(M::Slider[M::SLID_SUCH_ZIEL]);
     SpielMode = 11;

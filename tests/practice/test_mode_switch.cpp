@@ -11,6 +11,7 @@
 #include "bars/user_folders_fixture.h"
 #include "mainwindow/main_window_fixture.h"
 #include "notation/sheet_geometry.h"
+#include "platform/file_dialog.h"
 #include "platform/files.h"
 #include "practice/mode_switch.h"
 #include "run_fixture.h"
@@ -33,6 +34,11 @@ protected:
         lauf::laufZuruecksetzen();
         SoundUhr = platform::millisecs;
         SpielMode = SpielLaeuft = JustierModus = 0;
+        // The file requester answers with `antwort` and notes what it was asked.
+        platform::setFileDialogHook([this](const platform::FileRequest& frage) {
+            fragen.push_back(frage);
+            return antwort;
+        });
         build();
         InfoFenster::FormLoad();
         M::StartAls(4, 1);
@@ -40,6 +46,7 @@ protected:
     void TearDown() override {
         if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
         InfoFenster::Window = nullptr;
+        platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
     }
 
@@ -77,6 +84,9 @@ protected:
         EXPECT_EQ(SchussTyp::TakteGespielt, 0);
     }
     static bool ergebnisSeite() { return !InfoFenster::Window->isHidden(); }
+
+    std::string antwort;  // empty: the user cancels
+    std::vector<platform::FileRequest> fragen;
 };
 
 }  // namespace
@@ -147,6 +157,26 @@ TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
         EXPECT_FALSE(ergebnisSeite());
     }
     EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
+}
+
+TEST_F(ModeSwitch, AskingForTheExerciseRunsTheChosenFileOrReturnsToIdle) {
+    antwort = datei("Gewaehlt.tkt", testhilfe::taktDatei(4, 0, 4, 100));
+    SpielMode = 4;
+    AktDatei = UserPfad + "Vorher.tkt";  // only a lesson is proposed
+    M::StartAls(1, 1);
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_FALSE(fragen[0].save);
+    EXPECT_EQ(AktDatei, antwort);
+    EXPECT_EQ(SpielLaeuft, 1);
+    EXPECT_GT(NeustartZeit, 0);
+
+    antwort.clear();
+    M::StartAls(4, 1);
+    InfoFenster::Bestaetigt();  // the result page of that run
+    SpielMode = 4;
+    M::StartAls(2, 1);
+    erwarteLeerlauf();
+    EXPECT_FALSE(ergebnisSeite()) << "a cancelled requester shows no result page";
 }
 
 TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
