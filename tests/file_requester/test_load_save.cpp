@@ -234,3 +234,17 @@ TEST_F(Laden, ThePreselectionSavesTheLessonBeingBuilt) {
     EXPECT_EQ(AktDatei, "");
     EXPECT_EQ(dateien(), vorher);
 }
+
+TEST_F(Laden, OpeningInTheListeningExerciseAsksForAnExerciseToPractise) {
+    for (int modus : {0, 5}) {
+        fragen.clear();
+        SpielMode = modus;
+        AktDatei = TaktPfad + EigenerName(1);
+        antwort = "";  // cancelled: back to the idle window
+        AllLoadingActions();
+        ASSERT_EQ(fragen.size(), 1u) << modus;
+        EXPECT_EQ(fragen[0].title, "Load exercise");
+        EXPECT_EQ(fragen[0].startPath, UserPfad);
+        EXPECT_EQ(SpielMode, 0);
+    }
+}
