@@ -24,22 +24,6 @@ bool compiled(RtMidi::Api api) {
     return std::find(apis.begin(), apis.end(), api) != apis.end();
 }
 
-// RtMidi's names for ALSA ports end with the sequencer address ("Midi Through:Port-0 14:0"); the
-// address is dropped and the port's index put in its place.
-std::string portNameWithIndex(std::string name, int index) {
-    size_t blank = name.find_last_of(' ');
-    if (blank != std::string::npos) {
-        std::string tail = name.substr(blank + 1);
-        size_t colon = tail.find(':');
-        auto digits = [](const std::string& s) {
-            return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
-        };
-        if (colon != std::string::npos && digits(tail.substr(0, colon)) && digits(tail.substr(colon + 1)))
-            name.erase(blank);
-    }
-    return name + " " + std::to_string(index);
-}
-
 template <class Client>
 std::unique_ptr<Client> makeClient(auto&& construct) {
     setenv("JACK_NO_START_SERVER", "1", 1);
@@ -71,7 +55,7 @@ std::string nameOfPort(Client& client, int index) {
     if (index < 0 || index >= countPorts(client)) return "";
     try {
         std::string name = client.getPortName(unsigned(index));
-        return name.empty() ? "" : portNameWithIndex(name, index);
+        return name.empty() ? "" : midiPortName(name, index);
     } catch (const std::exception&) {
         return "";
     }
@@ -182,6 +166,21 @@ private:
 };
 
 }  // namespace
+
+std::string midiPortName(const std::string& reported, int index) {
+    std::string name = reported;
+    size_t blank = name.find_last_of(' ');
+    if (blank != std::string::npos) {
+        std::string tail = name.substr(blank + 1);
+        size_t colon = tail.find(':');
+        auto digits = [](const std::string& s) {
+            return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+        };
+        if (colon != std::string::npos && digits(tail.substr(0, colon)) && digits(tail.substr(colon + 1)))
+            name.erase(blank);
+    }
+    return name + " " + std::to_string(index);
+}
 
 std::unique_ptr<MidiOutput> MidiOutput::create(const std::string& clientName) {
     return makeClient<MidiOutput>([&](RtMidi::Api api) -> std::unique_ptr<MidiOutput> {

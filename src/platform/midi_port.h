@@ -23,6 +23,10 @@ struct MidiInputMessage {
     int64_t timeMicros = 0;  // arrival on the program clock (microsecs)
 };
 
+// The name of port `index` as the program shows and stores it, from the name the MIDI library
+// reports: an ALSA sequencer address at its end ("14:0") gives way to the index.
+std::string midiPortName(const std::string& reported, int index);
+
 class MidiOutput {
 public:
     // No client when no MIDI system can be reached.

@@ -14,6 +14,21 @@
 #include "sound/sound_queue.h"
 #include "sound_test_support.h"
 
+TEST(MidiPortNames, DeviceNameBlankAndIndex) {
+    const struct {
+        const char* reported;
+        int index;
+        const char* shown;
+    } cases[] = {
+        {"Midi Through:Midi Through Port-0 14:0", 0, "Midi Through:Midi Through Port-0 0"},  // ALSA
+        {"USB Keys:USB Keys MIDI 1 24:0", 2, "USB Keys:USB Keys MIDI 1 2"},
+        {"synth:in", 3, "synth:in 3"},                                // JACK
+        {"Keyboard 2", 1, "Keyboard 2 1"},                            // a number, no address
+        {"Odd 14:x", 0, "Odd 14:x 0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::midiPortName(c.reported, c.index), c.shown) << c.reported;
+}
+
 TEST(MidiWithoutSystem, NothingIsSentReceivedOrSaid) {
     if (std::filesystem::exists("/dev/snd/seq")) GTEST_SKIP() << "this machine has an ALSA sequencer";
     setenv("JACK_DEFAULT_SERVER", "vellumore-no-such-server", 1);  // nor a JACK server
