@@ -1,6 +1,7 @@
 // Mdi::StartAls: switching the main window from one mode to another.
 #include "practice/mode_switch.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "app/bar_editor.h"
@@ -23,7 +24,6 @@
 #include "practice/midi_settings.h"
 #include "practice/run_state.h"
 #include "practice/tap_marks.h"
-#include "practice/taps.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "sound/midi.h"
