@@ -1,6 +1,7 @@
 #include "app/window_size.h"
 
 #include "app/mdi.h"
+#include "app/preselection.h"
 #include "bars/save_typ.h"
 #include "bars/time_base.h"
 #include "notation/sheet_geometry.h"
@@ -39,9 +40,10 @@ void WindowSizeChanged() {
     // 7.
     if (Mdi::Canvas) Mdi::Canvas->setShape(20, 0, window->width() - 40, window->height() - PanelHoehe);
 
-    // 8. The preselection view searches again and rebuilds its list (SucheTakte); every other
-    // mode lays its bar out again for the new scale.
-    if (SpielMode != 11) SaveTyp::NimmTakt();
+    // 8. The preselection view searches again and rebuilds its list; every other mode lays its
+    // bar out again for the new scale.
+    if (SpielMode == 11) SucheTakte();
+    else SaveTyp::NimmTakt();
 
     // 9. The paint event draws at once.
     if (Mdi::Canvas) Mdi::Canvas->redraw();

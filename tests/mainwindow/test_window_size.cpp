@@ -97,3 +97,16 @@ TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
     EXPECT_FALSE(M::ToolBar->isItemEnabled(M::TOOL_STOP));
     EXPECT_TRUE(M::ToolBar->isItemEnabled(M::TOOL_PLAY));
 }
+
+TEST_F(WindowSize, InThePreselectionViewAResizeRunsTheSearchAgain) {
+    build();
+    M::Window->setStatusText("before");
+    SpielMode = 11;
+    PanelHoehe = 140;
+    resizeTo(1100, 600);
+    SpielMode = 0;
+    // The search shows how many bars it found.
+    const std::string status = M::Window->statusText();
+    EXPECT_NE(status, "before");
+    EXPECT_NE(status.find_first_of("0123456789"), std::string::npos) << status;
+}
