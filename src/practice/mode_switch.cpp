@@ -49,13 +49,6 @@ void verstecke(platform::Gadget* gadget) {
     if (gadget) gadget->hide();
 }
 
-// Slider and value label as the action handler shows them: with inverse above 0 a reversed scale
-// whose left end is inverse, else the value itself; the label shows the value and its suffix.
-void schieberZeigen(int index, int wert, int inverse, const std::string& suffix) {
-    if (M::Slider[index]) M::Slider[index]->setValue(inverse > 0 ? inverse - wert : wert);
-    if (M::TextField[index]) M::TextField[index]->setText(std::to_string(wert) + suffix);
-}
-
 void tempoSchieber(const std::string& beschriftung, int min, int max) {
     if (M::SliderCaption[M::SLID_TEMPO]) M::SliderCaption[M::SLID_TEMPO]->setText(beschriftung);
     if (M::Slider[M::SLID_TEMPO]) M::Slider[M::SLID_TEMPO]->setRange(min, max);
@@ -93,7 +86,7 @@ void justieren() {
     werkzeugeAn({M::TOOL_EXIT});
     // The slider sets the latency on a reversed scale: its left end is 250 ms.
     tempoSchieber("{{Adjustment}} msec", 0, 250);
-    schieberZeigen(M::SLID_TEMPO, Latenz, 250, "");
+    M::SetMySliderValue(M::SLID_TEMPO, Latenz, 250, "");
     zeige(M::Panel[M::PAN_SPIEL]);
     TastaturTonAn = 0;
     SpielMode = 4;
@@ -136,7 +129,7 @@ void uebung(int type, int ask) {
     }
     tempoSchieber("{{Speed}}", -50, 50);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
-    schieberZeigen(M::SLID_TEMPO, t, 0, "%");
+    M::SetMySliderValue(M::SLID_TEMPO, t, 0, "%");
     TempoMultiplikator = 1.0f - 0.01f * float(t);
     zeige(M::Panel[M::PAN_SPIEL]);
 }
@@ -157,9 +150,8 @@ void taktEditor() {
     SystemAbstand = 20;
     ZweiSysteme = 1;
     // Metre 4/4, shown on the editor's and the drum editor's steppers alike.
-    Zaehler = 4;
-    Nenner = 4;
-    for (int index : {M::SLID_ZAHL, M::SLID_NENN, M::SLID_DRUM_ZAHL, M::SLID_DRUM_NENN}) schieberZeigen(index, 4, 0, "");
+    M::SetMySliderValue(M::SLID_ZAHL, 4, 0, "");
+    M::SetMySliderValue(M::SLID_NENN, 4, 0, "");
     werkzeugeAn({M::TOOL_METRO});
     werkzeugGedrueckt(M::TOOL_METRO);
     ZweiTakte = 0;
