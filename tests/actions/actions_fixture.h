@@ -75,6 +75,7 @@ protected:
         SoundUhr = handUhr;
         uhr = 100000;
         programmZustand();
+        LeseMidiParameter();  // the metronome's notes and volume, the latency, as a run reads them
 
         Mdi::FormLoad();
         LektionenBrowser::FormLoad();
