@@ -31,8 +31,9 @@ void Button::setPressed(bool pressed) {
     if (pressed && buttonKind_ == ButtonKind::Radio && parent()) {
         for (Gadget* sibling : parent()->children()) {
             if (sibling == this || sibling->kind() != GadgetKind::Button) continue;
-            auto* other = static_cast<Button*>(sibling);
-            if (other->buttonKind_ == ButtonKind::Radio) pushButtonOf(other)->setChecked(false);
+            // Check boxes share the kind Button but are not push buttons.
+            auto* other = dynamic_cast<Button*>(sibling);
+            if (other && other->buttonKind_ == ButtonKind::Radio) pushButtonOf(other)->setChecked(false);
         }
     }
 }

@@ -64,6 +64,8 @@ Label* createLabel(const std::string& text, int x, int y, int width, int height,
     if (!parent) return nullptr;
     auto* widget = new QLabel(parent->clientArea());
     widget->setTextFormat(Qt::PlainText);
+    // A label only shows text: clicks go to the controls beneath it.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     Qt::Alignment alignment = Qt::AlignVCenter;
     if (style & LabelCenter) alignment |= Qt::AlignHCenter;
     else if (style & LabelRight) alignment |= Qt::AlignRight;
