@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "platform/events.h"
 #include "platform/localization.h"
@@ -21,6 +22,9 @@ namespace {
 class WindowWidget : public QMainWindow {
 public:
     WindowWidget(QWidget* owner, Qt::WindowFlags flags) : QMainWindow(owner, flags) {
+        // No animated layout: it would resize the client area step by step, each step a
+        // window-size event that lays the sheet out again.
+        setAnimated(false);
         client = new QWidget(this);
         client->installEventFilter(this);
         setCentralWidget(client);
@@ -39,6 +43,8 @@ public:
         int h = 0;
         if (QMenuBar* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) h += bar->sizeHint().height();
         if (QStatusBar* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) h += bar->sizeHint().height();
+        for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!bar->isHidden()) h += bar->sizeHint().height();
         return h;
     }
 
