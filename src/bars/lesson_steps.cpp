@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mdi.h"
 #include "bars/action_io.h"
 #include "bars/drum_pattern.h"
 #include "bars/lessons.h"
@@ -79,7 +80,7 @@ void SaveTyp::VerwendeDiesenTakt(int n) {
     if (step == LektionListe.end()) return;
 
     LektionAktStep = n;
-    // The main window shows the step's bar name (Mdi::PDF_Label = step->Datei) here once it exists.
+    if (Mdi::PDF_Label) Mdi::PDF_Label->setText(step->Datei);  // the export panel names the bar
 
     // A collection name is served from the collection whatever the folder. A bar that cannot be
     // read leaves the bar in use; reading empties the bar first, so it is put back.

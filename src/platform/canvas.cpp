@@ -13,6 +13,17 @@ namespace platform {
 
 namespace {
 constexpr uint32_t Background = 0xFFE8E8E8;  // (232, 232, 232) until something is drawn
+
+// The moment the key was pressed, from the input event's own time stamp where the window system
+// gives one on our clock (X11 stamps events in milliseconds of the monotonic clock), so a busy
+// main thread does not make taps late. A stamp that cannot be on our clock (none, another clock,
+// or more than a second old) leaves the time of arrival.
+int64_t inputTimeUs(quint64 stampMs, int64_t arrivedUs) {
+    if (stampMs == 0) return arrivedUs;
+    const int64_t stampUs = int64_t(stampMs) * 1000;
+    const int64_t age = arrivedUs - stampUs;
+    return age >= 0 && age <= 1000000 ? stampUs : arrivedUs;
+}
 }
 
 class CanvasWidget : public QWidget {
@@ -49,6 +60,7 @@ private:
         event.source = gadget;
         event.data = keyCodeOf(key);
         event.mods = modifiersOf(key->modifiers());
+        event.timeUs = inputTimeUs(key->timestamp(), event.timeUs);
         emitEvent(event);
     }
 };
