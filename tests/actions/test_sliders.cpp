@@ -26,6 +26,7 @@ protected:
         TempoMultiplikator = 1;
         ZeitBasisBerechnen();
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
+        LeseMidiParameter();  // as opening the run does: metronome notes and volume
     }
     static int einstellung(const char* key) { return IniClass::Value("", "MIDI", key); }
 };
