@@ -33,6 +33,7 @@
 #include "practice/tap_marks.h"
 #include "practice/tick_work.h"
 #include "settings/folders.h"
+#include "settings_dialog/forget_dialog.h"
 #include "settings/ini_store.h"
 #include "sound/messages.h"
 #include "sound/midi.h"
@@ -93,15 +94,7 @@ protected:
         fixture::forgetMainWindow();
         LektionenBrowser::Window = nullptr;
         InfoFenster::Window = nullptr;
-        Parameter::Window = nullptr;
-        Parameter::ToolBar = nullptr;
-        for (auto& g : Parameter::Panel) g = nullptr;
-        for (auto& g : Parameter::Slider) g = nullptr;
-        for (auto& g : Parameter::SliderCaption) g = nullptr;
-        for (auto& g : Parameter::TextField) g = nullptr;
-        for (auto& g : Parameter::Button) g = nullptr;
-        for (auto& g : Parameter::ComboBox) g = nullptr;
-        for (auto& g : Parameter::Label) g = nullptr;
+        fixture::forgetSettingsDialog();
         MIDI::Close();
         programmZustand();
         SoundUhr = platform::millisecs;

@@ -13,6 +13,7 @@
 #include "bars/thumbnail_mode.h"
 #include "bars/thumbnails.h"
 #include "bars/user_folders_fixture.h"
+#include "notation/canvas_fixture.h"
 #include "notation/display_elements.h"
 #include "notation/sheet_geometry.h"
 #include "platform/archive.h"
@@ -33,11 +34,7 @@ class Thumbnails : public testhilfe::MitOrdnern {
 protected:
     static void SetUpTestSuite() {
         platform::initPlatform();
-        platform::registerBuiltinArchive();
-        ArchivPfad = platform::ArchivePrefix;
-        LoadCanvasPictures();
-        ASSERT_FALSE(NotenBilder[2].image.empty());  // the notes' pictures are there
-        ASSERT_TRUE(LoadCanvasFonts());
+        ASSERT_NO_FATAL_FAILURE(testhilfe::leinwandBereit());
         LoadGesamtTakte();
         fenster = platform::createWindow("VellumoreGrande", 0, 0, 990, 500, nullptr,
                                          platform::WindowMenu | platform::WindowStatus | platform::WindowHidden);

@@ -17,6 +17,7 @@
 #include "bars/editor_selection.h"
 #include "bars/save_typ.h"
 #include "bars/time_base.h"
+#include "mainwindow/main_window_fixture.h"
 #include "notation/bar_fixture.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
@@ -74,14 +75,7 @@ protected:
 
     void TearDown() override {
         freeGadget(Mdi::Window);
-        Mdi::Window = nullptr;
-        Mdi::ToolBar = nullptr;
-        for (auto& g : Mdi::Button) g = nullptr;
-        for (auto& g : Mdi::Panel) g = nullptr;
-        for (auto& g : Mdi::Slider) g = nullptr;
-        for (auto& g : Mdi::TextField) g = nullptr;
-        for (auto& g : Mdi::ComboBox) g = nullptr;
-        for (auto& g : Mdi::Menus) g = nullptr;
+        fixture::forgetMainWindow();
     }
 
     static void BuildGadgets() {

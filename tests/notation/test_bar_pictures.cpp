@@ -5,6 +5,7 @@
 
 #include "app/pictures.h"
 #include "notation/bar_fixture.h"
+#include "notation/canvas_fixture.h"
 #include "notation/bar_pictures.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
@@ -109,11 +110,7 @@ TEST_F(BarPictureRegion, GrabbedPictureIsOpaqueAndFiltered) {
 class BarPictureOfBar : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        platform::registerBuiltinArchive();
-        ArchivPfad = platform::ArchivePrefix;
-        LoadCanvasPictures();
-        ASSERT_FALSE(NotenBilder[2].image.empty());  // the notes' pictures are there
-        ASSERT_TRUE(LoadCanvasFonts());
+        ASSERT_NO_FATAL_FAILURE(testhilfe::leinwandBereit());
     }
     void SetUp() override {
         grundzustand();

@@ -13,6 +13,7 @@
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
 #include "bars/user_folders_fixture.h"
+#include "notation/canvas_fixture.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
 #include "platform/archive.h"
@@ -168,11 +169,7 @@ TEST_F(ListeningAnswers, RightPlaceClickedAgainCountsAsWrong) {
 class ListeningQuestions : public testhilfe::MitOrdnern {
 protected:
     static void SetUpTestSuite() {
-        platform::registerBuiltinArchive();
-        ArchivPfad = platform::ArchivePrefix;
-        LoadCanvasPictures();
-        ASSERT_FALSE(NotenBilder[2].image.empty());  // the notes' pictures are there
-        ASSERT_TRUE(LoadCanvasFonts());
+        ASSERT_NO_FATAL_FAILURE(testhilfe::leinwandBereit());
         LoadGesamtTakte();
     }
     void SetUp() override {

@@ -8,32 +8,7 @@
 set -uo pipefail
 program="$1"
 build="$2"
-sender="$build/send_wm_delete"
-
-home="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-fail() {
-    echo "FAIL: $*"
-    echo "--- program output ---"
-    grep -v '^ALSA lib' "$home/program.log" 2>/dev/null | tail -40
-    exit 1
-}
-cleanup() {
-    [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null && kill -9 "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$home"
-}
-trap cleanup EXIT
-
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_for() {
-    local limit=$(( $(date +%s) + $1 )); shift
-    until "$@" 2>/dev/null; do
-        [ "$(date +%s)" -ge "$limit" ] && return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "$0")/lib/xvfb.bash"
 
 # The program's visible windows, the main window first (it was mapped first).
 windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
@@ -62,25 +37,12 @@ screenshot() {
     return 0
 }
 
-exec 3> "$home/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_for 20 test -s "$home/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$home/display")"
-wait_for 20 xdpyinfo > /dev/null || fail "X server $DISPLAY does not answer"
-
-(
-    export HOME="$home"
-    unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_MUSIC_DIR
-    export QT_QPA_PLATFORM=xcb
-    exec "$program" > "$home/program.log" 2>&1
-) &
-app_pid=$!
+start_xvfb
+start_program "$program"
 
 data="$home/.local/share/Corvantis/VellumoreGrande"
 wait_for 30 test -e "$data/VellumoreGrande.Ini" || fail "the first start installed nothing"
-main="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)"
+main="$(main_window)"
 [ -n "$main" ] || fail "no main window was mapped"
 sleep 1
 start_mark="$home/start.mark"
@@ -129,14 +91,5 @@ echo "result page: grade word \"$grade\""
 # Its OK closes it; the program goes on until its window is closed, then ends with code 0.
 click "$(dialog)" 550 422
 wait_for 10 dialog_gone || fail "OK did not close the result page"
-"$sender" "$main" || fail "could not send WM_DELETE_WINDOW"
-for _ in $(seq 1 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
-wait "$app_pid"
-code=$?
-app_pid=""
-[ "$code" -eq 0 ] || fail "exit code $code"
+close_and_expect_clean_exit "$build/send_wm_delete" "$main"
 echo "first lesson: passed"

@@ -10,25 +10,11 @@ here="$(cd "$(dirname "$0")" && pwd)"
 tests="$build/tests/test_mainwindow"
 out="$build/main_window_screens"
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$here/lib/xvfb.bash"
 
 [ -x "$tests" ] || fail "no test program $tests"
 
-# An X server on a display number that it picks itself (-displayfd), so parallel runs never clash.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.2; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 
 rm -rf "$out"
 mkdir -p "$out"

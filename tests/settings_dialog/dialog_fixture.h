@@ -30,6 +30,7 @@
 #include "platform/program.h"
 #include "practice/run_state.h"
 #include "settings/settings_fixture.h"
+#include "settings_dialog/forget_dialog.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
 
@@ -99,15 +100,7 @@ protected:
     void TearDown() override {
         platform::removeEmitHook(&DialogTest::dispatch, this);
         if (Parameter::Window) platform::freeGadget(Parameter::Window);
-        Parameter::Window = nullptr;
-        Parameter::ToolBar = nullptr;
-        std::fill(std::begin(Parameter::Panel), std::end(Parameter::Panel), nullptr);
-        std::fill(std::begin(Parameter::Slider), std::end(Parameter::Slider), nullptr);
-        std::fill(std::begin(Parameter::SliderCaption), std::end(Parameter::SliderCaption), nullptr);
-        std::fill(std::begin(Parameter::TextField), std::end(Parameter::TextField), nullptr);
-        std::fill(std::begin(Parameter::Button), std::end(Parameter::Button), nullptr);
-        std::fill(std::begin(Parameter::ComboBox), std::end(Parameter::ComboBox), nullptr);
-        std::fill(std::begin(Parameter::Label), std::end(Parameter::Label), nullptr);
+        fixture::forgetSettingsDialog();
         platform::freeGadget(Mdi::Window);
         Mdi::Window = nullptr;
         MIDI::Close();

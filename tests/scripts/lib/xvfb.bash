@@ -1,0 +1,80 @@
+# Shared parts of the scripted tests that run under an X server of their own. Sourced, not run.
+#
+# Sourcing it makes $home, a temporary folder that is removed on exit together with the X server
+# and the program if they still run. It holds the server's log and, once the program is started,
+# the program's output; start_program uses it as the program's home folder.
+
+home="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+
+# Ends the test as failed; the program's output, if it was started, follows the message.
+fail() {
+    echo "FAIL: $*"
+    if [ -n "$app_pid" ] || [ -e "$home/program.log" ]; then
+        echo "--- program output ---"
+        grep -v '^ALSA lib' "$home/program.log" 2>/dev/null | tail -40
+    fi
+    exit 1
+}
+
+cleanup() {
+    [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null && kill -9 "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$home"
+}
+trap cleanup EXIT
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local limit=$(( $(date +%s) + $1 )); shift
+    until "$@" 2>/dev/null; do
+        [ "$(date +%s)" -ge "$limit" ] && return 1
+        sleep 0.2
+    done
+}
+
+# An X server on a display number that it picks itself (-displayfd), so parallel runs never clash;
+# DISPLAY is set to it once it answers.
+start_xvfb() {
+    exec 3> "$home/display"
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    exec 3>&-
+    wait_for 20 test -s "$home/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$home/display")"
+    wait_for 20 xdpyinfo > /dev/null || fail "X server $DISPLAY does not answer"
+}
+
+# Starts the program $1 as a new user would: $home as the home folder, empty, and no folder
+# settings of our own. Its output goes to $home/program.log; its process id is $app_pid.
+start_program() {
+    (
+        export HOME="$home"
+        unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_MUSIC_DIR
+        export QT_QPA_PLATFORM=xcb
+        exec "$1" > "$home/program.log" 2>&1
+    ) &
+    app_pid=$!
+}
+
+# The program's first visible window (its main window), waiting up to 30 seconds for it.
+main_window() {
+    timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1
+}
+
+# Closes the window $2 as a window manager's close box does (WM_DELETE_WINDOW, sent by the helper
+# program $1) and expects the program to end by itself with exit code 0.
+close_and_expect_clean_exit() {
+    "$1" "$2" || fail "could not send WM_DELETE_WINDOW"
+    for _ in $(seq 1 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
+    local code
+    wait "$app_pid"
+    code=$?
+    app_pid=""
+    [ "$code" -eq 0 ] || fail "exit code $code"
+}
