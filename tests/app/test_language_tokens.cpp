@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_fixture.h"
 #include "platform/localization.h"
 
 namespace fs = std::filesystem;
@@ -83,22 +84,6 @@ std::string decodeWholeFile(const std::string& bytes)
     return utf8;
 }
 
-std::vector<std::string> splitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n' || c == '\0') {
-            lines.push_back(line);
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 struct LanguageFile {
     std::vector<std::string> header;                 // the first two lines
     std::vector<std::string> keys;                   // keys as written, in file order
@@ -109,7 +94,7 @@ LanguageFile parseLanguageFile(const std::string& bytes)
 {
     LanguageFile file;
     std::set<std::string> seen;
-    const std::vector<std::string> lines = splitLines(decodeWholeFile(bytes));
+    const std::vector<std::string> lines = inhalt::zeilenVon(decodeWholeFile(bytes));
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (i < 2) {
