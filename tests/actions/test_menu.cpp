@@ -69,7 +69,9 @@ TEST_F(Menue, EveryCommandDoesItsJobAndNoneCrashes) {
         EXPECT_EQ(sichtbar(InfoFenster::Window), f.offen == Info) << f.tag;
         EXPECT_EQ(sichtbar(Parameter::Window), f.offen == Einstellungen) << f.tag;
         EXPECT_EQ(M::Window->isEnabled(), f.offen == Keins) << f.tag;
-        if (f.offen == Info) EXPECT_EQ(seite(), f.seite) << f.tag;
+        if (f.offen == Info) {
+            EXPECT_EQ(seite(), f.seite) << f.tag;
+        }
         EXPECT_FALSE(exitCode.has_value()) << f.tag;
     }
 

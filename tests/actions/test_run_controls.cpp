@@ -162,7 +162,9 @@ TEST_F(Lauf, ReleasedTheMetronomeStillCarriesTheBarsEndSoTheRunGoesOn) {
     const int64_t start = aktionen::uhr;
     EXPECT_EQ(klicks(), Zaehler);
     for (const SoundTyp& s : SoundTyp::SoundListe)
-        if (s.Kanal == 10) EXPECT_EQ(s.Volume, 1);
+        if (s.Kanal == 10) {
+            EXPECT_EQ(s.Volume, 1);
+        }
     tick(start + MsProTakt - 1);
     tick(start + MsProTakt);
     EXPECT_EQ(TaktOffset, MsProTakt) << "the next bar was queued";

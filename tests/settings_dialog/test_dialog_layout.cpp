@@ -101,9 +101,10 @@ TEST_F(DialogTest, EveryPageIsTidyInEveryLanguage) {
                 for (size_t k = 0; k < mine; ++k) {
                     QWidget* earlier = siblings[k]->widget();
                     EXPECT_FALSE(ink.intersects(inkRect(earlier))) << where << " overlaps " << describe(siblings[k]);
-                    if (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(earlier))
+                    if (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(earlier)) {
                         EXPECT_FALSE(w->geometry().intersects(earlier->geometry()))
                             << where << " lies over " << describe(siblings[k]);
+                    }
                 }
             }
         }
