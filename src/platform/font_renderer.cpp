@@ -35,6 +35,7 @@ struct Glyph {
 struct GlyphSet {
     float ascender = 0, descender = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<uint64_t, float> kerning;  // by pair of code points, pixels
 };
 
 // Next code point of UTF-8 text; a byte that starts no valid sequence stands for itself
@@ -128,6 +129,22 @@ public:
         return set.glyphs.emplace(cp, std::move(g)).first->second;
     }
 
+    // The font's own kerning between two characters ("To", "Te", ...), in pixels of this size.
+    float kerning(GlyphSet& set, float sx, float sy, char32_t left, char32_t right) const {
+        if (!FT_HAS_KERNING(face_)) return 0;
+        const uint64_t key = uint64_t(left) << 32 | uint64_t(right);
+        auto it = set.kerning.find(key);
+        if (it != set.kerning.end()) return it->second;
+        float pixels = 0;
+        const long w = std::lround(double(pixelSize_) * sx * 64.0), h = std::lround(double(pixelSize_) * sy * 64.0);
+        FT_Vector delta{};
+        if (select(w, h) && FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right),
+                                           FT_KERNING_UNFITTED, &delta) == 0)
+            pixels = float(delta.x) / 64.0f;
+        set.kerning.emplace(key, pixels);
+        return pixels;
+    }
+
 private:
     Font(const std::string& bytes, int pixelSize, bool smooth) : bytes_(bytes), pixelSize_(pixelSize), smooth_(smooth) {}
 
@@ -177,8 +194,12 @@ void drawText(const std::string& utf8, float x, float y) {
     const int baseline = detail::pixelOf(y) + int(std::lround(set->ascender));
     const uint32_t rgb = s.rgb(), opacity = s.opacity();
     float pen = x;
+    char32_t previous = 0;
     for (size_t i = 0; i < utf8.size();) {
-        const Glyph& g = s.font->glyph(*set, s.sx, s.sy, nextCodePoint(utf8, i));
+        const char32_t cp = nextCodePoint(utf8, i);
+        if (previous) pen += s.font->kerning(*set, s.sx, s.sy, previous, cp);
+        previous = cp;
+        const Glyph& g = s.font->glyph(*set, s.sx, s.sy, cp);
         const int left = detail::pixelOf(pen) + g.left, top = baseline - g.top;
         switch (s.blend) {
             case Blend::Mask: blitGlyph<Blend::Mask>(*s.target, g, left, top, rgb, opacity); break;
@@ -195,7 +216,13 @@ float textWidth(const std::string& utf8) {
     GlyphSet* set = font->glyphSet(1, 1);
     if (!set) return 0;
     float width = 0;
-    for (size_t i = 0; i < utf8.size();) width += font->glyph(*set, 1, 1, nextCodePoint(utf8, i)).advance;
+    char32_t previous = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t cp = nextCodePoint(utf8, i);
+        if (previous) width += font->kerning(*set, 1, 1, previous, cp);
+        previous = cp;
+        width += font->glyph(*set, 1, 1, cp).advance;
+    }
     return width;
 }
 
