@@ -2,7 +2,6 @@
 
 #include "app/html_pages.h"
 #include "app/mdi.h"
-#include "platform/enter_key.h"
 #include "platform/window_colour.h"
 #include "practice/run_state.h"
 #include "practice/tick_work.h"
@@ -22,7 +21,6 @@ void InfoFenster::FormLoad() {
 
     Button[BUT_OK] = createButton("{{OK}}", 500, 410, 100, 24, Window);
     Button[BUT_OK]->setDefault(true);
-    pressOnEnter(Window, Button[BUT_OK]);
 
     HtmlView = createHtmlView(5, 5, 630, 390, Window);
     HtmlView->setLayout(Edge::Aligned, Edge::Aligned, Edge::Aligned, Edge::Aligned);

@@ -4,7 +4,6 @@
 #include "app/lesson_list.h"
 #include "app/mdi.h"
 #include "platform/panel.h"
-#include "platform/enter_key.h"
 #include "platform/window_colour.h"
 #include "practice/run_state.h"
 #include "settings/folders.h"
@@ -36,7 +35,6 @@ void LektionenBrowser::FormLoad() {
 
     Button[BUT_OK] = createButton("{{OK}}", 700, 410, 100, 24, Window);
     Button[BUT_OK]->setDefault(true);
-    pressOnEnter(Window, Button[BUT_OK]);
 
     HtmlView = createHtmlView(385, 5, 430, 390, Window);
 

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/enter_key.h"
 #include "platform/events.h"
 #include "platform/qt_gadget.h"
 
@@ -57,6 +58,13 @@ void Button::setPicture(const Image& picture) {
 void Button::setDefault(bool on) {
     pushButtonOf(this)->setDefault(on);
     pushButtonOf(this)->setAutoDefault(on);
+    // Qt honours a default button only inside a dialog; our windows catch the key themselves.
+    if (on && !pressedOnEnter_) {
+        if (auto* window = dynamic_cast<Window*>(this->window())) {
+            pressOnEnter(window, this);
+            pressedOnEnter_ = true;
+        }
+    }
 }
 
 void Button::showText(const std::string& localized) {

@@ -34,6 +34,7 @@ private:
 
     ButtonKind buttonKind_;
     Image picture_;
+    bool pressedOnEnter_ = false;
 };
 
 Button* createButton(const std::string& text, int x, int y, int width, int height, Gadget* parent,

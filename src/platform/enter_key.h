@@ -7,6 +7,7 @@
 namespace platform {
 
 // From now on Enter (either key) in the window clicks the button while it is shown and enabled.
+// Button::setDefault does this for a window's default button.
 void pressOnEnter(Window* window, Button* button);
 
 }  // namespace platform
