@@ -59,7 +59,9 @@ TEST_F(MainWindow, DrumInstrumentsAreOfferedUpToTheFirstEmptyNameAndAtMost49) {
         build();
         const platform::ComboBox* box = M::ComboBox[M::COMBO_INSTR];
         EXPECT_EQ(box->itemCount(), c.items) << "first empty " << c.firstEmpty;
-        if (c.items > 0) EXPECT_EQ(box->itemText(c.items - 1), "Drum " + std::to_string(35 + c.items - 1));
+        if (c.items > 0) {
+            EXPECT_EQ(box->itemText(c.items - 1), "Drum " + std::to_string(35 + c.items - 1));
+        }
         freeGadget(M::Window);
         fixture::forgetMainWindow();
     }

@@ -23,7 +23,9 @@ TEST(ElementPictures, ButtonPicturesAndTrafficLightsFillTheirSlotsAndNoOthers) {
         EXPECT_EQ(ButtonBilder[s.slot].height, s.height) << "slot " << s.slot;
     }
     for (int slot = 0; slot < ButtonBilderAnzahl; ++slot)
-        if (!filled.count(slot)) EXPECT_TRUE(ButtonBilder[slot].empty()) << "slot " << slot << " stays empty";
+        if (!filled.count(slot)) {
+            EXPECT_TRUE(ButtonBilder[slot].empty()) << "slot " << slot << " stays empty";
+        }
     for (const platform::Image& ampel : AmpelBilder) {
         EXPECT_EQ(ampel.width, 40);
         EXPECT_EQ(ampel.height, 100);

@@ -221,7 +221,9 @@ TEST_F(ModeSwitch, EditorsAndViewsShowTheirPanelAndCloseIntoIdle) {
         EXPECT_EQ(SpielMode, f.mode);
         EXPECT_EQ(TaktSichtbar, 1);
         EXPECT_TRUE(gezeigt(f.panel));
-        if (f.hoehe) EXPECT_EQ(PanelHoehe, f.hoehe);
+        if (f.hoehe) {
+            EXPECT_EQ(PanelHoehe, f.hoehe);
+        }
         EXPECT_EQ(nutzbareWerkzeuge(), f.werkzeuge);
         EXPECT_TRUE(menue(M::MENU_CLOSE));
         EXPECT_FALSE(menue(M::MENU_START));
