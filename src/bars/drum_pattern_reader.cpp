@@ -2,7 +2,7 @@
 #include "bars/drum_pattern.h"
 
 #include "app/drum_editor.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "platform/text_convert.h"
 #include "platform/text_stream.h"
 #include "settings/ini_store.h"
@@ -32,15 +32,13 @@ void paramLesen(const std::string& zeile, int flag) {
     if (flag != 1) return;
 
     if (mitMetrum) {
-        Nenner = N;
-        Zaehler = Z;
+        ZeitBasis.Nenner = N;
+        ZeitBasis.Zaehler = Z;
     }
-    if (T > 0) Tempo = float(T);
-    if (Tempo <= 0.0f || Nenner <= 0) return;
-    TempoMultiplikator = 1.0f - float(IniClass::Value("", "MIDI", "TempoFaktor")) * 0.01f;
-    MsProTick = TempoMultiplikator * (2500.0f / Tempo);
-    MsProSchlag = float(96 / Nenner) * MsProTick;
-    MsProTakt = int(MsProSchlag * float(Zaehler));
+    if (T > 0) ZeitBasis.Tempo = float(T);
+    if (ZeitBasis.Tempo <= 0.0f || ZeitBasis.Nenner <= 0) return;
+    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor"));
+    ZeitBasisBerechnen();
 }
 
 void instrLesen(const std::string& zeile) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/sheet_geometry.h"
 
 PosTyp PosTyp::PosFeld[PosTyp::FeldGroesse];

@@ -85,15 +85,15 @@ void pruefeGenommenenTakt(const std::string& wo) {
     ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << "malformed Note line in " << wo;
     EXPECT_FALSE(BildElement::BildListe.empty()) << wo << " was not laid out";
 
-    const int laenge = Zaehler * 96 / Nenner;
-    EXPECT_EQ(Zaehler * 96 % Nenner, 0) << wo;
+    const int laenge = ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
+    EXPECT_EQ(ZeitBasis.Zaehler * 96 % ZeitBasis.Nenner, 0) << wo;
     EXPECT_LE(laenge, 192) << wo;
-    EXPECT_TRUE(Raster > 0 && laenge % Raster == 0 && Raster % (96 / Nenner) == 0)
-        << "beam unit " << Raster << " does not fit " << wo;
-    EXPECT_TRUE(Tempo >= 40 && Tempo <= 160) << wo;
-    EXPECT_EQ(SaveTyp::SindZweiSysteme(), ZweiSysteme) << "staff flag of " << wo;
+    EXPECT_TRUE(ZeitBasis.Raster > 0 && laenge % ZeitBasis.Raster == 0 && ZeitBasis.Raster % (96 / ZeitBasis.Nenner) == 0)
+        << "beam unit " << ZeitBasis.Raster << " does not fit " << wo;
+    EXPECT_TRUE(ZeitBasis.Tempo >= 40 && ZeitBasis.Tempo <= 160) << wo;
+    EXPECT_EQ(SaveTyp::SindZweiSysteme(), ZeitBasis.ZweiSysteme) << "staff flag of " << wo;
 
-    for (int system = 1; system <= 1 + ZweiSysteme; ++system) {
+    for (int system = 1; system <= 1 + ZeitBasis.ZweiSysteme; ++system) {
         int ende = 0;
         const Note* vorige = nullptr;
         for (const Note& note : noten) {
@@ -102,7 +102,7 @@ void pruefeGenommenenTakt(const std::string& wo) {
             EXPECT_GT(note.laenge, 0) << wo;
             EXPECT_TRUE(note.art == 1 || note.art == 2) << wo;
             EXPECT_TRUE(note.linie >= 0 && note.linie <= 5) << wo;
-            if (ZweiTakte == 1) {
+            if (ZeitBasis.ZweiTakte == 1) {
                 EXPECT_FALSE(note.pos < laenge / 2 && note.pos + note.laenge > laenge / 2)
                     << "a value crosses the middle of " << wo;
             }
@@ -143,8 +143,8 @@ TEST(ShippedCollection, AdjustmentBar) {
     inhalt::bereit();
     ASSERT_EQ(SaveTyp::LoadTaktFromKlartext("/anywhere/Takt0000999.tkt"), 1);
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|8");
-    EXPECT_EQ(Tempo, 80.0f);
-    EXPECT_EQ(ZweiSysteme, 0);
+    EXPECT_EQ(ZeitBasis.Tempo, 80.0f);
+    EXPECT_EQ(ZeitBasis.ZweiSysteme, 0);
     std::vector<Note> noten;
     ASSERT_TRUE(inhalt::notenDesTaktes(noten));
     ASSERT_EQ(noten.size(), 8u);
@@ -169,7 +169,7 @@ TEST(ShippedCollection, CoversTheCurriculum) {
     };
     auto metrum = [](int nenner, int zaehler, int doppel) {
         return [=](const std::vector<Note>&) {
-            return Nenner == nenner && Zaehler == zaehler && ZweiTakte == doppel;
+            return ZeitBasis.Nenner == nenner && ZeitBasis.Zaehler == zaehler && ZeitBasis.ZweiTakte == doppel;
         };
     };
     const std::vector<Merkmal> merkmale = {
@@ -189,7 +189,7 @@ TEST(ShippedCollection, CoversTheCurriculum) {
         {"5/4", metrum(4, 5, 0)}, {"6/8", metrum(8, 6, 0)}, {"12/8", metrum(8, 12, 0)},
         {"double 4/4", metrum(4, 8, 1)}, {"double 3/4", metrum(4, 6, 1)},
         {"double 2/4", metrum(4, 4, 1)}, {"double 6/8", metrum(8, 12, 1)},
-        {"two staves", [](const std::vector<Note>&) { return ZweiSysteme == 1; }},
+        {"two staves", [](const std::vector<Note>&) { return ZeitBasis.ZweiSysteme == 1; }},
     };
     std::vector<int> gefunden(merkmale.size(), 0);
     for (int n : taktNummern()) {

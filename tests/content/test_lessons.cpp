@@ -55,10 +55,10 @@ std::vector<unsigned> zeichen(const std::string& s) {
 
 // The pattern that a step without a drum name gets in a bar of this metre.
 std::string standardMuster() {
-    if (Nenner != 4) return "";
-    if (Zaehler == 2 || Zaehler == 8) return "4beat.drm";
-    if (Zaehler == 6) return "3beat.drm";
-    return std::to_string(Zaehler) + "beat.drm";
+    if (ZeitBasis.Nenner != 4) return "";
+    if (ZeitBasis.Zaehler == 2 || ZeitBasis.Zaehler == 8) return "4beat.drm";
+    if (ZeitBasis.Zaehler == 6) return "3beat.drm";
+    return std::to_string(ZeitBasis.Zaehler) + "beat.drm";
 }
 
 }  // namespace
@@ -135,11 +135,11 @@ TEST(ShippedLessons, StepsNameBarsThatLoadAndDrumsThatAreInstalled) {
             SaveTyp::TaktName.clear();
             SaveTyp::VerwendeDiesenTakt(step.Nr);
             ASSERT_EQ(SaveTyp::TaktName, step.Datei) << wo << ": the bar did not load";
-            const int laenge = Zaehler * 96 / Nenner;
+            const int laenge = ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
 
             if (step.Tempo1 > 0) {
                 EXPECT_TRUE(step.Tempo1 >= 40 && step.Tempo1 <= step.Tempo2 && step.Tempo2 <= 180) << wo;
-                EXPECT_TRUE(Tempo >= step.Tempo1 && Tempo <= step.Tempo2) << wo;
+                EXPECT_TRUE(ZeitBasis.Tempo >= step.Tempo1 && ZeitBasis.Tempo <= step.Tempo2) << wo;
             } else {
                 EXPECT_TRUE(istListenLektion(lektion)) << wo << ": no tempo range";
             }
