@@ -60,7 +60,7 @@ std::string targetOf(const std::string& path) {
 }
 
 void trace(const char* what, const std::string& path, int error) {
-    std::fprintf(stderr, "Cannot write %s: %s (%s)\n", path.c_str(), what, std::strerror(error));
+    std::printf("Cannot write %s: %s (%s)\n", path.c_str(), what, std::strerror(error));
 }
 
 // Makes the rename durable; a folder that cannot be synced changes nothing about the result.
