@@ -13,6 +13,9 @@ inline constexpr const char* TaktNichtGespeichert = "Takt wurde nicht gespeicher
 inline constexpr const char* DrumSpeichern = "Aktion jetzt Drum-Pattern speichern.";
 inline constexpr const char* DrumNichtGespeichert = "Drum-Pattern wurde nicht gespeichert!";
 inline constexpr const char* Gespeichert = "'[*]' gespeichert!";
+// A chosen file that could not be written (a full disk, a folder we may not write); the old file
+// of that name is kept as it was.
+inline constexpr const char* NichtGespeichert = "'[*]' wurde nicht gespeichert!";
 inline constexpr const char* UebungGespeichert = "{{Exercise saved as '[*]'}}.";
 inline constexpr const char* UebungNichtGespeichert = "Übung '[*]' wurde nicht gespeichert!";
 inline constexpr const char* UebungOhneSchritte = "Die Übung hat keine Schritte!";

@@ -3,8 +3,9 @@
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
 #include <vector>
+
+#include "platform/safe_file.h"
 
 namespace platform {
 
@@ -65,9 +66,7 @@ bool encodePng(const Image& image, std::string& bytes) {
 bool savePng(const Image& image, const std::string& path) {
     std::string bytes;
     if (!encodePng(image, bytes)) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(file.flush());
+    return writeFileSafely(path, bytes);
 }
 
 }  // namespace platform

@@ -158,7 +158,7 @@ TEST_F(DrumPatterns, TheSaveAction) {
     EXPECT_EQ(fixture::readBytes(ziel).substr(0, 6), "Param ");
 
     SaveDrumPatternAction(aktDatei, [&](const std::string&) { return DatenPfad + "fehlt/x.drm"; });
-    EXPECT_EQ(LetzterStatus(), "Drum-Pattern wurde nicht gespeichert!");
+    EXPECT_EQ(LetzterStatus(), "'" + DatenPfad + "fehlt/x.drm' wurde nicht gespeichert!");
 }
 
 }  // namespace
