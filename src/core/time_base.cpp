@@ -2,11 +2,19 @@
 
 ZeitBasisTyp ZeitBasis;
 
+bool MetrumNutzbar(long long nenner, long long zaehler) {
+    if (nenner <= 0 || nenner > 96 || zaehler <= 0 || zaehler > MaxTaktLaenge) return false;
+    const long long laenge = zaehler * 96 / nenner;
+    return laenge >= 1 && laenge <= MaxTaktLaenge;
+}
+
+bool TempoNutzbar(long long tempo) { return tempo >= 1 && tempo <= MaxTempo; }
+
 int TaktLaenge() {
     if (ZeitBasis.Nenner <= 0) return 0;
-    int t = ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
+    const long long t = (long long)ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
     if (t < 0) return 0;
-    return t > MaxTaktLaenge ? MaxTaktLaenge : t;
+    return t > MaxTaktLaenge ? MaxTaktLaenge : int(t);
 }
 
 float TempoMultiplikatorVon(int tempoFaktor) { return 1.0f - float(tempoFaktor) * 0.01f; }

@@ -13,6 +13,7 @@
 #include "platform/program.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
+#include "practice/listening_exercise.h"
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
 #include "window_driver.h"
@@ -58,6 +59,7 @@ protected:
         Mdi::Window = nullptr;
         LektionenBrowser::Window = nullptr;
         InfoFenster::Window = nullptr;
+        HoerLektionsSeite = nullptr;  // installed by the info window
         SoundUhr = alteUhr;
         Lauf.SpielMode = Modus::Leer;
         Lauf.SpielLaeuft = 0;

@@ -14,6 +14,7 @@
 #include "notation/sheet_geometry.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
+#include "practice/listening_exercise.h"
 #include "run_fixture.h"
 
 using M = Mdi;
@@ -47,6 +48,7 @@ protected:
     void TearDown() override {
         if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
         InfoFenster::Window = nullptr;
+        HoerLektionsSeite = nullptr;  // installed by the info window
         platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
     }
