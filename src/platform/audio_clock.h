@@ -48,7 +48,7 @@ public:
     // A wake-up that differs from the line by more than this (the earliest of a window of
     // cycles, twice in a row) is a stall; a device time by more than kDeviceJumpMicros.
     static constexpr double kStallMicros = 2000;
-    static constexpr double kDeviceJumpMicros = 1000;
+    static constexpr double kDeviceJumpMicros = 10000;
 
 private:
     void anchor(int64_t frame, double micros);
