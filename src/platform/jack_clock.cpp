@@ -14,7 +14,7 @@ int64_t steadyNanos() {
 
 }  // namespace
 
-int64_t jackToProgramMicros(uint64_t jackMicros) {
+int64_t jackClockOffsetNanos() {
     // Our clock read on both sides of JACK's; of three tries the one with the narrowest gap
     // (a try that was preempted between the reads has a wide one).
     int64_t bestGap = INT64_MAX, offsetNanos = 0;
@@ -27,6 +27,10 @@ int64_t jackToProgramMicros(uint64_t jackMicros) {
             offsetNanos = before + (after - before) / 2 - jack * 1000;
         }
     }
+    return offsetNanos;
+}
+
+int64_t jackToProgramMicros(uint64_t jackMicros, int64_t offsetNanos) {
     return (int64_t(jackMicros) * 1000 + offsetNanos) / 1000;
 }
 

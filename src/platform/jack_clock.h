@@ -8,7 +8,13 @@
 
 namespace platform {
 
-// A time of JACK's clock (microseconds) on the program's clock (microseconds, as microsecs()).
-int64_t jackToProgramMicros(uint64_t jackMicros);
+// Our clock less JACK's, now, in nanoseconds.
+int64_t jackClockOffsetNanos();
+// A time of JACK's clock (microseconds) on the program's clock (microseconds, as microsecs()),
+// with an offset measured just before (times converted with one offset keep their order).
+int64_t jackToProgramMicros(uint64_t jackMicros, int64_t offsetNanos);
+inline int64_t jackToProgramMicros(uint64_t jackMicros) {
+    return jackToProgramMicros(jackMicros, jackClockOffsetNanos());
+}
 
 }  // namespace platform
