@@ -41,13 +41,20 @@ void EndTheProgram() {
     platform::endProgram(0);
 }
 
-// Before every menu command, whatever it is: the run stops and the editors start empty.
-void StopBeforeMenuCommand() {
+// In the drum editor, saving the pattern and opening another one (a cancel keeps the old) work on
+// the pattern it shows; every other command there leaves the editor.
+bool KeepsTheDrumPattern(int tag) {
+    return SpielMode == 10 && (tag == Mdi::MENU_SAVE || tag == Mdi::MENU_OPEN);
+}
+
+// Before every menu command, whatever it is: the run stops and the editors start empty, except
+// that the drum editor keeps the pattern it shows for a command that stays with it.
+void StopBeforeMenuCommand(int tag) {
     SoundTyp::ResetListe(platform::millisecs(), 0);  // queued tones go; the time base restarts now
     SpielLaeuft = 0;                                 // no further taps
     SchussTyp::ResetListe();                         // tap marks and expectations cleared
     PosTyp::ResetFeld();
-    ResetDrumGrid();                                 // the drum pattern and its grid
+    if (!KeepsTheDrumPattern(tag)) ResetDrumGrid();  // the drum pattern and its grid
 }
 
 }  // namespace
@@ -115,7 +122,7 @@ void TMyApp::OnEvent(Event* event) {
         CloseApp(event);
         break;
     case EventKind::MenuAction:
-        StopBeforeMenuCommand();
+        StopBeforeMenuCommand(event->data);
         Mdi::MenuAction(event->data);  // the tag of the chosen item
         break;
     default:  // key repeat and anything else: nothing

@@ -8,6 +8,7 @@
 
 #include "app/load_graphics.h"
 #include "app/page_placeholders.h"
+#include "bars/action_io.h"
 #include "platform/files.h"
 #include "platform/localization.h"
 #include "platform/text_stream.h"
@@ -23,6 +24,13 @@ std::string klein(std::string text) {
 // Written after the line that opens the head, unless the template declares its encoding itself.
 constexpr const char* Zeichensatz = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
 
+// A page that could not be written keeps its old version, which the window would show as if it
+// were new: the status line says so.
+void SeiteNichtGeschrieben(const std::string& pfad) {
+    std::fprintf(stderr, "Page %s cannot be written\n", pfad.c_str());
+    ZeigeStatus(statustext::NichtGespeichert, pfad);
+}
+
 // The page from the template, each line passed through zeile, in one pass.
 bool SchreibeSeite(const std::string& vorlage, const std::string& seite,
                    const std::function<std::string(const std::string&)>& zeile) {
@@ -37,7 +45,7 @@ bool SchreibeSeite(const std::string& vorlage, const std::string& seite,
     const std::string pfad = ApiClass::AppPfad() + seite;
     platform::TextStream out;
     if (!out.openWrite(pfad, platform::TextEncoding::Utf8)) {
-        std::fprintf(stderr, "Page %s cannot be written\n", pfad.c_str());
+        SeiteNichtGeschrieben(pfad);
         return false;
     }
     bool ok = true;
@@ -50,7 +58,7 @@ bool SchreibeSeite(const std::string& vorlage, const std::string& seite,
         }
     }
     ok = out.close() && ok;
-    if (!ok) std::fprintf(stderr, "Page %s cannot be written\n", pfad.c_str());
+    if (!ok) SeiteNichtGeschrieben(pfad);
     return ok;
 }
 
@@ -73,5 +81,8 @@ int CopyLanguageHtml(const std::string& name) {
     if (AktSprache < 0 || AktSprache > 2) return 0;
     const std::string quelle = ArchivPfad + name + endungen[AktSprache];
     if (!platform::fileExists(quelle)) return 0;
-    return platform::copyFile(quelle, ApiClass::AppPfad() + name) ? 1 : 0;
+    const std::string ziel = ApiClass::AppPfad() + name;
+    if (platform::copyFile(quelle, ziel)) return 1;
+    SeiteNichtGeschrieben(ziel);
+    return 0;
 }

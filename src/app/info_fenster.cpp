@@ -3,6 +3,7 @@
 #include "app/html_pages.h"
 #include "app/mdi.h"
 #include "platform/window_colour.h"
+#include "practice/listening_exercise.h"
 #include "practice/run_state.h"
 #include "practice/tick_work.h"
 #include "settings/folders.h"
@@ -24,6 +25,9 @@ void InfoFenster::FormLoad() {
 
     HtmlView = createHtmlView(5, 5, 630, 390, Window);
     HtmlView->setLayout(Edge::Aligned, Edge::Aligned, Edge::Aligned, Edge::Aligned);
+
+    // The listening exercise shows its lesson's page here, as a practice run does.
+    HoerLektionsSeite = ZeigeLektion;
 }
 
 void InfoFenster::Zeige(const std::string& seite) {

@@ -18,7 +18,8 @@ struct InfoFenster {
     static platform::Button* Button[3];  // only BUT_OK is created
     static platform::HtmlView* HtmlView;
 
-    // Builds the window, hidden, owned by the main window; once at start-up.
+    // Builds the window, hidden, owned by the main window, once at start-up, and installs it as the
+    // listening exercise's way of showing its lesson page.
     static void FormLoad();
 
     // Shows the window over the disabled main window with the page of that name in the data

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/date_text.h"
 #include "platform/localization.h"
+#include "platform/message_box.h"
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -29,6 +30,15 @@ void MakeSettingsLanguageCurrent() {
     AktSprache = IniClass::Value("", "Allgemein", "Sprache");
     if (AktSprache < 0 || AktSprache > 2) AktSprache = 0;
     platform::setCurrentLanguage(&Sprachen[AktSprache]);
+}
+
+void MeldungenEinrichten() {
+    platform::setAppTitle("VellumoreGrande");
+    // A settings or list file that cannot be written ends the program: the user learns which
+    // file before it ends; the old file is still there as it was.
+    SetzeSchreibFehlerZiel([](const std::string& pfad) {
+        platform::notify("Die Datei '" + pfad + "' kann nicht geschrieben werden. Das Programm wird beendet.");
+    });
 }
 
 void InstallAndStampStart() {
@@ -54,8 +64,8 @@ void MainProgram() {
 
     // 3. The shared tables and lists are created with their modules, at their full size.
 
-    // 4. The caption of every message box.
-    platform::setAppTitle("VellumoreGrande");
+    // 4. The caption of every message box, and the box for a file that cannot be written.
+    MeldungenEinrichten();
 
     // 5.
     platform::seedRandom(uint32_t(platform::millisecs()));

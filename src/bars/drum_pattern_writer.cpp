@@ -34,6 +34,9 @@ void SaveDrumPatternAction(std::string& aktDatei, const DateiFrage& frage) {
     ZeigeStatus(statustext::DrumNichtGespeichert);
     if (aktDatei.empty()) return;
     // In the drum editor the list is made from the grid before this action runs.
-    if (!DrumPatternSchreiben(aktDatei)) return;  // "not saved" stays in the status line
+    if (!DrumPatternSchreiben(aktDatei)) {
+        ZeigeStatus(statustext::NichtGespeichert, aktDatei);
+        return;
+    }
     ZeigeStatus(statustext::Gespeichert, aktDatei);
 }

@@ -1,5 +1,7 @@
 // Choosing the next step of a lesson and using a step: its bar, tempo and drum pattern.
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,14 @@ struct TaktText {
     }
 };
 
+// A drum name that names a pattern file; texts such as "ohne Schlagzeug" mean no drums.
+bool NenntDrumDatei(const std::string& drum) {
+    if (drum.size() < 4) return false;
+    std::string endung = drum.substr(drum.size() - 4);
+    for (char& c : endung) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return endung == ".drm";
+}
+
 }  // namespace
 
 void SaveTyp::VerwendeIrgendeinenTakt() {
@@ -84,22 +94,40 @@ void SaveTyp::VerwendeDiesenTakt(int n) {
 
     // A collection name is served from the collection whatever the folder. A bar that cannot be
     // read leaves the bar in use; reading empties the bar first, so it is put back.
+    // What the step names but cannot be read is said in the status line; the run goes on.
+    std::string nichtLesbar;
+    auto melde = [&](std::string text, const std::string& datei) {
+        text.replace(text.find("[*]"), 3, datei);
+        nichtLesbar += (nichtLesbar.empty() ? "" : " ") + text;
+    };
     const TaktText vorher = TaktText::merken();
     if (LoadTaktFromKlartext(TaktPfad + step->Datei) != 1) {
+        melde(statustext::TaktNichtLesbar, step->Datei);
         vorher.zuruecklegen();
         NimmTakt();
     }
 
     if (step->Tempo1 > 0) {
-        // Either end may be the larger; a range without a usable upper end is its lower end.
+        // Either end may be the larger; a range without a usable upper end is its lower end. A
+        // tempo no bar can be played at keeps the bar's own.
         int tempo = step->Tempo1;
-        if (step->Tempo2 > 0 && step->Tempo2 != step->Tempo1) tempo = platform::randInt(step->Tempo1, step->Tempo2);
-        Tempo = float(tempo);
-        ZeitBasisBerechnen();
+        if (TempoNutzbar(step->Tempo2) && step->Tempo2 != step->Tempo1)
+            tempo = platform::randInt(step->Tempo1, step->Tempo2);
+        if (TempoNutzbar(tempo)) {
+            Tempo = float(tempo);
+            ZeitBasisBerechnen();
+        } else {
+            std::printf("VerwendeDiesenTakt: tempo %d of step %d ignored\n", tempo, n);
+        }
     }
 
-    if (SpielLaeuft != 1) return;
-
-    if (step->Drum.empty()) step->Drum = standardDrum();
-    if (!step->Drum.empty() && ApiClass::FileExists(DatenPfad + step->Drum)) LoadDrumPattern(DatenPfad + step->Drum, 0);
+    if (SpielLaeuft == 1) {
+        const bool eigenerName = !step->Drum.empty();
+        if (step->Drum.empty()) step->Drum = standardDrum();
+        if (!step->Drum.empty() && ApiClass::FileExists(DatenPfad + step->Drum))
+            LoadDrumPattern(DatenPfad + step->Drum, 0);
+        else if (eigenerName && NenntDrumDatei(step->Drum))
+            melde(statustext::DrumNichtLesbar, step->Drum);
+    }
+    if (!nichtLesbar.empty()) ZeigeStatus("[*]", nichtLesbar);
 }

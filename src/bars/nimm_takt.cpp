@@ -25,8 +25,7 @@ void metrumLesen(const std::string& wert) {
     int nenner = platform::textToInt(wert);
     int zweiTakte = wert.size() > 2 ? platform::textToInt(wert.substr(2, 1)) : 0;
     int zaehler = wert.size() > 4 ? platform::textToInt(wert.substr(4)) : 0;
-    const long long laenge = nenner > 0 ? (long long)zaehler * 96 / nenner : 0;
-    if (nenner <= 0 || nenner > 96 || zaehler <= 0 || laenge < 1 || laenge > MaxTaktLaenge) {
+    if (!MetrumNutzbar(nenner, zaehler)) {
         std::fprintf(stderr, "NimmTakt: metre \"%s\" refused\n", wert.c_str());
         return;
     }
@@ -36,7 +35,7 @@ void metrumLesen(const std::string& wert) {
 }
 
 // "Raster=" G|T|S: grid unit, tempo (whole quarter notes per minute), two-staff flag. A tempo
-// outside 1 to 2000 keeps the previous one (no bar could be timed with it).
+// outside 1 to MaxTempo keeps the previous one (no bar could be timed with it).
 void rasterLesen(const std::string& wert) {
     std::string feld[3];
     int n = 0;
@@ -49,7 +48,7 @@ void rasterLesen(const std::string& wert) {
     }
     Raster = platform::textToInt(feld[0]);
     int tempo = platform::textToInt(feld[1]);
-    if (tempo > 0 && tempo <= 2000)
+    if (TempoNutzbar(tempo))
         Tempo = float(tempo);
     else
         std::fprintf(stderr, "NimmTakt: tempo \"%s\" refused\n", feld[1].c_str());

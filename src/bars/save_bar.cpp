@@ -71,7 +71,11 @@ void SaveTyp::SaveTaktKlarText(std::string& aktDatei, const DateiFrage& frage) {
             return;
         }
     }
-    if (!TaktDateiSchreiben(aktDatei)) return;  // "not saved" stays in the status line
+    if (!TaktDateiSchreiben(aktDatei)) {
+        ZeigeStatus(statustext::NichtGespeichert, aktDatei);
+        if (autoName) aktDatei = TaktPfad + "AUTO.TKT";
+        return;
+    }
     if (autoName) {
         // The next search starts after the number just used.
         ++LastFreeNumber;

@@ -30,7 +30,7 @@ bool metrumPasst(const std::string& wert, const Kriterien& k) {
     const int zweiTakte = wert.size() > 2 ? platform::textToInt(wert.substr(2, 1)) : 0;
     const int zaehler = wert.size() > 4 ? platform::textToInt(wert.substr(4)) : 0;
     // The metre stays set, as after taking a bar, when the grid can hold it.
-    if (nenner > 0 && zaehler > 0 && zaehler * 96 / nenner >= 1 && zaehler * 96 / nenner <= MaxTaktLaenge) {
+    if (MetrumNutzbar(nenner, zaehler)) {
         Nenner = nenner;
         Zaehler = zaehler;
         ZweiTakte = zweiTakte;

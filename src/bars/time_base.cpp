@@ -11,11 +11,19 @@ float MsProTick = 0.0f;
 float MsProSchlag = 0.0f;
 int MsProTakt = 0;
 
+bool MetrumNutzbar(long long nenner, long long zaehler) {
+    if (nenner <= 0 || nenner > 96 || zaehler <= 0 || zaehler > MaxTaktLaenge) return false;
+    const long long laenge = zaehler * 96 / nenner;
+    return laenge >= 1 && laenge <= MaxTaktLaenge;
+}
+
+bool TempoNutzbar(long long tempo) { return tempo >= 1 && tempo <= MaxTempo; }
+
 int TaktLaenge() {
     if (Nenner <= 0) return 0;
-    int t = Zaehler * 96 / Nenner;
+    const long long t = (long long)Zaehler * 96 / Nenner;
     if (t < 0) return 0;
-    return t > MaxTaktLaenge ? MaxTaktLaenge : t;
+    return t > MaxTaktLaenge ? MaxTaktLaenge : int(t);
 }
 
 void ZeitBasisBerechnen() {

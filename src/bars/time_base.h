@@ -17,6 +17,15 @@ extern int MsProTakt;
 // Highest bar length the position grid can hold (200 slots, cleared up to five past the end).
 constexpr int MaxTaktLaenge = 194;
 
+// Highest tempo in quarter notes per minute that a bar or drum pattern may bring.
+constexpr int MaxTempo = 2000;
+
+// A metre the grid can hold: a denominator of 1 to 96 (a beat of at least one tick) and a bar of
+// 1 to MaxTaktLaenge ticks. Computed wide, so no numerator overflows.
+bool MetrumNutzbar(long long nenner, long long zaehler);
+// A tempo from 1 to MaxTempo.
+bool TempoNutzbar(long long tempo);
+
 // The bar's length in ticks, Zaehler * 96 / Nenner, kept within 0 .. MaxTaktLaenge so that no
 // walk over the grid leaves it (0 for a denominator of 0 or less).
 int TaktLaenge();

@@ -14,6 +14,7 @@
 #include "platform/archive_entries.h"
 #include "platform/file_names.h"
 #include "platform/program_path.h"
+#include "platform/safe_file.h"
 
 namespace fs = std::filesystem;
 
@@ -90,14 +91,7 @@ bool readFileBytes(const std::string& path, std::string& bytes) {
     return true;
 }
 
-bool writeFileBytes(const std::string& path, const std::string& bytes) {
-    if (path.empty() || isArchivePath(path)) return false;
-    std::ofstream out(findFileName(path), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-}
+bool writeFileBytes(const std::string& path, const std::string& bytes) { return writeFileSafely(path, bytes); }
 
 bool fileExists(const std::string& path) {
     if (isArchivePath(path)) return archiveEntryExists(entryName(path));

@@ -8,13 +8,15 @@ namespace platform {
 
 // Whole file as raw bytes; false when it cannot be opened (disk or archive).
 bool readFileBytes(const std::string& path, std::string& bytes);
-// Creates or replaces the file; false when it cannot be written.
+// Creates or replaces the file safely (safe_file.h); false when it cannot be written, and then
+// an old file of that name is left as it was.
 bool writeFileBytes(const std::string& path, const std::string& bytes);
 // 1 when the path can be opened for reading (disk or archive), else 0.
 bool fileExists(const std::string& path);
 // Creates the folder with all missing parents; false when that fails.
 bool createFolder(const std::string& path);
-// Copies a file (the source may be an archive path), replacing the target; false on failure.
+// Copies a file (the source may be an archive path), replacing the target as writeFileBytes
+// does; false on failure.
 bool copyFile(const std::string& from, const std::string& to);
 // Names in a folder in the order the file system returns them, without "." and "..".
 std::vector<std::string> listFolder(const std::string& path);

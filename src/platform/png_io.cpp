@@ -2,9 +2,12 @@
 
 #include <png.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <vector>
+
+#include "platform/safe_file.h"
 
 namespace platform {
 
@@ -17,7 +20,12 @@ bool decodePng(const std::string& bytes, Image& out) {
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    if (png.width == 0 || png.height == 0 || png.width > 32768 || png.height > 32768) {
+    // The header's size decides what is allocated, before a single pixel is read: a few bytes
+    // must not claim gigabytes.
+    const uint64_t pixels = uint64_t(png.width) * png.height;
+    if (png.width == 0 || png.height == 0 || png.width > MaxPngSide || png.height > MaxPngSide ||
+        pixels > MaxPngPixels) {
+        std::printf("PNG of %u x %u pixels refused\n", unsigned(png.width), unsigned(png.height));
         png_image_free(&png);
         return false;
     }
@@ -65,9 +73,7 @@ bool encodePng(const Image& image, std::string& bytes) {
 bool savePng(const Image& image, const std::string& path) {
     std::string bytes;
     if (!encodePng(image, bytes)) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(file.flush());
+    return writeFileSafely(path, bytes);
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 #include "platform/text_stream.h"
 
 #include "platform/archive.h"
-#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 
@@ -24,9 +23,8 @@ bool TextStream::openRead(const std::string& path, TextEncoding encoding) {
 bool TextStream::openWrite(const std::string& path, TextEncoding encoding) {
     close();
     if (path.empty() || isArchivePath(path)) return false;
-    writer_.open(findFileName(path), std::ios::binary | std::ios::trunc);
     encoding_ = encoding;
-    return writer_.is_open();
+    return writer_.open(path);
 }
 
 bool TextStream::eof() const { return !reading_ || pos_ >= content_.size(); }
@@ -48,21 +46,15 @@ std::string TextStream::encode(const std::string& text) const {
 }
 
 bool TextStream::write(const std::string& text) {
-    if (!writer_.is_open()) return false;
-    std::string bytes = encode(text);
-    writer_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return writer_.good();
+    if (!writer_.isOpen()) return false;
+    return writer_.write(encode(text));
 }
 
 bool TextStream::writeLine(const std::string& text) { return write(text + "\r\n"); }
 
 bool TextStream::close() {
     bool ok = true;
-    if (writer_.is_open()) {
-        writer_.close();
-        ok = !writer_.fail();
-        writer_.clear();
-    }
+    if (writer_.isOpen()) ok = writer_.commit();
     reading_ = false;
     content_.clear();
     pos_ = 0;

@@ -3,9 +3,10 @@
 // and carriage returns are dropped. Writing: every line ends with carriage return and line feed.
 // Strings in the program are UTF-8; the stream's encoding says what the file holds. A UTF-8
 // stream neither skips nor writes a byte-order mark.
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/safe_file.h"
 
 namespace platform {
 
@@ -23,9 +24,10 @@ public:
 
     // Opens a file on disk or an archive path for reading; false when it cannot be opened.
     bool openRead(const std::string& path, TextEncoding encoding);
-    // Creates or replaces a file on disk; false when it cannot be opened for writing.
+    // Creates or replaces a file on disk. The lines go to a temporary file that replaces the old
+    // one only at a successful close (safe_file.h); false when it cannot be opened for writing.
     bool openWrite(const std::string& path, TextEncoding encoding);
-    bool isOpen() const { return reading_ || writer_.is_open(); }
+    bool isOpen() const { return reading_ || writer_.isOpen(); }
 
     // Reading: true when no line is left.
     bool eof() const;
@@ -37,7 +39,8 @@ public:
     // Writing: the text alone.
     bool write(const std::string& text);
 
-    // Closes the file; false when something written could not be stored.
+    // Closes the file; false when something written could not be stored, and then a file of that
+    // name keeps its old content.
     bool close();
 
 private:
@@ -47,7 +50,7 @@ private:
     bool reading_ = false;
     std::string content_;  // the whole file while reading
     size_t pos_ = 0;
-    std::ofstream writer_;
+    SafeFile writer_;
 };
 
 // Every line of a text file, read as TextStream reads them; false when it cannot be opened.

@@ -22,6 +22,7 @@ int HoerAntwort = 0;
 int64_t HoerStart = 0;
 int HoerDauer = 20000;
 int (*HoerZufall)(int lo, int hi) = platform::randInt;
+void (*HoerLektionsSeite)(const std::string& datei) = nullptr;
 
 namespace draw = platform::draw;
 
@@ -124,9 +125,7 @@ bool StartHearMode(const std::string& lektion) {
         SaveTyp::VerwendeIrgendeinenTakt();  // says in the status line that the lesson has no steps
         return false;
     }
-    // The lesson's page goes here: WriteLektionHtml(the file name without folder, 1), then the
-    // info window shows ApiClass::AppPfad() + "Lektion.html" with the main window disabled, as
-    // OpenExerciseFile does.
+    if (HoerLektionsSeite) HoerLektionsSeite(lektion.substr(lektion.find_last_of('/') + 1));
 
     ZeigeVierBilderNeu();
     abspielen();

@@ -24,6 +24,10 @@ extern int HoerDauer;      // the question's length in ms: 20000 at its start, s
 // their own in its place.
 extern int (*HoerZufall)(int lo, int hi);
 
+// Shows the page of the lesson file named datei (without folder) in the info window over the
+// disabled main window. The info window installs it when it is made; without it no page is shown.
+extern void (*HoerLektionsSeite)(const std::string& datei);
+
 // Where the four places lie for a main window of this client size. Place i is a box of
 // BoxBreite x 200 at x = (i mod 2) * SpaltenSchritt + Links, y = (i div 2) * ZeilenSchritt + Oben;
 // a click answers for place i only inside its column and row (SpaltenKorrektur trims the columns).
@@ -32,8 +36,8 @@ struct VierBilderLage {
 };
 VierBilderLage VierBilderLayout(int fensterBreite, int fensterHoehe);
 
-// Starts the exercise with the lesson at path: reads it, makes the first question and starts
-// playing. False when the lesson has no steps, so that there is nothing to listen to; the caller
+// Starts the exercise with the lesson at path: reads it, shows its page (HoerLektionsSeite), makes
+// the first question and starts playing. False when the lesson has no steps, so that there is nothing to listen to; the caller
 // then returns to the idle state. Called by the mode switch in mode 5.
 bool StartHearMode(const std::string& lektion);
 // A new question: four successive steps of the lesson, each drawn at the picture scale and kept

@@ -13,6 +13,8 @@ std::list<std::unique_ptr<IniClass>> IniClass::Liste;
 
 namespace {
 
+std::function<void(const std::string&)> schreibFehlerZiel;
+
 // Characters of code 32 or less removed at both ends.
 std::string trimControlAndBlanks(const std::string& s) {
     size_t first = 0, last = s.size();
@@ -101,8 +103,9 @@ void IniClass::Save() {
             }
         }
     }
-    if (!platform::writeFileBytes(Name, platform::encodeOneByte(text)))
-        platform::runtimeError("Cannot write the file \"" + Name + "\"");
+    if (platform::writeFileBytes(Name, platform::encodeOneByte(text))) return;
+    if (schreibFehlerZiel) schreibFehlerZiel(Name);
+    platform::runtimeError("Cannot write the file \"" + Name + "\"");
 }
 
 IniClass* IniClass::xLade(const std::string& file) {
@@ -131,6 +134,8 @@ void IniClass::UpdateIniFile(const std::string& file) {
     std::string name = resolveName(file);
     Liste.remove_if([&](const std::unique_ptr<IniClass>& entry) { return entry->Name == name; });
 }
+
+void SetzeSchreibFehlerZiel(std::function<void(const std::string&)> ziel) { schreibFehlerZiel = std::move(ziel); }
 
 void IniModulInit() {
     IniClass::Liste.clear();

@@ -28,6 +28,7 @@
 #include "platform/program.h"
 #include "platform/window.h"
 #include "practice/bar_scheduling.h"
+#include "practice/listening_exercise.h"
 #include "practice/midi_settings.h"
 #include "practice/run_state.h"
 #include "practice/tap_marks.h"
@@ -90,6 +91,7 @@ protected:
         platform::removeEmitHook(TApplet::eventhook, &app);
         platform::setEndProgramHook(nullptr);
         platform::setFileDialogHook(nullptr);
+        HoerLektionsSeite = nullptr;  // installed by the info window
         if (Mdi::Window) platform::freeGadget(Mdi::Window);  // with the dialogs it owns
         fixture::forgetMainWindow();
         LektionenBrowser::Window = nullptr;

@@ -96,6 +96,13 @@ TEST_F(DrumPatterns, MissingOrUnusableParamValuesKeepWhatTheyWouldBreak) {
         {"Param N=8 Z=0 R=2 T=100 V=90", 96, 2, 4, 100},
         {"Param N=8 Z=6 R=0 T=0 V=90", 72, 4, 8, 61},     // no cells per quarter, no tempo
         {"Param N=4 Z=4 R=-2 T=-5 V=90", 96, 4, 4, 61},
+        // Values no bar or grid can use: Z * 96 would overflow, the tempo would overflow its
+        // whole number on the editor's slider, a grid of more cells than ticks, a bar too long.
+        {"Param N=4 Z=2147483647 R=2 T=100 V=90", 96, 2, 4, 100},
+        {"Param N=4 Z=4 R=2147483647 T=2100000000 V=90", 96, 4, 4, 61},
+        {"Param N=4 Z=4 R=25 T=2001 V=90", 96, 4, 4, 61},
+        {"Param N=4 Z=9 R=2 T=100 V=90", 96, 2, 4, 100},
+        {"Param N=97 Z=1 R=2 T=100 V=90", 96, 2, 4, 100},
     };
     for (const Fall& f : faelle) {
         Tempo = 61;
@@ -110,6 +117,39 @@ TEST_F(DrumPatterns, MissingOrUnusableParamValuesKeepWhatTheyWouldBreak) {
         EXPECT_TRUE(std::isfinite(MsProTick)) << f.param;
         EXPECT_EQ(DrumListe.size(), 1u) << f.param;
     }
+}
+
+TEST_F(DrumPatterns, HitsAndRowNotesOutsideTheMidiRangeOrEveryBarAreLeftOut) {
+    struct Fall {
+        const char* zeile;
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        {"Event P=0 N=36 V=100", true},
+        {"Event P=194 N=127 V=127", true},
+        {"Event P=0 N=0 V=0", true},
+        {"Event P=2147483647 N=36 V=100", false},  // P * cells per quarter would overflow
+        {"Event P=-12 N=36 V=100", false},
+        {"Event P=195 N=36 V=100", false},
+        {"Event P=0 N=-2147483648 V=100", false},  // the sample slot would overflow
+        {"Event P=0 N=128 V=100", false},
+        {"Event P=0 N=36 V=2147483647", false},    // velocity * volume would overflow
+        {"Event P=0 N=36 V=-1", false},
+    };
+    for (const Fall& f : faelle) {
+        LoadDrumPattern(datei(std::string("Param N=4 Z=4 R=4 T=100 V=90\r\n") + f.zeile), 1);
+        EXPECT_EQ(DrumListe.size(), f.genommen ? 1u : 0u) << f.zeile;
+    }
+
+    LoadDrumPattern(datei("Instr A=2147483647 B=-1 C=128 D=0 E=127 F=53 G=41 H=43 I=45 J=54\r\n"), 1);
+    EXPECT_EQ(DrumInstrumente[0], kStandardDrums[0]);
+    EXPECT_EQ(DrumInstrumente[1], kStandardDrums[1]);
+    EXPECT_EQ(DrumInstrumente[2], kStandardDrums[2]);
+    EXPECT_EQ(DrumInstrumente[3], 0);
+    EXPECT_EQ(DrumInstrumente[4], 127);
+
+    LoadDrumPattern(datei("Param N=4 Z=4 R=4 T=100 V=2147483647\r\n"), 1);
+    EXPECT_EQ(DrumVolume, 90);
 }
 
 TEST_F(DrumPatterns, WritingAPattern) {
@@ -158,7 +198,7 @@ TEST_F(DrumPatterns, TheSaveAction) {
     EXPECT_EQ(fixture::readBytes(ziel).substr(0, 6), "Param ");
 
     SaveDrumPatternAction(aktDatei, [&](const std::string&) { return DatenPfad + "fehlt/x.drm"; });
-    EXPECT_EQ(LetzterStatus(), "Drum-Pattern wurde nicht gespeichert!");
+    EXPECT_EQ(LetzterStatus(), "'" + DatenPfad + "fehlt/x.drm' wurde nicht gespeichert!");
 }
 
 }  // namespace

@@ -232,6 +232,10 @@ TEST_F(Lessons, TempoRanges) {
         {0, 0, 120, 120},    // the bar's own tempo
         {-5, 100, 120, 120},
         {80, 0, 80, 80},     // "80-": no upper end
+        // Tempi no bar can be played at: the usable end, or the bar's own tempo.
+        {2147483647, 2147483647, 120, 120},
+        {80, 2147483647, 80, 80},
+        {2001, 2001, 120, 120},
     };
     for (const Fall& f : faelle) {
         SaveTyp::LektionListe = {step(1, "Takt2361.tkt", f.tempo1, f.tempo2)};
@@ -246,6 +250,39 @@ TEST_F(Lessons, TempoRanges) {
         EXPECT_EQ(*tempi.begin(), f.kleinstes) << f.tempo1 << "-" << f.tempo2;
         EXPECT_EQ(*tempi.rbegin(), f.groesstes) << f.tempo1 << "-" << f.tempo2;
     }
+}
+
+TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
+    SpielLaeuft = 1;
+    schreibe(DatenPfad + "Rock.drm", "Param N=4 Z=4 R=4 T=100 V=80\r\nEvent P=0 N=36 V=100\r\n");
+    struct Fall {
+        const char* takt;
+        const char* drum;
+        const char* status;  // "": no message
+    };
+    const Fall faelle[] = {
+        {"Takt2361.tkt", "Rock.drm", ""},
+        {"fehlt.tkt", "Rock.drm", "Takt 'fehlt.tkt' kann nicht gelesen werden!"},
+        {"Takt2361.tkt", "Fehlt.drm", "Drum-Pattern 'Fehlt.drm' kann nicht gelesen werden!"},
+        {"Takt.txt", "FEHLT.DRM",
+         "Takt 'Takt.txt' kann nicht gelesen werden! Drum-Pattern 'FEHLT.DRM' kann nicht gelesen werden!"},
+        // Names that mean no drums, and a default pattern the data folder lacks, are no failure.
+        {"Takt2361.tkt", "ohne Schlagzeug", ""},
+        {"Takt2362.tkt", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.takt) + " " + f.drum);
+        SaveTyp::LektionListe = {step(1, "Takt2362.tkt", 0, 0, "Rock.drm"), step(2, f.takt, 0, 0, f.drum)};
+        SaveTyp::VerwendeDiesenTakt(1);
+        ZeigeStatus("");
+        SaveTyp::VerwendeDiesenTakt(2);
+        EXPECT_EQ(LetzterStatus(), f.status);
+        EXPECT_EQ(SaveTyp::LektionAktStep, 2);
+        // What could not be read leaves what was in use.
+        EXPECT_EQ(SaveTyp::TaktName, std::string(f.takt) == "Takt2361.tkt" ? "Takt2361.tkt" : "Takt2362.tkt");
+        EXPECT_EQ(DrumListe.size(), 1u);
+    }
+    SpielLaeuft = 0;
 }
 
 TEST_F(Lessons, DefaultDrumPatternsDuringARun) {

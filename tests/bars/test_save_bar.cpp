@@ -143,14 +143,15 @@ TEST_F(SaveBar, NothingIsWrittenWhenTheUserCancelsOrNoNumberIsFree) {
 TEST_F(SaveBar, AFailedWriteIsNotReportedAsSaved) {
     std::string aktDatei;
     speichere(aktDatei, ordner / "gibt/es/nicht/x.tkt");
-    EXPECT_EQ(LetzterStatus(), "Takt wurde nicht gespeichert!");
+    EXPECT_EQ(LetzterStatus(), "'" + ordner / "gibt/es/nicht/x.tkt" + "' wurde nicht gespeichert!");
 
     // An AUTO save that cannot be written does not use up its number.
     setzeNummer("12");
     fs::remove_all(TaktPfad);
     speichere(aktDatei, "AUTO");
-    EXPECT_EQ(LetzterStatus(), "Takt wurde nicht gespeichert!");
+    EXPECT_EQ(LetzterStatus(), "'" + TaktPfad + "Takt23612.tkt' wurde nicht gespeichert!");
     EXPECT_EQ(nummer(), 12);
+    EXPECT_EQ(aktDatei, TaktPfad + "AUTO.TKT");
 }
 
 }  // namespace

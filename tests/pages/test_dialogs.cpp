@@ -12,6 +12,7 @@
 #include "platform/program.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
+#include "practice/listening_exercise.h"
 #include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
@@ -58,6 +59,7 @@ protected:
         Mdi::Window = nullptr;
         LektionenBrowser::Window = nullptr;
         InfoFenster::Window = nullptr;
+        HoerLektionsSeite = nullptr;  // installed by the info window
         SoundUhr = alteUhr;
         SpielMode = 0;
         SpielLaeuft = 0;

@@ -166,6 +166,14 @@ TEST_F(ListeningAnswers, RightPlaceClickedAgainCountsAsWrong) {
 
 // --- Questions made from a lesson -------------------------------------------------------------------
 
+// What the lesson page hook was asked to show, and whether the question was made by then.
+struct GezeigteSeite {
+    std::string datei;
+    int schritte;
+    bool frageGemacht;
+};
+std::vector<GezeigteSeite> seiten;
+
 class ListeningQuestions : public testhilfe::MitOrdnern {
 protected:
     static void SetUpTestSuite() {
@@ -185,8 +193,11 @@ protected:
         SaveTyp::LektionAktStep = 0;
         SpielMode = 5;  // as the lesson browser sets it before the mode switch
         SetzeZoom(10);
+        HoerLektionsSeite = nullptr;
+        seiten.clear();
     }
     void TearDown() override {
+        HoerLektionsSeite = nullptr;
         HoerZufall = platform::randInt;
         SoundUhr = platform::millisecs;
         MitOrdnern::TearDown();
@@ -247,6 +258,23 @@ TEST_F(ListeningQuestions, StartShowsFourBarsAndPlaysTheLastLoaded) {
     EXPECT_EQ(klicks, 4);
     EXPECT_GT(toene, 0);
     EXPECT_EQ(taktEnde, 1);
+}
+
+TEST_F(ListeningQuestions, TheLessonsPageIsShownAfterReadingItAndBeforeTheQuestion) {
+    HoerLektionsSeite = [](const std::string& datei) {
+        seiten.push_back({datei, SaveTyp::LektionSteps, VierBilder[0].has_value()});
+    };
+    for (auto& b : VierBilder) b.reset();
+    const std::string pfad = lektion({1, 2, 3, 4, 5});
+    ASSERT_TRUE(StartHearMode(pfad));
+    ASSERT_EQ(seiten.size(), 1u);
+    EXPECT_EQ(seiten[0].datei, std::filesystem::path(pfad).filename().string());
+    EXPECT_EQ(seiten[0].schritte, 5);
+    EXPECT_FALSE(seiten[0].frageGemacht);
+
+    // A lesson without steps starts nothing and shows no page.
+    EXPECT_FALSE(StartHearMode(schreibe(ordner / "Leer.RHL", "[General]\nSteps=0\n")));
+    EXPECT_EQ(seiten.size(), 1u);
 }
 
 TEST_F(ListeningQuestions, LessonWithoutStepsIsRefused) {

@@ -13,6 +13,7 @@
 #include "notation/sheet_geometry.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
+#include "practice/listening_exercise.h"
 #include "practice/mode_switch.h"
 #include "run_fixture.h"
 
@@ -46,6 +47,7 @@ protected:
     void TearDown() override {
         if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
         InfoFenster::Window = nullptr;
+        HoerLektionsSeite = nullptr;  // installed by the info window
         platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
     }
