@@ -6,6 +6,7 @@
 #include <set>
 
 #include "bars/bar_file.h"
+#include "content/bar_rules.h"
 #include "content/content_fixture.h"
 #include "notation/display_elements.h"
 #include "platform/text_convert.h"
@@ -117,6 +118,31 @@ void pruefeGenommenenTakt(const std::string& wo) {
         EXPECT_EQ(ende, laenge) << "staff " << system << " of " << wo;
     }
 
+    // One bracket over each triplet group as written (a beat of eighth triplets or of the swing
+    // figure, two beats of quarter triplets): ties can make the bracket builder miss a group or
+    // draw one bracket over two.
+    int gruppen = 0;
+    for (int system = 1; system <= 1 + ZweiSysteme; ++system) {
+        int summe = 0;
+        for (const Note& note : noten) {
+            if (note.system != system) continue;
+            if (!inhalt::istTriolenwert(note.laenge)) {
+                EXPECT_EQ(summe, 0) << "an open triplet group in " << wo << " at " << note.pos;
+                summe = 0;
+                continue;
+            }
+            summe += note.laenge;
+            if (summe % (96 / Nenner) == 0) {
+                ++gruppen;
+                summe = 0;
+            }
+        }
+        EXPECT_EQ(summe, 0) << "an open triplet group at the end of " << wo;
+    }
+    int klammern = 0;
+    for (const BildElement& e : BildElement::BildListe) klammern += e.Typ == BILD_TRIOLE;
+    EXPECT_EQ(klammern, gruppen) << "triplet brackets in " << wo;
+
     std::string kopf[4];
     for (int i = 0; i < 4; ++i) kopf[i] = SaveTyp::Zeile[i];
     SaveTyp::AddHeader();
@@ -201,4 +227,16 @@ TEST(ShippedCollection, CoversTheCurriculum) {
     }
     for (size_t i = 0; i < merkmale.size(); ++i)
         EXPECT_GE(gefunden[i], 2) << "too few bars with " << merkmale[i].was;
+}
+
+TEST(ShippedCollection, RestsAreWrittenAsATeacherWritesThem) {
+    // No rest covers the middle of a bar of four beats, an off-beat rest ends at the next beat,
+    // and two rests that one rest writes (two quarter rests on 1-2 of 4/4) are that one rest.
+    for (int n : taktNummern()) {
+        nimmGesamtTakt(n);
+        std::vector<Note> noten;
+        ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << n;
+        for (const std::string& fehler : inhalt::pausenFehler(noten, inhalt::Metrum::aktuell()))
+            ADD_FAILURE() << "bar " << n << ": " << fehler;
+    }
 }

@@ -50,7 +50,7 @@ bool zeilenformen(const std::string& name, Kopf& kopf) {
 TEST(ShippedDrumPatterns, ReadWithALengthAndHitsThatFitTheMetre) {
     inhalt::bereit();
     std::vector<std::string> namen = alleMuster();
-    ASSERT_EQ(namen.size(), 10u);  // the nine of the lessons and the demo pattern
+    ASSERT_EQ(namen.size(), 14u);  // the thirteen of the lessons and the demo pattern
     for (const std::string& name : namen) {
         SCOPED_TRACE(name);
         Kopf kopf;
