@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bars/time_base.h"
 #include "content/content_fixture.h"
+#include "core/time_base.h"
 
 namespace inhalt {
 
@@ -16,7 +16,7 @@ struct Metrum {
     int zaehler, nenner;
     bool doppel, zweiSysteme;
 
-    static Metrum aktuell() { return {Zaehler, Nenner, ZweiTakte == 1, ZweiSysteme == 1}; }
+    static Metrum aktuell() { return {ZeitBasis.Zaehler, ZeitBasis.Nenner, ZeitBasis.ZweiTakte == 1, ZeitBasis.ZweiSysteme == 1}; }
     int laenge() const { return zaehler * 96 / nenner; }
     // One bar of a two-bar line, the whole bar otherwise.
     int haelfte() const { return doppel ? laenge() / 2 : laenge(); }

@@ -122,7 +122,7 @@ void pruefeGenommenenTakt(const std::string& wo) {
     // figure, two beats of quarter triplets): ties can make the bracket builder miss a group or
     // draw one bracket over two.
     int gruppen = 0;
-    for (int system = 1; system <= 1 + ZweiSysteme; ++system) {
+    for (int system = 1; system <= 1 + ZeitBasis.ZweiSysteme; ++system) {
         int summe = 0;
         for (const Note& note : noten) {
             if (note.system != system) continue;
@@ -132,7 +132,7 @@ void pruefeGenommenenTakt(const std::string& wo) {
                 continue;
             }
             summe += note.laenge;
-            if (summe % (96 / Nenner) == 0) {
+            if (summe % (96 / ZeitBasis.Nenner) == 0) {
                 ++gruppen;
                 summe = 0;
             }

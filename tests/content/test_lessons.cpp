@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "bars/drum_pattern.h"
 #include "bars/bar_file.h"
+#include "bars/drum_pattern.h"
 #include "bars/lessons.h"
 #include "content/bar_rules.h"
 #include "content/content_fixture.h"
@@ -173,7 +173,7 @@ TEST(ShippedLessons, EveryStepsDrumPatternFitsItsBar) {
         for (const LektionTyp& step : steps) {
             const std::string wo = lektion + " step " + std::to_string(step.Nr) + " (" + step.Datei + ")";
             ASSERT_EQ(LadeTaktDatei(TaktPfad + step.Datei), 1) << wo;
-            const int laenge = Zaehler * 96 / Nenner;
+            const int laenge = ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
             std::vector<inhalt::Note> noten;
             ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << wo;
             const std::string drum = step.Drum.empty() ? standardMuster() : step.Drum;
