@@ -9,6 +9,7 @@
 #include "app/preselection.h"
 #include "app/window_size.h"
 #include "bars/drum_pattern.h"
+#include "bars/save_typ.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "platform/clock.h"
@@ -124,6 +125,9 @@ void TMyApp::OnEvent(Event* event) {
     case EventKind::MenuAction:
         StopBeforeMenuCommand(event->data);
         Mdi::MenuAction(event->data);  // the tag of the chosen item
+        // A command that leaves the bar editor open (saving, an open cancelled, the lesson
+        // browser) leaves it showing its bar, on a grid taken anew from its text.
+        if (SpielMode == 1) SaveTyp::NimmTakt();
         break;
     default:  // key repeat and anything else: nothing
         break;
