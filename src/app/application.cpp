@@ -133,14 +133,16 @@ void TMyApp::OnEvent(Event* event) {
 void TMyApp::Draw() {
     if (!Mdi::Canvas) return;
     platform::Canvas* canvas = Mdi::Canvas;
-    platform::draw::setTarget(&canvas->image());
-
     if (TaktSichtbar < 1) {
+        // The plain background; when it is on the screen already, nothing to do.
+        if (canvas->showsPlain(0xFFE8E8E8)) return;
+        platform::draw::setTarget(&canvas->image());
         platform::draw::setClearColor(232, 232, 232);
         platform::draw::cls();
         canvas->present();
         return;
     }
+    platform::draw::setTarget(&canvas->image());
     if (SpielMode <= 4) {
         // Nothing loaded, bar editor, practice run, adjustment exercise; in a run this also draws
         // and scores the tap marks.
