@@ -21,7 +21,7 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/program.h"
-#include "practice/run_state.h"
+#include "core/run_state.h"
 #include "settings/folders.h"
 
 namespace {
@@ -57,14 +57,14 @@ void startPractice() {
         if (entry.path().extension() == ".RHL" && (lesson.empty() || entry.path().string() < lesson))
             lesson = entry.path().string();
     SaveTyp::LektionAktStep = 0;
-    SpielMode = 4;
+    Lauf.SpielMode = Modus::Uebung;
     AktDatei = lesson;
-    Mdi::StartAls(2, 0);
+    Mdi::StartAls(StartArt::Uebung, 0);
     InfoFenster::Bestaetigt();
 }
 
 void startDrumEditor() {
-    Mdi::StartAls(10, 1);
+    Mdi::StartAls(StartArt::DrumEditor, 1);
     platform::Event press;
     press.kind = platform::EventKind::GadgetAction;
     press.source = Mdi::ToolBar;
