@@ -19,6 +19,9 @@ inline constexpr const char* NichtGespeichert = "'[*]' wurde nicht gespeichert!"
 inline constexpr const char* UebungGespeichert = "{{Exercise saved as '[*]'}}.";
 inline constexpr const char* UebungNichtGespeichert = "Übung '[*]' wurde nicht gespeichert!";
 inline constexpr const char* UebungOhneSchritte = "Die Übung hat keine Schritte!";
+// A lesson step whose bar or drum pattern cannot be read; the run goes on with what it had.
+inline constexpr const char* TaktNichtLesbar = "Takt '[*]' kann nicht gelesen werden!";
+inline constexpr const char* DrumNichtLesbar = "Drum-Pattern '[*]' kann nicht gelesen werden!";
 }  // namespace statustext
 
 // Shows a status text: translated, its first "[*]" replaced by wert.

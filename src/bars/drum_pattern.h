@@ -28,9 +28,10 @@ extern int DrumVolume;                       // the drum volume
 
 // Reads the pattern at path: its hits, length, cells per quarter, volume and row notes. With flag
 // 1 (the drum editor) it also takes the pattern's metre and tempo as the current time base. A
-// "Param" line whose denominator or numerator is not positive leaves length and metre as they
-// were, one whose cells per quarter are not positive leaves those, and a tempo that is not
-// positive leaves the tempo.
+// value that cannot be used keeps the previous one, with a trace line: a metre the bar grid
+// cannot hold (MetrumNutzbar) keeps length and metre, cells per quarter outside 1 to 24, a tempo
+// outside 1 to MaxTempo, a volume or row note outside 0 to 127 keep theirs; a hit outside 0 to
+// MaxTaktLaenge ticks or with a note or velocity outside 0 to 127 is left out.
 void LoadDrumPattern(const std::string& path, int flag);
 
 // Writes the current pattern (metre, tempo and double-bar flag of the time base, DrumRaster,

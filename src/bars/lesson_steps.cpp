@@ -1,5 +1,7 @@
 // Choosing the next step of a lesson and using a step: its bar, tempo and drum pattern.
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,9 @@
 #include "bars/drum_pattern.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "platform/random.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 
 std::array<int, 4> LetzteSteps = {0, 0, 0, 0};
@@ -31,10 +33,10 @@ int zufallsStep(int steps) {
 
 // The drum pattern of a step without one, by the metre of its bar; empty when there is none.
 std::string standardDrum() {
-    if (Nenner != 4) return {};
-    if (Zaehler == 2 || Zaehler == 8) return "4beat.drm";
-    if (Zaehler == 6) return "3beat.drm";
-    return std::to_string(Zaehler) + "beat.drm";
+    if (ZeitBasis.Nenner != 4) return {};
+    if (ZeitBasis.Zaehler == 2 || ZeitBasis.Zaehler == 8) return "4beat.drm";
+    if (ZeitBasis.Zaehler == 6) return "3beat.drm";
+    return std::to_string(ZeitBasis.Zaehler) + "beat.drm";
 }
 
 // The bar text as it stands, to put back when a step's bar cannot be read.
@@ -54,11 +56,19 @@ struct TaktText {
     }
 };
 
+// A drum name that names a pattern file; texts such as "ohne Schlagzeug" mean no drums.
+bool NenntDrumDatei(const std::string& drum) {
+    if (drum.size() < 4) return false;
+    std::string endung = drum.substr(drum.size() - 4);
+    for (char& c : endung) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return endung == ".drm";
+}
+
 }  // namespace
 
 void SaveTyp::VerwendeIrgendeinenTakt() {
     int c = 0;
-    if (JustierModus == 1) {
+    if (Lauf.JustierModus == 1) {
         c = 0;  // the adjustment exercise keeps its own bar
     } else if (LektionSteps <= 0) {
         ZeigeStatus(statustext::UebungOhneSchritte);
@@ -75,7 +85,7 @@ void SaveTyp::VerwendeIrgendeinenTakt() {
 }
 
 void SaveTyp::VerwendeDiesenTakt(int n) {
-    if (JustierModus == 1) return;
+    if (Lauf.JustierModus == 1) return;
     auto step = std::find_if(LektionListe.begin(), LektionListe.end(), [n](const LektionTyp& s) { return s.Nr == n; });
     if (step == LektionListe.end()) return;
 
@@ -84,22 +94,40 @@ void SaveTyp::VerwendeDiesenTakt(int n) {
 
     // A collection name is served from the collection whatever the folder. A bar that cannot be
     // read leaves the bar in use; reading empties the bar first, so it is put back.
+    // What the step names but cannot be read is said in the status line; the run goes on.
+    std::string nichtLesbar;
+    auto melde = [&](std::string text, const std::string& datei) {
+        text.replace(text.find("[*]"), 3, datei);
+        nichtLesbar += (nichtLesbar.empty() ? "" : " ") + text;
+    };
     const TaktText vorher = TaktText::merken();
     if (LoadTaktFromKlartext(TaktPfad + step->Datei) != 1) {
+        melde(statustext::TaktNichtLesbar, step->Datei);
         vorher.zuruecklegen();
         NimmTakt();
     }
 
     if (step->Tempo1 > 0) {
-        // Either end may be the larger; a range without a usable upper end is its lower end.
+        // Either end may be the larger; a range without a usable upper end is its lower end. A
+        // tempo no bar can be played at keeps the bar's own.
         int tempo = step->Tempo1;
-        if (step->Tempo2 > 0 && step->Tempo2 != step->Tempo1) tempo = platform::randInt(step->Tempo1, step->Tempo2);
-        Tempo = float(tempo);
-        ZeitBasisBerechnen();
+        if (TempoNutzbar(step->Tempo2) && step->Tempo2 != step->Tempo1)
+            tempo = platform::randInt(step->Tempo1, step->Tempo2);
+        if (TempoNutzbar(tempo)) {
+            ZeitBasis.Tempo = float(tempo);
+            ZeitBasisBerechnen();
+        } else {
+            std::printf("VerwendeDiesenTakt: tempo %d of step %d ignored\n", tempo, n);
+        }
     }
 
-    if (SpielLaeuft != 1) return;
-
-    if (step->Drum.empty()) step->Drum = standardDrum();
-    if (!step->Drum.empty() && ApiClass::FileExists(DatenPfad + step->Drum)) LoadDrumPattern(DatenPfad + step->Drum, 0);
+    if (Lauf.SpielLaeuft == 1) {
+        const bool eigenerName = !step->Drum.empty();
+        if (step->Drum.empty()) step->Drum = standardDrum();
+        if (!step->Drum.empty() && ApiClass::FileExists(DatenPfad + step->Drum))
+            LoadDrumPattern(DatenPfad + step->Drum, 0);
+        else if (eigenerName && NenntDrumDatei(step->Drum))
+            melde(statustext::DrumNichtLesbar, step->Drum);
+    }
+    if (!nichtLesbar.empty()) ZeigeStatus("[*]", nichtLesbar);
 }

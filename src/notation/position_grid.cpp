@@ -1,8 +1,9 @@
 #include "notation/position_grid.h"
 
 #include <algorithm>
+#include <cstdio>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/sheet_geometry.h"
 
 PosTyp PosTyp::PosFeld[PosTyp::FeldGroesse];
@@ -43,6 +44,10 @@ int PosTyp::StufeVonNote(int line) {
 
 void PosTyp::SetPosFeld(int pos, int kind, int length, int line, int tie, int staff) {
     if (pos < 0 || pos >= FeldGroesse || (staff != 1 && staff != 2)) return;
+    if (length < 0 || length > MaxNotenLaenge) {
+        std::printf("SetPosFeld: length %d at tick %d cannot be laid out, the note is left out\n", length, pos);
+        return;
+    }
     PosTyp& p = PosFeld[pos];
     int s = staff - 1;
     p.Belegt = 1;

@@ -13,13 +13,17 @@ struct PosTyp {
     int S_Bogen[2] = {0, 0};  // 1 when the note is tied to the previous note of its staff
 
     static constexpr int FeldGroesse = 200;
+    // Longest note or rest a Note line may give: the layout counts 9999 for a staff without an
+    // entry, and sums, square roots and tied lengths stay far from overflowing below it.
+    static constexpr int MaxNotenLaenge = 9999;
     static PosTyp PosFeld[FeldGroesse];
 
     // --- position_grid.cpp ------------------------------------------------------------------
     // Empties the grid for a new bar: slots 0 to T + 5 of the current metre (and every slot a
     // Note line filled since the last reset).
     static void ResetFeld();
-    // Enters one Note line (staff 1 or 2). Lines outside the grid or the two staves are ignored.
+    // Enters one Note line (staff 1 or 2). Lines outside the grid or the two staves are ignored,
+    // and so are lengths outside 0 to MaxNotenLaenge (with a trace line).
     static void SetPosFeld(int pos, int kind, int length, int line, int tie, int staff);
     // Screen x of a tick; a negative tick counts back from the bar's end, placed before its start.
     static int GetXPos(int tick);

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -18,7 +20,12 @@ bool decodePng(const std::string& bytes, Image& out) {
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    if (png.width == 0 || png.height == 0 || png.width > 32768 || png.height > 32768) {
+    // The header's size decides what is allocated, before a single pixel is read: a few bytes
+    // must not claim gigabytes.
+    const uint64_t pixels = uint64_t(png.width) * png.height;
+    if (png.width == 0 || png.height == 0 || png.width > MaxPngSide || png.height > MaxPngSide ||
+        pixels > MaxPngPixels) {
+        std::printf("PNG of %u x %u pixels refused\n", unsigned(png.width), unsigned(png.height));
         png_image_free(&png);
         return false;
     }

@@ -6,8 +6,12 @@
 
 namespace platform {
 
+// Largest picture decodePng takes: each side, and all its pixels (64 MiB of RGBA).
+constexpr unsigned MaxPngSide = 32768;
+constexpr unsigned long long MaxPngPixels = 4096ull * 4096ull;
+
 // Any PNG (grey, palette, RGB, with or without alpha, 8 or 16 bits) into 0xAARRGGBB pixels;
-// false when the bytes are no readable PNG.
+// false when the bytes are no readable PNG or a larger one than the limits above.
 bool decodePng(const std::string& bytes, Image& out);
 // An 8-bit RGBA PNG of the image; false for an empty image or when encoding fails.
 bool encodePng(const Image& image, std::string& bytes);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         Fenster::SetUp();
         waehle(M::MENU_EDIT);
-        ASSERT_EQ(SpielMode, 1);
+        ASSERT_EQ(Lauf.SpielMode, Modus::TaktEditor);
     }
     static void waehle(int tag) {
         M::Menus[tag]->action()->trigger();
@@ -66,7 +66,7 @@ TEST_F(TaktEditorMenue, ACommandThatLeavesTheEditorOpenLeavesItsBarOnTheSheet) {
         antwort = f.antworten ? UserPfad + "Takte/Mein.tkt" : "";
         ASSERT_TRUE(M::Menus[f.tag]->action()->isEnabled());
         waehle(f.tag);
-        EXPECT_EQ(SpielMode, 1);
+        EXPECT_EQ(Lauf.SpielMode, Modus::TaktEditor);
         EXPECT_EQ(belegt(), f.viertel) << "the grid holds the bar's notes";
         EXPECT_TRUE(bild() == vorher) << "the sheet shows the bar as before";
     }

@@ -11,11 +11,11 @@
 #include "bars/drum_pattern.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
 #include "bars/user_folders_fixture.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "platform/random.h"
-#include "practice/run_state.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ TEST_F(Lessons, TheAdjustmentExerciseKeepsItsBar) {
     for (int ablauf : {0, 1}) {
         lektion(5, ablauf);
         SaveTyp::LektionAktStep = 2;
-        JustierModus = 1;
+        Lauf.JustierModus = 1;
         SaveTyp::Reset();
         SaveTyp::VerwendeIrgendeinenTakt();
         EXPECT_EQ(LetzteSteps.back(), 0);
@@ -198,7 +198,7 @@ TEST_F(Lessons, UsingAStepReadsItsBarFromTheUserFolder) {
     SaveTyp::VerwendeDiesenTakt(2);
     EXPECT_EQ(SaveTyp::LektionAktStep, 2);
     EXPECT_EQ(SaveTyp::TaktName, "Takt2361.tkt");
-    EXPECT_EQ(Tempo, 120.0f);  // no tempo range: the bar's own
+    EXPECT_EQ(ZeitBasis.Tempo, 120.0f);  // no tempo range: the bar's own
 
     SaveTyp::VerwendeDiesenTakt(7);  // no such step
     EXPECT_EQ(SaveTyp::LektionAktStep, 2);
@@ -215,9 +215,9 @@ TEST_F(Lessons, ABarThatCannotBeReadLeavesTheBarInUse) {
         EXPECT_EQ(SaveTyp::TaktName, "Takt2362.tkt");
         EXPECT_EQ(SaveTyp::AktZeile, 7);
         EXPECT_EQ(SaveTyp::Zeile[5], zeile5);
-        EXPECT_EQ(Zaehler, 3);
+        EXPECT_EQ(ZeitBasis.Zaehler, 3);
         EXPECT_EQ(PosTyp::PosFeld[48].S_Lang[0], 24);  // the grid holds the bar again
-        EXPECT_EQ(Tempo, n == 2 ? 100.0f : 70.0f);     // the step's own tempo is still applied
+        EXPECT_EQ(ZeitBasis.Tempo, n == 2 ? 100.0f : 70.0f);     // the step's own tempo is still applied
     }
 }
 
@@ -232,24 +232,61 @@ TEST_F(Lessons, TempoRanges) {
         {0, 0, 120, 120},    // the bar's own tempo
         {-5, 100, 120, 120},
         {80, 0, 80, 80},     // "80-": no upper end
+        // Tempi no bar can be played at: the usable end, or the bar's own tempo.
+        {2147483647, 2147483647, 120, 120},
+        {80, 2147483647, 80, 80},
+        {2001, 2001, 120, 120},
     };
     for (const Fall& f : faelle) {
         SaveTyp::LektionListe = {step(1, "Takt2361.tkt", f.tempo1, f.tempo2)};
         std::set<int> tempi;
         for (int i = 0; i < 200; ++i) {
             SaveTyp::VerwendeDiesenTakt(1);
-            tempi.insert(int(Tempo));
-            ASSERT_EQ(TempoMultiplikator, 0.8f);
-            ASSERT_FLOAT_EQ(MsProTick, 0.8f * 2500.0f / Tempo);
-            ASSERT_EQ(MsProTakt, int(24.0f * MsProTick * 4.0f));
+            tempi.insert(int(ZeitBasis.Tempo));
+            ASSERT_EQ(ZeitBasis.TempoMultiplikator, 0.8f);
+            ASSERT_FLOAT_EQ(ZeitBasis.MsProTick, 0.8f * 2500.0f / ZeitBasis.Tempo);
+            ASSERT_EQ(ZeitBasis.MsProTakt, int(24.0f * ZeitBasis.MsProTick * 4.0f));
         }
         EXPECT_EQ(*tempi.begin(), f.kleinstes) << f.tempo1 << "-" << f.tempo2;
         EXPECT_EQ(*tempi.rbegin(), f.groesstes) << f.tempo1 << "-" << f.tempo2;
     }
 }
 
+TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
+    Lauf.SpielLaeuft = 1;
+    schreibe(DatenPfad + "Rock.drm", "Param N=4 Z=4 R=4 T=100 V=80\r\nEvent P=0 N=36 V=100\r\n");
+    struct Fall {
+        const char* takt;
+        const char* drum;
+        const char* status;  // "": no message
+    };
+    const Fall faelle[] = {
+        {"Takt2361.tkt", "Rock.drm", ""},
+        {"fehlt.tkt", "Rock.drm", "Takt 'fehlt.tkt' kann nicht gelesen werden!"},
+        {"Takt2361.tkt", "Fehlt.drm", "Drum-Pattern 'Fehlt.drm' kann nicht gelesen werden!"},
+        {"Takt.txt", "FEHLT.DRM",
+         "Takt 'Takt.txt' kann nicht gelesen werden! Drum-Pattern 'FEHLT.DRM' kann nicht gelesen werden!"},
+        // Names that mean no drums, and a default pattern the data folder lacks, are no failure.
+        {"Takt2361.tkt", "ohne Schlagzeug", ""},
+        {"Takt2362.tkt", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.takt) + " " + f.drum);
+        SaveTyp::LektionListe = {step(1, "Takt2362.tkt", 0, 0, "Rock.drm"), step(2, f.takt, 0, 0, f.drum)};
+        SaveTyp::VerwendeDiesenTakt(1);
+        ZeigeStatus("");
+        SaveTyp::VerwendeDiesenTakt(2);
+        EXPECT_EQ(LetzterStatus(), f.status);
+        EXPECT_EQ(SaveTyp::LektionAktStep, 2);
+        // What could not be read leaves what was in use.
+        EXPECT_EQ(SaveTyp::TaktName, std::string(f.takt) == "Takt2361.tkt" ? "Takt2361.tkt" : "Takt2362.tkt");
+        EXPECT_EQ(DrumListe.size(), 1u);
+    }
+    Lauf.SpielLaeuft = 0;
+}
+
 TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     struct Fall {
         int nenner, zweiTakte, zaehler;
         const char* drum;
@@ -266,7 +303,7 @@ TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
     }
 
     // Not during a run: no drum pattern is chosen.
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
     SaveTyp::LektionListe = {step(1, "Takt2361.tkt")};
     SaveTyp::VerwendeDiesenTakt(1);
     EXPECT_EQ(SaveTyp::LektionListe[0].Drum, "");
@@ -275,7 +312,7 @@ TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
 TEST_F(Lessons, AStepsDrumPatternIsLoadedFromTheDataFolderWhenItExists) {
     schreibe(DatenPfad + "4beat.drm", "Param N=4 Z=4 A=0 R=2 T=120.000000 V=90\r\nEvent P=0 N=36 V=100\r\n");
     schreibe(DatenPfad + "Rock.drm", "Param N=4 Z=8 A=1 R=2 T=108.000000 V=80\r\nEvent P=0 N=42 V=75\r\n");
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     struct Fall {
         const char* drum;
         int note;  // of the pattern in use afterwards
@@ -294,7 +331,7 @@ TEST_F(Lessons, AStepsDrumPatternIsLoadedFromTheDataFolderWhenItExists) {
         EXPECT_EQ(DrumListe[0].Note, f.note) << f.drum;
     }
     EXPECT_EQ(DrumVolume, 80);
-    EXPECT_EQ(Zaehler, 4);  // a step's pattern does not set the metre
+    EXPECT_EQ(ZeitBasis.Zaehler, 4);  // a step's pattern does not set the metre
 }
 
 TEST_F(Lessons, WritingAndReadingBack) {

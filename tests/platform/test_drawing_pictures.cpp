@@ -2,6 +2,8 @@
 #include "drawing_fixture.h"
 #include "platform/png_io.h"
 
+#include <zlib.h>
+
 namespace drawing_test {
 
 using Blend = draw::Blend;
@@ -25,6 +27,36 @@ TEST(Png, RoundTripKeepsEveryChannel) {
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.pixels, image.pixels);
+}
+
+// A small PNG whose header claims another size (IHDR's width and height, with its checksum).
+std::string claimingSize(uint32_t width, uint32_t height) {
+    std::string bytes;
+    EXPECT_TRUE(encodePng(Image(1, 1, 0xFF000000), bytes));
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = char(v >> (24 - 8 * i));
+    };
+    put(16, width);  // after the signature (8), the chunk length (4) and "IHDR" (4)
+    put(20, height);
+    put(29, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17)));
+    return bytes;
+}
+
+TEST(Png, AHeaderClaimingAHugePictureIsRefusedBeforeAnythingIsAllocated) {
+    struct Case {
+        uint32_t width, height;
+    };
+    // Each side within bounds, but 2 GiB of pixels; and pictures just past the limits.
+    for (const Case& c : {Case{32768, 16383}, Case{4097, 4096}, Case{32769, 1}, Case{1, 32769},
+                          Case{0x7FFFFFFF, 0x7FFFFFFF}}) {
+        Image out(1, 1, 7);
+        EXPECT_FALSE(decodePng(claimingSize(c.width, c.height), out)) << c.width << " x " << c.height;
+        EXPECT_EQ(out.pixels, std::vector<uint32_t>{7});
+    }
+    // At the limits the header passes; the missing pixel data then fails the read.
+    Image out;
+    EXPECT_FALSE(decodePng(claimingSize(4096, 4096), out));
+    EXPECT_TRUE(decodePng(claimingSize(1, 1), out));
 }
 
 TEST(Png, BrokenBytesAreRefused) {

@@ -50,7 +50,7 @@ start_xvfb() {
     wait_for 20 xdpyinfo > /dev/null || fail "X server $DISPLAY does not answer"
     openbox --config-file /etc/xdg/openbox/rc.xml > "$home/openbox.log" 2>&1 &
     wm_pid=$!
-    wait_for 20 window_manager_runs || fail "openbox did not start on $DISPLAY"
+    wait_for 20 window_manager_runs || fail "openbox did not start on $DISPLAY: $(tail -n3 "$home/openbox.log")"
 }
 
 # A window manager has announced itself on the root window.
