@@ -90,6 +90,13 @@ main_window() {
     timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1
 }
 
+# The program's visible windows, the main window first (it was mapped first).
+windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
+# The one visible window besides the main window $main (a dialog), if there is one.
+dialog() { windows | grep -vx "$main" | head -n1; }
+dialog_shown() { [ -n "$(dialog)" ]; }
+dialog_gone() { [ -z "$(dialog)" ]; }
+
 # Closes the window $2 as a window manager's close box does (WM_DELETE_WINDOW, sent by the helper
 # program $1) and expects the program to end by itself with exit code 0.
 close_and_expect_clean_exit() {
