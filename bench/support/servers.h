@@ -22,6 +22,7 @@ inline void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseco
 
 // Starts a program with these arguments; its output goes to `log` (or nowhere).
 inline pid_t spawn(const std::vector<std::string>& args, const std::string& log = "/dev/null") {
+    std::fflush(stdout);  // what is buffered is printed once, not again by the child
     const pid_t pid = fork();
     if (pid == 0) {
         if (!std::freopen(log.c_str(), "w", stdout) || !std::freopen(log.c_str(), "a", stderr)) _exit(126);

@@ -11,6 +11,7 @@
 #include "app/window_size.h"
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
+#include "bars/save_typ.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "platform/clock.h"
@@ -125,6 +126,9 @@ void TMyApp::OnEvent(Event* event) {
     case EventKind::MenuAction:
         StopBeforeMenuCommand(event->data);
         Mdi::MenuAction(event->data);  // the tag of the chosen item
+        // A command that leaves the bar editor open (saving, an open cancelled, the lesson
+        // browser) leaves it showing its bar, on a grid taken anew from its text.
+        if (Lauf.SpielMode == Modus::TaktEditor) SaveTyp::NimmTakt();
         break;
     default:  // key repeat and anything else: nothing
         break;
@@ -134,14 +138,16 @@ void TMyApp::OnEvent(Event* event) {
 void TMyApp::Draw() {
     if (!Mdi::Canvas) return;
     platform::Canvas* canvas = Mdi::Canvas;
-    platform::draw::setTarget(&canvas->image());
-
     if (Lauf.TaktSichtbar < 1) {
+        // The plain background; when it is on the screen already, nothing to do.
+        if (canvas->showsPlain(0xFFE8E8E8)) return;
+        platform::draw::setTarget(&canvas->image());
         platform::draw::setClearColor(232, 232, 232);
         platform::draw::cls();
         canvas->present();
         return;
     }
+    platform::draw::setTarget(&canvas->image());
     switch (Lauf.SpielMode) {
     case Modus::Leer:
     case Modus::TaktEditor:
