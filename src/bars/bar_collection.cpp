@@ -39,7 +39,9 @@ void LoadGesamtTakte() {
 }
 
 void SaveTyp::FetchTaktAusGesamtDatei(const std::string& path) {
-    std::string kopf = "[" + DateiNameOhneOrdner(path) + "]";
+    std::string kopf = "[";
+    kopf += DateiNameOhneOrdner(path);
+    kopf += ']';
     int n = platform::textToInt(kopf.size() > 5 ? kopf.substr(5) : std::string());
     if (n < 0 || n >= GesamtTaktAnzahl) {
         // No such bar in the table: an empty bar text.

@@ -176,7 +176,7 @@ std::string markerText(litehtml::list_style_type type, int index) {
     case litehtml::list_style_type_upper_roman:
         return roman(index, true) + ".";
     case litehtml::list_style_type_decimal_leading_zero:
-        return (index < 10 ? "0" : "") + std::to_string(index) + ".";
+        return std::string(index < 10 ? "0" : "") + std::to_string(index) + ".";
     default:
         return std::to_string(index) + ".";
     }

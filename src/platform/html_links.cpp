@@ -67,7 +67,7 @@ std::string normalised(const std::string& path) {
         prefix = ArchivePrefix;
         rest = path.substr(ArchivePrefix.size());
     } else if (!path.empty() && path[0] == '/') {
-        prefix = "/";
+        prefix.assign(1, '/');
         rest = path.substr(1);
     }
     std::vector<std::string> parts;

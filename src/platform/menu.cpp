@@ -38,7 +38,7 @@ bool MenuItem::isEnabled() const { return action_ ? action_->isEnabled() : true;
 
 QMenu* MenuItem::submenu() {
     if (!menu_) {
-        menu_ = new QMenu(action_->parentWidget());
+        menu_ = new QMenu(qobject_cast<QWidget*>(action_->parent()));
         menu_->setTitle(action_->text());
         action_->setMenu(menu_);
     }

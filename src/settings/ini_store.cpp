@@ -139,5 +139,5 @@ void SetzeSchreibFehlerZiel(std::function<void(const std::string&)> ziel) { schr
 
 void IniModulInit() {
     IniClass::Liste.clear();
-    ApiClass::Slash = "/";
+    ApiClass::Slash.assign(1, '/');
 }

@@ -140,7 +140,7 @@ std::vector<std::string> stringLiterals(const std::string& code)
         } else if (code.compare(i, 2, "R\"") == 0 && (i == 0 || !std::isalnum(static_cast<unsigned char>(code[i - 1])))) {
             const size_t open = code.find('(', i + 2);
             if (open == std::string::npos) break;
-            const std::string end = ")" + code.substr(i + 2, open - i - 2) + "\"";
+            const std::string end = std::string(")") + code.substr(i + 2, open - i - 2) + "\"";
             const size_t close = code.find(end, open + 1);
             if (close == std::string::npos) break;
             literals.push_back(code.substr(open + 1, close - open - 1));
