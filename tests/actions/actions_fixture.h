@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,7 +135,11 @@ protected:
     }
     static void werkzeug(int item) { aktion(Mdi::ToolBar, item); }
     static void schieber(int index, int wert) { aktion(Mdi::Slider[index], wert); }
-    static void menue(int tag) { platform::emitEvent(platform::EventKind::MenuAction, Mdi::Menus[tag], tag); }
+    // A tag without a menu item (-3, say) comes without a source, as no item carries it.
+    static void menue(int tag) {
+        const bool item = tag >= 0 && tag < int(std::size(Mdi::Menus));
+        platform::emitEvent(platform::EventKind::MenuAction, item ? Mdi::Menus[tag] : nullptr, tag);
+    }
 
     // One timer tick at clock time t.
     static void tick(int64_t t) {
