@@ -26,7 +26,8 @@
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
 #include "bars/drum_pattern.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
@@ -40,7 +41,6 @@
 #include "platform/timer.h"
 #include "practice/bar_scheduling.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "sound/messages.h"
@@ -60,7 +60,7 @@ struct Erwartet {
     Art art;
 };
 
-struct Lauf {
+struct Messlauf {
     int64_t dauerMs = 60000;
     int zeichnenProTick = 5;
     int64_t beginnMs = 0;
@@ -74,7 +74,7 @@ struct Lauf {
     int64_t letzterTick = 0;
     int64_t laengsteTickPause = 0;
 };
-Lauf lauf;
+Messlauf lauf;
 
 int64_t threadCpuMicros() {
     timespec ts{};
@@ -103,7 +103,7 @@ void merkeTakt() {
 bool nimmTakt() {
     int besterTakt = -1, meisteNoten = 0;
     for (int n = 0; n < GesamtTaktAnzahl; ++n) {
-        if (LadeTaktDatei("Takt0000" + std::to_string(n) + ".tkt") != 1 || Zaehler != 4 || Nenner != 4) continue;
+        if (LadeTaktDatei("Takt0000" + std::to_string(n) + ".tkt") != 1 || ZeitBasis.Zaehler != 4 || ZeitBasis.Nenner != 4) continue;
         int noten = 0;
         for (int i = 0; i < TaktLaenge(); ++i)
             for (int s = 0; s < 2; ++s) noten += PosTyp::PosFeld[i].S_NotenTyp[s] == 1;
@@ -114,10 +114,10 @@ bool nimmTakt() {
     }
     if (besterTakt < 0) return false;
     LadeTaktDatei("Takt0000" + std::to_string(besterTakt) + ".tkt");
-    Tempo = 120;
-    TempoMultiplikator = 1;
+    ZeitBasis.Tempo = 120;
+    ZeitBasis.TempoMultiplikator = 1;
     ZeitBasisBerechnen();
-    std::printf("bar %d of the collection: %d notes, 4/4 at 120 (%d ms a bar)\n", besterTakt, meisteNoten, MsProTakt);
+    std::printf("bar %d of the collection: %d notes, 4/4 at 120 (%d ms a bar)\n", besterTakt, meisteNoten, ZeitBasis.MsProTakt);
     return true;
 }
 
@@ -268,9 +268,9 @@ int main(int argc, char** argv) {
     for (int k = 0; k <= 34; ++k) SoundTyp::zqAudio[size_t(k)] = klavier;
     for (int k = 35; k <= 83; ++k) SoundTyp::zqAudio[size_t(k)] = trommel;
     LoadDrumPattern(platform::ArchivePrefix + "Rock.drm", 0);
-    MetronomAn = 1;
-    MelodieAn = 1;
-    DrumAn = 1;
+    Lauf.MetronomAn = 1;
+    Lauf.MelodieAn = 1;
+    Lauf.DrumAn = 1;
 
     auto capture = std::make_unique<platform::CaptureOutput>(kRate, kBuffer, platform::microsecs());
     lauf.capture = capture.get();

@@ -42,7 +42,8 @@
 #include "app/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/draw_sheet.h"
 #include "notation/sheet_geometry.h"
@@ -56,7 +57,6 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
 #include "settings/folders.h"
@@ -312,7 +312,7 @@ platform::Event* nachDemTick(int, platform::Event* event, void*) {
 void nimmTakt() {
     int bester = 1, meiste = 0;
     for (int n = 0; n < GesamtTaktAnzahl; ++n) {
-        if (LadeTaktDatei("Takt0000" + std::to_string(n) + ".tkt") != 1 || Zaehler != 4 || Nenner != 4) continue;
+        if (LadeTaktDatei("Takt0000" + std::to_string(n) + ".tkt") != 1 || ZeitBasis.Zaehler != 4 || ZeitBasis.Nenner != 4) continue;
         int noten = 0;
         for (const BildElement& e : BildElement::BildListe) noten += e.Typ < 20;
         if (noten > meiste) meiste = noten, bester = n;
@@ -351,15 +351,15 @@ int main(int argc, char** argv) {
     }
 
     // A run whose ticks are milliseconds: the tick of a tap's mark is the time that was rated.
-    SpielMode = 4;
-    SpielLaeuft = 1;
-    SignalIn = 1;
-    ZweiSysteme = 1;
+    Lauf.SpielMode = Modus::Uebung;
+    Lauf.SpielLaeuft = 1;
+    Lauf.SignalIn = 1;
+    ZeitBasis.ZweiSysteme = 1;
     Latenz = 0;
     TastaturTonAn = 0;
     SchussStil = 0;
-    MsProTick = 1.0f;
-    MsProTakt = 1 << 30;
+    ZeitBasis.MsProTick = 1.0f;
+    ZeitBasis.MsProTakt = 1 << 30;
     SchussTyp::ErwartungsListe.clear();
     SchussTyp::WeiterAbProzent = 1000;  // the rows may drop, but no step change restarts the time base
 

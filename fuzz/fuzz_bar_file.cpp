@@ -6,18 +6,18 @@
 #include "bars/save_typ.h"
 #include "bars/search_check.h"
 #include "fuzz_support.h"
-#include "practice/run_state.h"
+#include "core/run_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::start();
     const std::string path = fuzz::asFile(data, size, "Takt2361.tkt");
 
     for (int lauf : {0, 1}) {
-        SpielLaeuft = lauf;
-        ErwartungenAn = lauf;
+        Lauf.SpielLaeuft = lauf;
+        Lauf.ErwartungenAn = lauf;
         SaveTyp::LoadTaktFromKlartext(path);
     }
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
 
     SaveTyp::SindZweiSysteme();
     SaveTyp::GewichtFeststellen();

@@ -2,7 +2,7 @@
 // every step used during a run (bar, tempo range, drum pattern).
 #include "bars/save_typ.h"
 #include "fuzz_support.h"
-#include "practice/run_state.h"
+#include "core/run_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::start(true);  // the lesson reader runs the preselection search
@@ -10,12 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IniClass::UpdateIniFile(path);
     SaveTyp::LoadLektionFromKlartext(path);
 
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     const int steps = SaveTyp::LektionSteps < 50 ? SaveTyp::LektionSteps : 50;
     for (int n = 1; n <= steps; ++n) SaveTyp::VerwendeDiesenTakt(n);
     if (SaveTyp::LektionSteps > 0)
         for (int i = 0; i < 8; ++i) SaveTyp::VerwendeIrgendeinenTakt();
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
     IniClass::UpdateIniFile(path);
     return 0;
 }

@@ -9,7 +9,8 @@
   *.drm                 the drum patterns that lesson steps name
 
 Run by hand from the repository root:  python3 tools/make_content.py
-The output is committed; the build does not run this script.
+The output is committed; the build does not run this script. With --check it writes nothing and
+tells whether data/ holds what it would write.
 
 Bars are written in a small rhythm language, one string per staff:
 
@@ -217,9 +218,27 @@ def check_middle(notes, bar_ticks, where):
             raise ValueError("%s: a value crosses the middle of the double bar" % where)
 
 
+def tied_lengths(notes):
+    """The lengths the notation works with once ties are joined: a tied note adds its length to
+    the note before it and keeps none itself (in a chain, each to the one before)."""
+    lengths = {n.pos: n.length for n in notes}
+    previous = None
+    for n in notes:
+        if n.kind != 1:
+            continue
+        if n.tie and previous is not None:
+            lengths[previous.pos] += lengths[n.pos]
+            lengths[n.pos] = 0
+        previous = n
+    return lengths
+
+
 def check_triplets(notes, bar_ticks, where):
-    """Every triplet value must sit in a group that the bracket builder closes."""
-    length_at = {n.pos: n.length for n in notes}
+    """Every triplet value sits in a group that the bracket builder closes, and the group holds
+    triplet values only: the builder works on the lengths with ties joined, so a tie into a
+    triplet note, or one that makes a triplet note's length a plain value, leaves a bracket
+    missing or drawn over more than its group."""
+    length_at = tied_lengths(notes)
     covered = set()
     i = 0
     while i <= bar_ticks:
@@ -234,12 +253,16 @@ def check_triplets(notes, bar_ticks, where):
                     end = k
                     break
             if end is not None:
-                covered.update(p for p in length_at if i <= p <= end)
+                members = [p for p in length_at if i <= p <= end and length_at[p]]
+                if any(length_at[p] not in TRIPLET_LENGTHS for p in members):
+                    raise ValueError("%s: the triplet bracket at tick %d reaches over plain values"
+                                     % (where, i))
+                covered.update(members)
                 i = end + 2
                 continue
         i += 1
     for n in notes:
-        if n.length in TRIPLET_LENGTHS and n.pos not in covered:
+        if n.length in TRIPLET_LENGTHS and length_at[n.pos] and n.pos not in covered:
             raise ValueError("%s: triplet at tick %d is not in a complete group" % (where, n.pos))
 
 
@@ -275,6 +298,72 @@ def check_beams(notes, bar_ticks, unit, where):
             i += 1
 
 
+def beat_of(denominator):
+    """Ticks of a beat: the quarter in x/4, the dotted quarter in the eighth-note metres."""
+    return 24 if denominator == 4 else 36
+
+
+def middles(denominator, numerator, double):
+    """Where a bar of four beats has its middle, which a teacher keeps visible: 4/4 and 12/8,
+    and each half of a two-bar line of 4/4."""
+    if denominator == 4 and numerator == 4 and not double:
+        return [48]
+    if denominator == 4 and numerator == 8 and double:
+        return [48, 144]
+    if denominator == 8 and numerator == 12 and not double:
+        return [72]
+    return []
+
+
+def hides_middle(notes, denominator, numerator, double):
+    """A note that begins between the beats and lasts over the middle of the bar: the middle
+    beat has no note of its own (a syncopation). Triplet values are left aside."""
+    beat = beat_of(denominator)
+    return any(n.kind == 1 and n.length not in TRIPLET_LENGTHS and n.pos % beat
+               and n.pos < m < n.pos + n.length
+               for n in notes for m in middles(denominator, numerator, double))
+
+
+def check_rests(notes, denominator, numerator, double, where):
+    """Rests as a teacher writes them: a rest never covers the middle of the bar (only a whole
+    rest fills a whole half), a rest that begins between the beats ends at the next beat, and
+    two rests that one rest writes are one rest."""
+    beat = beat_of(denominator)
+    ticks = numerator * 96 // denominator
+    half = ticks // 2 if double else ticks
+    for n in notes:
+        if n.kind != 2 or n.length in TRIPLET_LENGTHS:
+            continue
+        whole = n.pos % half == 0 and n.length == half
+        for m in middles(denominator, numerator, double):
+            if n.pos < m < n.pos + n.length and not whole:
+                raise ValueError("%s: the rest at tick %d covers the middle of the bar"
+                                 % (where, n.pos))
+        if n.pos % beat and (n.pos // beat + 1) * beat < n.pos + n.length:
+            raise ValueError("%s: the rest at tick %d lasts over the next beat" % (where, n.pos))
+    for a, b in zip(notes, notes[1:]):
+        if a.kind != 2 or b.kind != 2 or a.length != b.length or a.length in TRIPLET_LENGTHS:
+            continue
+        if one_rest_writes(a.pos, 2 * a.length, beat, half, denominator):
+            raise ValueError("%s: the rests at ticks %d and %d are one rest"
+                             % (where, a.pos, b.pos))
+
+
+def one_rest_writes(pos, length, beat, half, denominator):
+    """Whether one rest conventionally stands for the time from pos of the given length, which
+    two equal rests fill: within one beat (two eighth rests, two sixteenth rests), the half of a
+    bar of four beats (two quarter rests on 1-2 or 3-4), or a whole bar or half of a two-bar
+    line (two half rests, two quarter rests in 2/4)."""
+    if pos % length:
+        return False
+    if length <= beat and pos // beat == (pos + length - 1) // beat:
+        return True
+    if length == half:
+        return True
+    beats = half // beat if denominator == 4 else 0
+    return beats == 4 and length == 2 * beat
+
+
 # ----------------------------------------------------------------------------------------------
 # Bars
 # ----------------------------------------------------------------------------------------------
@@ -288,6 +377,7 @@ class Bar:
         self.ticks = numerator * 96 // denominator
         if self.ticks > 192:
             raise ValueError("bar %d is longer than 192 ticks" % number)
+        self.hides_middle = False
         parts = [p.strip() for p in text.split(";")]
         self.two_staves = 1 if len(parts) == 2 else 0
         rng = random.Random(number * 7919)
@@ -301,6 +391,9 @@ class Bar:
             check_beams(notes, self.ticks, unit, where)
             if double:
                 check_middle(notes, self.ticks, where)
+            check_rests(notes, denominator, numerator, double, where)
+            if hides_middle(notes, denominator, numerator, double):
+                self.hides_middle = True
             maker = right_hand_melody if staff == UPPER else left_hand_bass
             give_pitches(notes, maker, rng, single_line)
             self.notes.extend(notes)
@@ -342,14 +435,19 @@ B48 = dict(unit=48)                                     # eighths beamed in four
 class Group:
     """A run of bars with one subject; each entry is a staff text or (text, settings)."""
 
-    def __init__(self, key, first, tempo, entries):
+    def __init__(self, key, first, tempo, entries, syncopated=False):
         self.key, self.first, self.tempo = key, first, tempo
         self.bars = []
         for offset, entry in enumerate(entries):
             text, settings = (entry, {}) if isinstance(entry, str) else entry
             options = dict(tempo=tempo)
             options.update(settings)
-            self.bars.append(Bar(first + offset, text, **options))
+            bar = Bar(first + offset, text, **options)
+            # The middle of a bar of four beats stays visible, except where syncopation is the
+            # subject and the lesson says so.
+            if bar.hides_middle and not syncopated:
+                raise ValueError("bar %d hides the middle of the bar" % bar.number)
+            self.bars.append(bar)
 
     @property
     def numbers(self):
@@ -358,14 +456,16 @@ class Group:
 
 T3 = "3e 3e 3e"            # eighth triplets on one beat
 Q3 = "3q 3q 3q"            # quarter triplets over two beats
+SW = "3q 3e"               # a swung pair of eighths: triplet quarter and triplet eighth
 
 GROUPS = [
-    # Quarter, half and whole notes in 4/4.
+    # Quarter, half and whole notes in 4/4: the six bars these three values make, then the same
+    # figures with one beat left out by a quarter rest.
     Group("basic", 1, 60, [
-        "q q q q", "h h", "w", "q q h", "h q q", "q h q", "q q q q", "h q q",
-        "q q h", "h h", "q h q", "q q q q", "w", "h q q", "q q h", "q h q",
+        "q q q q", "h h", "w", "q q h", "h q q", "q h q", "q q q rq", "rq q q q",
+        "q rq q q", "q q rq q", "h q rq", "h rq q", "q rq h", "rq q h", "q h rq", "rq h q",
     ]),
-    # The same values in double bars (two 4/4 bars as one line).
+    # The same values in two-bar lines (two 4/4 bars as one line).
     Group("double", 17, 66, [(t, D44) for t in [
         "q q q q | w", "h h | h h", "q q h | q q h", "h q q | w", "q q q q | h h",
         "q h q | w", "h h | q q h", "q q h | h q q", "w | q q q q", "h q q | q h q",
@@ -401,7 +501,7 @@ GROUPS = [
     # Dotted half and dotted quarter.
     Group("dotted", 96, 69, [
         "dh q", "q dh", "dq e q q", "q dq e q", "dq e h", "h dq e", "dq e dq e", "q q dq e",
-        "dq e q e e", "e e dq e q", "dh e e", "dq e e e q", "rq dq e q", "dq re q q", "dh rq",
+        "dq e q e e", "e e dq e q", "dh e e", "dq e e e q", "rq dq e q", "dq e rq q", "dh rq",
         ("dq e dq e | dh q", D44), ("q dq e q | dq e h", D44), ("dq e q q | dh rq", D44),
         ("h dq e | w", D44), ("dq e dq e | dq e h", D44),
     ]),
@@ -409,7 +509,7 @@ GROUPS = [
     Group("ties", 116, 66, [
         "q ~q q q", "h ~q q", "q q ~q q", "q ~e e q q", "q q ~e e q", "h ~e e q",
         "e e ~e e q q", "q e e ~e e q", "q e e ~q q", "h ~h", "q q ~h", "e e q ~q q",
-        "dq e ~q q", "q ~e e e e q", "h ~q e e",
+        "e e ~h q", "q ~e e e e q", "h ~q e e",
         ("q q q q | ~h h", D44), ("h h | ~q q h", D44), ("q q h | ~q q q q", D44),
         ("e e q h | ~h h", D44), ("q ~e e q q | q q ~h", D44),
     ]),
@@ -459,7 +559,7 @@ GROUPS = [
         ("dq dq q | dq dq q", D44), ("e q e q q | e q e h", D44),
         ("q e q e q | e q q q e", D44), ("e q e e q e | ~q q h", D44),
         ("dq dq e e | q e q e q", D44),
-    ]),
+    ], syncopated=True),
     # Eighth triplets and the swing figure.
     Group("triplets", 256, 63, [
         T3 + " q q q", "q " + T3 + " q q", "q q " + T3 + " q", "q q q " + T3,
@@ -497,16 +597,20 @@ GROUPS = [
         "q e q e dh", "e e e dq e e e dq", "e e e q e e e e q e", "dq e e e dq q e",
         "q e e e e dq q e", "re e e q e re e e dq", "de s e de s e dq dq",
     ]]),
-    # 5/4 time, plain.
+    # 5/4 time, plain: grouped 3 + 2 and 2 + 3.
     Group("five_four", 333, 84, [(t, M54) for t in [
-        "q q q q q", "dh h", "h dh", "q q q h", "h q q q", "e e q q e e q", "q e e q h",
-        "e e e e q h", "h q e e q",
+        "q q q q q", "dh h", "h dh", "q q q h", "h q e e q", "e e q q e e q",
     ]]),
-    # 5/4 time with syncopation, triplets and the shuffle figure.
-    Group("five_four_groove", 342, 76, [(t, M54) for t in [
-        "e q e q e e q", T3 + " " + T3 + " q e e q", "dq dq q q", "e q e " + T3 + " e q e",
-        "3q 3e 3q 3e 3q 3e q q", "e e ~e e " + T3 + " q q", "re e re e " + T3 + " e q e",
-        T3 + " e q e e e q", "dq e " + T3 + " 3q 3e q",
+    # 5/4 time in the triplet feel of its drum loop: every beat divides into three, the swung
+    # eighths are written as a triplet quarter and eighth, and a tie from the short note into a
+    # quarter carries it over the next beat.
+    Group("five_four_groove", 339, 76, [(t, M54) for t in [
+        SW + " " + SW + " q " + SW + " q", "q " + SW + " q q " + SW,
+        T3 + " q q " + SW + " q", SW + " " + T3 + " q " + T3 + " q",
+        "q q " + SW + " ~q q", SW + " ~q q " + SW + " q",
+        "r3q 3e r3q 3e q r3q 3e q", SW + " ~q " + SW + " " + SW + " q",
+        "3e r3e 3e " + SW + " q 3e r3e 3e q", SW + " q " + SW + " ~q " + SW,
+        T3 + " " + T3 + " q " + SW + " q", SW + " ~q " + SW + " ~q " + T3,
     ]]),
     # Two hands playing the same rhythm, then the left hand on the main beats only.
     Group("hands_together", 400, 60, [
@@ -534,7 +638,7 @@ GROUPS = [
         ("e e rq e e; rq e e rq", M34), ("e re e re; re e re e", M24), ("q rq; rq q", M24),
         "rq q rq q; q rq q rq", "re e re e re e re e; q rq q rq",
         "rq e e rq e e; q rq q rq", "q rq e e rq; rq q rq q",
-        "e e rq e e rq; rq q rq q", "rq rq e e e e; e e e e rh",
+        "e e rq e e rq; rq q rq q", "rh e e e e; e e e e rh",
         ("q rq q rq | e e e e rh; rq q rq q | rh e e e e", D44),
         ("h rh | q q rh; rh h | rh q q", D44),
         ("e re e re e re e re | w; re e re e re e re e | rw", D44),
@@ -560,7 +664,7 @@ GROUPS = [
         ("dq dq q | dq dq q; q q q q | e e e e e e e e", D44),
         (" ".join([T3] * 4) + " | " + T3 + " " + T3 + " h; e e e e e e e e | q q h", D44),
         ("s s e s s e e s s q | de s de s h; q q q q | q q q q", D44),
-    ]),
+    ], syncopated=True),
     # Reserved bars: kept in the collection, refused by the bar reader.
     Group("reserved", 897, 60, [
         ("e q e q q | " + T3 + " " + T3 + " h; q q q q | q q h", D44),
@@ -608,6 +712,7 @@ def collection_text():
 KICK, SIDE_STICK, SNARE, CLOSED_HAT, OPEN_HAT, CRASH = 36, 37, 38, 42, 46, 49
 LOW_MID_TOM, TAMBOURINE = 45, 54
 DEFAULT_ROWS = (36, 38, 42, 46, 49, 53, 41, 43, 45, 54)
+BOSSA_ROWS = (36, 37, 42, 46, 49, 53, 41, 43, 45, 54)  # the side stick in place of the snare
 
 
 class DrumPattern:
@@ -691,8 +796,7 @@ def drum_patterns():
 
     # Bossa nova over two bars: the surdo-like bass (1, 2+, 3, 4+), the bossa clave on the side
     # stick and steady hi-hat eighths.
-    rows = (36, 37, 42, 46, 49, 53, 41, 43, 45, 54)
-    p = DrumPattern("BossaNova.drm", 4, 8, 1, 2, 132, rows=rows)
+    p = DrumPattern("BossaNova.drm", 4, 8, 1, 2, 132, rows=BOSSA_ROWS)
     for bar in (0, 96):
         p.hit(KICK, (bar, bar + 48), 90).hit(KICK, (bar + 36, bar + 84), 60)
     p.hit(SIDE_STICK, (0, 36, 72, 120, 156), 90)
@@ -726,6 +830,36 @@ def drum_patterns():
     p.hit(KICK, (0,), 105).hit(KICK, (72,), 90)
     p.hit(SNARE, (24, 48, 96, 120), 45).hit(CLOSED_HAT, (24, 48, 96), 75)
     p.hit(OPEN_HAT, (120,), 60).hit(CLOSED_HAT, (60, 132), 30)
+    patterns.append(p)
+
+    # One-bar patterns: a run queues the pattern under every bar and cuts it at the bar's end,
+    # so the single bars of the lessons whose pattern above spans two bars get one of their own,
+    # and so does 2/4, for which a run would choose the 4/4 pattern.
+
+    # Waltz in one bar of 3/4: the first bar of the two-bar waltz.
+    p = DrumPattern("Waltz34.drm", 4, 3, 0, 2, 116)
+    p.hit(KICK, (0,), 105).hit(SNARE, (24, 48), 45).hit(CLOSED_HAT, (24, 48), 75)
+    p.hit(CLOSED_HAT, (60,), 30)
+    patterns.append(p)
+
+    # Bossa nova in one bar of 4/4: the surdo-like bass, the side stick on 1, 2+ and 4 (the
+    # 3 + 3 + 2 of the syncopation lesson) and hi-hat eighths.
+    p = DrumPattern("BossaNova44.drm", 4, 4, 0, 2, 132, rows=BOSSA_ROWS)
+    p.hit(KICK, (0, 48), 90).hit(KICK, (36, 84), 60).hit(SIDE_STICK, (0, 36, 72), 90)
+    p.hit(CLOSED_HAT, beats(96), 60).hit(CLOSED_HAT, range(12, 96, 24), 45)
+    patterns.append(p)
+
+    # Slow rock in one bar of 6/8: kick on one with a pickup, backbeat on four, hi-hat eighths.
+    p = DrumPattern("SlowRock68.drm", 8, 6, 0, 2, 104)
+    p.hit(KICK, (0,), 105).hit(KICK, (60,), 60).hit(SNARE, (36,), 105)
+    p.hit(CLOSED_HAT, (0, 36), 75).hit(CLOSED_HAT, [t for t in eighths(72) if t % 36], 45)
+    patterns.append(p)
+
+    # March in 2/4: bass drum on both beats, the snare on the beats with a sixteenth pickup
+    # into the second.
+    p = DrumPattern("March24.drm", 4, 2, 0, 4, 92)
+    p.hit(KICK, (0, 24), 105).hit(SNARE, (0, 24), 90).hit(SNARE, (12, 36), 45)
+    p.hit(SNARE, (18,), 45)
     patterns.append(p)
     return patterns
 
@@ -790,9 +924,18 @@ def steps_of(numbers, spread=(-4, 8), drum=""):
 
 
 def drum_for_metre(bar):
-    # Steps without a drum name get a pattern by the metre when the denominator is 4; the
-    # eighth-note metres are given the slow rock pattern explicitly.
-    return "SlowRock.drm" if bar.denominator == 8 else ""
+    """A pattern as long as the bar, or half as long (a run plays a shorter pattern twice and
+    cuts it at the bar's end). An empty name leaves the choice to the run, which takes the
+    pattern of the metre when the denominator is 4: that fits 3/4, 4/4 and 5/4 and the
+    two-bar lines of 3/4 and 4/4, but not 2/4, and the eighth-note metres get none."""
+    if bar.denominator == 8:
+        return "SlowRock.drm" if bar.numerator == 12 else "SlowRock68.drm"
+    return "March24.drm" if bar.numerator == 2 else ""
+
+
+def one_or_two_bars(single, double):
+    """A pattern for the single bars and one for the two-bar lines of a lesson."""
+    return lambda bar: double if bar.double else single
 
 
 TIP = {"EN": "<br><br><i>Tip:</i> ", "DE": "<br><br><i>Tipp:</i> ", "CZ": "<br><br><i>Tip:</i> "}
@@ -819,35 +962,41 @@ def lessons():
         ("<b>The first step:</b> quarter, half and whole notes in 4/4 time.<br>A quarter note lasts "
          "one beat, a half note two beats and a whole note four beats. Count the four beats of "
          "every bar aloud with the metronome and tap exactly on the count where a note begins. "
-         "Through the long notes simply keep counting until the next note is due.",
+         "Through the long notes simply keep counting until the next note is due. A quarter rest "
+         "lasts one beat as well: count it, but do not tap.",
          "start at the slowest tempo and play each bar several times in a row."),
         ("<b>Der erste Schritt:</b> Viertel, Halbe und Ganze im 4/4-Takt.<br>Eine Viertelnote "
          "dauert einen Schlag, eine Halbe zwei und eine Ganze vier Schläge. Zähle die vier Schläge "
          "jedes Taktes laut zum Metronom mit und tippe genau auf die Zählzeit, auf der eine Note "
-         "beginnt. Bei langen Noten zählst du einfach weiter, bis die nächste Note an der Reihe ist.",
+         "beginnt. Bei langen Noten zählst du einfach weiter, bis die nächste Note an der Reihe ist. "
+         "Auch eine Viertelpause dauert einen Schlag: Zähle sie mit, aber tippe nicht.",
          "Beginne im langsamsten Tempo und spiele jeden Takt mehrmals hintereinander."),
         ("<b>První krok:</b> čtvrťové, půlové a celé noty ve čtyřčtvrťovém taktu.<br>Čtvrťová nota "
          "trvá jednu dobu, půlová nota dvě doby a celá nota čtyři doby. Počítejte spolu "
          "s metronomem nahlas do čtyř a ťukněte vždy přesně na tu dobu, na které nota začíná. "
-         "U dlouhých not počítejte dál, dokud nepřijde na řadu další nota.",
+         "U dlouhých not počítejte dál, dokud nepřijde na řadu další nota. Také čtvrťová pomlka "
+         "trvá jednu dobu: počítejte ji, ale neťukejte.",
          "začněte v nejpomalejším tempu a každý takt si zahrajte několikrát za sebou."))
 
     add("02 Viertel Halbe Ganze 4-4 Doppeltakte.RHL", 1,
         steps_of(g["double"], (-6, 10), "Rock.drm"),
-        "Quarter, half and whole notes in double bars (4/4)",
+        "Quarter, half and whole notes in two-bar lines (4/4)",
         "Viertel, Halbe und Ganze in Doppeltakten (4/4)",
-        "Čtvrťové, půlové a celé noty ve dvojtaktech (4/4)",
-        ("Two bars of 4/4 stand in one line, divided by a bar line in the middle. Read ahead "
+        "Čtvrťové, půlové a celé noty ve dvoutaktích (4/4)",
+        ("Two bars of 4/4 stand in one line, divided by a bar line in the middle. A quarter note "
+         "lasts one beat, a half note two beats and a whole note four beats. Read ahead "
          "across the middle line and keep counting 1 2 3 4, 1 2 3 4 without a break. The "
          "metronome accents the first beat of both bars. With the drums switched on, a rock "
          "groove accompanies you.",
          "look at the second bar while you are still playing the first."),
-        ("Zwei 4/4-Takte stehen in einer Zeile, getrennt durch einen Taktstrich in der Mitte. Lies "
+        ("Zwei 4/4-Takte stehen in einer Zeile, getrennt durch einen Taktstrich in der Mitte. Eine "
+         "Viertelnote dauert einen Schlag, eine Halbe zwei und eine Ganze vier Schläge. Lies "
          "über den mittleren Taktstrich hinweg voraus und zähle ohne Unterbrechung 1 2 3 4, "
          "1 2 3 4. Das Metronom betont den ersten Schlag beider Takte. Mit eingeschaltetem "
          "Schlagzeug begleitet dich ein Rock-Groove.",
          "Schau schon auf den zweiten Takt, während du noch den ersten spielst."),
         ("Dva čtyřčtvrťové takty jsou zapsány v jednom řádku a uprostřed je odděluje taktová čára. "
+         "Čtvrťová nota trvá jednu dobu, půlová nota dvě doby a celá nota čtyři doby. "
          "Čtěte dopředu přes prostřední čáru a počítejte bez přerušení 1 2 3 4, 1 2 3 4. Metronom "
          "zdůrazní první dobu obou taktů. Se zapnutými bicími vás doprovází rockový rytmus.",
          "během hraní prvního taktu se už dívejte na druhý."))
@@ -856,7 +1005,7 @@ def lessons():
         "Rests: quarter, half and whole (4/4)",
         "Pausen: Viertel, Halbe und Ganze (4/4)",
         "Pomlky: čtvrťová, půlová a celá (4/4)",
-        ("Rests are counted exactly like notes, you just do not tap. A quarter rest lasts one "
+        ("Rests are counted exactly like notes; you just do not tap. A quarter rest lasts one "
          "beat, a half rest two beats and a whole rest a whole bar. Keep counting through every "
          "rest and be ready for the note after it: notes that follow a rest are often played too "
          "early.",
@@ -887,8 +1036,8 @@ def lessons():
          "Spiele die Achtel gleichmäßig und hetze nicht bei der zweiten Achtel eines Schlages."),
         ("Dvě osminové noty vyplní jednu dobu. Počítejte „1 a 2 a 3 a 4 a“ a ťukejte osminy "
          "rovnoměrně na čísla i na „a“. Mezi nimi se objevují čtvrťové a půlové noty "
-         "z předchozích lekcí, takže střídáte hru na dobu a mezi dobami. Country rytmus bicích "
-         "drží stálý puls.",
+         "z předchozích lekcí, takže střídáte hru na dobu a mezi dobami. Rytmus bicích ve stylu "
+         "country drží stálý puls.",
          "hrajte osminy rovnoměrně a nespěchejte s druhou osminou doby."))
 
     add("05 Achtel Pausen 4-4 .RHL", 3, steps_of(g["offbeats"], (-6, 8)),
@@ -904,7 +1053,7 @@ def lessons():
         ("Eine Achtelpause auf dem Schlag schiebt die folgende Achtel auf das „und“ zwischen den "
          "Schlägen. Diese Offbeats sind die erste echte Herausforderung beim Rhythmuslesen: Zähle "
          "ständig „1 und 2 und 3 und 4 und“ und tippe nur dort, wo eine Note steht. Nimm den Klick "
-         "des Metronoms als Pause und antworte mit deinem Tipp auf dem „und“.",
+         "des Metronoms als Pause und antworte mit deinem Anschlag auf dem „und“.",
          "Übe die Takte, die nur Offbeats enthalten, langsam, bis sich das „und“ so natürlich "
          "anfühlt wie der Schlag."),
         ("Osminová pomlka na době posune následující osminu na „a“ mezi dobami. Tyto noty mimo "
@@ -922,22 +1071,22 @@ def lessons():
          "dotted quarter one and a half beats. The dotted quarter is mostly followed by an eighth "
          "on the + of the next beat. Count in eighths (1 + 2 + ...) and hold the dotted quarter "
          "through the next beat before you tap the eighth.",
-         "first play the bar with the tie written out: a quarter tied to an eighth sounds exactly "
-         "like a dotted quarter."),
+         "speak the eighths aloud while you play: the dotted quarter lasts three of them, and the "
+         "eighth comes on the fourth."),
         ("Ein Punkt verlängert eine Note um die Hälfte ihres Wertes: Eine punktierte Halbe dauert "
          "drei Schläge, eine punktierte Viertel anderthalb. Auf die punktierte Viertel folgt meist "
          "eine Achtel auf dem „und“ des nächsten Schlages. Zähle in Achteln (1 und 2 und …) und "
          "halte die punktierte Viertel über den nächsten Schlag, bevor du die Achtel tippst.",
-         "Spiele den Takt zuerst mit ausgeschriebenem Haltebogen: Eine Viertel, an eine Achtel "
-         "gebunden, klingt genau wie eine punktierte Viertel."),
+         "Sprich die Achtel beim Spielen laut mit: Die punktierte Viertel dauert drei davon, und "
+         "die Achtel kommt auf der vierten."),
         ("Tečka prodlužuje notu o polovinu její hodnoty: tečkovaná půlová nota trvá tři doby, "
          "tečkovaná čtvrťová jednu a půl doby. Po tečkované čtvrťové obvykle následuje osmina na "
          "„a“ další doby. Počítejte v osminách (1 a 2 a …) a tečkovanou čtvrťovou držte přes "
          "následující dobu, než ťuknete osminu.",
-         "zahrajte si takt nejdřív s ligaturou: čtvrťová nota spojená s osminou zní přesně jako "
-         "tečkovaná čtvrťová."))
+         "při hře vyslovujte osminy nahlas: tečkovaná čtvrťová trvá tři z nich a osmina přijde na "
+         "čtvrtou."))
 
-    add("07 Haltebogen 4-4 .RHL", 4, steps_of(g["ties"], (-6, 8)),
+    add("07 Haltebogen 4-4 .RHL", 3, steps_of(g["ties"], (-6, 8)),
         "Ties across the beat (4/4)",
         "Haltebögen über den Schlag (4/4)",
         "Ligatury přes dobu (4/4)",
@@ -957,33 +1106,37 @@ def lessons():
          "kterou nehrajete.",
          "než začnete, najděte v každém taktu noty, na které se neťuká."))
 
-    add("08 Walzer 3-4 .RHL", 3, steps_of(g["waltz"], (-8, 12), "Waltz.drm"),
+    add("08 Walzer 3-4 .RHL", 4,
+        steps_of(g["waltz"], (-8, 12), one_or_two_bars("Waltz34.drm", "Waltz.drm")),
         "Waltz: 3/4 time",
         "Walzer: der 3/4-Takt",
         "Valčík: tříčtvrťový takt",
         ("A bar of 3/4 time has three beats, and the weight lies on the first: ONE two three. "
-         "Quarters, halves, dotted halves, eighths and rests appear in waltz bars and in double "
-         "bars made of two bars of 3/4. The waltz accompaniment helps you feel the swing of the "
+         "Quarters, halves, dotted halves, dotted quarters with an eighth, eighths and rests "
+         "appear in waltz bars and in two-bar lines of 3/4; in one of these lines a tie carries a "
+         "note over the middle bar line. The waltz accompaniment helps you feel the swing of the "
          "first beat.",
          "count 1 2 3 with a slight accent on the 1; the dotted half note fills a whole bar."),
         ("Im 3/4-Takt hat ein Takt drei Schläge, das Gewicht liegt auf dem ersten: EINS zwei drei. "
-         "Viertel, Halbe, punktierte Halbe und Achtel, dazu Pausen, erscheinen in Walzertakten "
-         "und in Doppeltakten aus zwei 3/4-Takten. Die Walzerbegleitung hilft dir, den Schwung "
-         "des ersten Schlages zu spüren.",
+         "Viertel, Halbe, punktierte Halbe, punktierte Viertel mit Achtel und Achtel, dazu Pausen, "
+         "erscheinen in Walzertakten und in Doppeltakten aus zwei 3/4-Takten; in einem der "
+         "Doppeltakte führt ein Haltebogen eine Note über den mittleren Taktstrich. Die "
+         "Walzerbegleitung hilft dir, den Schwung des ersten Schlages zu spüren.",
          "Zähle 1 2 3 mit einer leichten Betonung auf der 1; die punktierte Halbe füllt einen "
          "ganzen Takt."),
         ("Tříčtvrťový takt má tři doby a důraz leží na první: RAZ dva tři. Ve valčíkových "
-         "taktech a ve dvojtaktech ze dvou tříčtvrťových taktů se objevují čtvrťové, půlové, "
-         "tečkované půlové a osminové noty i pomlky. Valčíkový doprovod vám pomůže vnímat "
-         "houpavý pohyb první doby.",
+         "taktech a ve dvoutaktích ze dvou tříčtvrťových taktů se objevují čtvrťové, půlové, "
+         "tečkované půlové a osminové noty, tečkovaná čtvrťová nota s osminou i pomlky; v jednom "
+         "dvoutaktí převádí ligatura notu přes prostřední taktovou čáru. Valčíkový doprovod vám "
+         "pomůže vnímat houpavý pohyb první doby.",
          "počítejte 1 2 3 s lehkým důrazem na 1; tečkovaná půlová nota vyplní celý takt."))
 
-    add("09 Marsch 2-4 .RHL", 3, steps_of(g["march"], (-8, 8)),
+    add("09 Marsch 2-4 .RHL", 4, steps_of(g["march"], (-8, 8), "March24.drm"),
         "March: 2/4 time",
         "Marsch: der 2/4-Takt",
         "Pochod: dvoučtvrťový takt",
         ("A bar of 2/4 has two beats, LEFT right, as in a march. The short bars go by quickly, so "
-         "in the double bars read two bars at once. Quarters, eighths, dotted quarters and rests "
+         "in the two-bar lines read two bars at once. Quarters, eighths, dotted quarters and rests "
          "make up typical march rhythms.",
          "march on the spot or tap your foot on every beat while your hands play the rhythm."),
         ("Ein 2/4-Takt hat zwei Schläge, LINKS rechts, wie beim Marschieren. Die kurzen Takte "
@@ -992,11 +1145,11 @@ def lessons():
          "Marschiere auf der Stelle oder tippe mit dem Fuß jeden Schlag, während du mit den "
          "Händen den Rhythmus spielst."),
         ("Dvoučtvrťový takt má dvě doby, LEVÁ pravá, jako při pochodu. Krátké takty rychle "
-         "ubíhají, proto ve dvojtaktech čtěte vždy dva takty najednou. Čtvrťové a osminové noty, "
+         "ubíhají, proto ve dvoutaktích čtěte vždy dva takty najednou. Čtvrťové a osminové noty, "
          "tečkované čtvrťové noty a pomlky tvoří typické pochodové rytmy.",
          "pochodujte na místě nebo ťukejte nohou každou dobu, zatímco rukama hrajete rytmus."))
 
-    add("10 Sechzehntel 4-4 .RHL", 4, steps_of(g["sixteenths"], (-4, 9)),
+    add("10 Sechzehntel 4-4 .RHL", 3, steps_of(g["sixteenths"], (-4, 9)),
         "Sixteenth notes (4/4)",
         "Sechzehntelnoten (4/4)",
         "Šestnáctinové noty (4/4)",
@@ -1013,13 +1166,13 @@ def lessons():
          "Übe in langsamem Tempo; die Sechzehntel müssen genau in den Schlag passen, und der "
          "nächste Schlag darf nicht zu spät kommen."),
         ("Čtyři šestnáctinové noty vyplní jednu dobu. Rozdělte si každou dobu na čtyři stejné "
-         "díly, nebo použijte slabiky zobrazené pod notami. Figury „osmina + dvě šestnáctiny“ "
-         "a „dvě šestnáctiny + osmina“ jsou stavebními kameny většiny rytmů. Hrajte je rovnoměrně "
-         "a lehce.",
+         "díly a počítejte je nahlas nebo použijte slabiky zobrazené pod notami. Figury "
+         "„osmina + dvě šestnáctiny“ a „dvě šestnáctiny + osmina“ jsou stavebními kameny většiny "
+         "rytmů. Hrajte je rovnoměrně a lehce.",
          "cvičte v pomalém tempu; šestnáctiny se musí vejít přesně do doby a další doba nesmí "
          "přijít pozdě."))
 
-    add("11 Sechzehntel Figuren 4-4 .RHL", 5, steps_of(g["figures"], (-4, 8)),
+    add("11 Sechzehntel Figuren 4-4 .RHL", 4, steps_of(g["figures"], (-4, 8)),
         "Sixteenth figures and rests (4/4)",
         "Sechzehntelfiguren und -pausen (4/4)",
         "Šestnáctinové figury a pomlky (4/4)",
@@ -1027,42 +1180,47 @@ def lessons():
          "its reverse (the Scotch snap), sixteenth – eighth – sixteenth, and sixteenth rests "
          "within a beat. Think of every beat as four sixteenths and find on which of the four a "
          "note begins.",
-         "a dotted eighth and sixteenth is not a triplet: the short note comes late, just before "
-         "the next beat."),
+         "the sixteenth after a dotted eighth comes late, just before the next beat: count "
+         "1 e + a and play it on the a."),
         ("Diese Lektion bringt die schwierigeren Sechzehntelfiguren: die punktierte Achtel mit "
          "Sechzehntel, ihre Umkehrung (die lombardische Punktierung), Sechzehntel – Achtel – "
          "Sechzehntel und Sechzehntelpausen innerhalb eines Schlages. Denke dir jeden Schlag als "
          "vier Sechzehntel und finde heraus, auf welcher der vier eine Note beginnt.",
-         "Punktierte Achtel und Sechzehntel sind keine Triole: Die kurze Note kommt spät, kurz "
-         "vor dem nächsten Schlag."),
+         "Die Sechzehntel nach einer punktierten Achtel kommt spät, kurz vor dem nächsten Schlag: "
+         "Zähle 1 e und e und spiele sie auf dem letzten e."),
         ("Tato lekce přináší obtížnější šestnáctinové figury: tečkovanou osminu se šestnáctinou, "
          "její obrácenou podobu (lombardský rytmus), šestnáctinu – osminu – šestnáctinu "
          "a šestnáctinové pomlky uvnitř doby. Představte si každou dobu jako čtyři šestnáctiny "
          "a hledejte, na které z nich nota začíná.",
-         "tečkovaná osmina se šestnáctinou není triola: krátká nota přichází pozdě, těsně před "
-         "další dobou."))
+         "šestnáctina po tečkované osmině přichází pozdě, těsně před další dobou: rozdělte si "
+         "dobu na čtyři díly a zahrajte ji na ten poslední."))
 
-    add("12 Synkopen 4-4 .RHL", 5, steps_of(g["syncopation"], (-6, 10), "BossaNova.drm"),
+    add("12 Synkopen 4-4 .RHL", 5,
+        steps_of(g["syncopation"], (-6, 10), one_or_two_bars("BossaNova44.drm", "BossaNova.drm")),
         "Syncopation (4/4)",
         "Synkopen (4/4)",
         "Synkopy (4/4)",
         ("A syncopation moves the accent from the beat to the time between the beats: eighth – "
          "quarter – eighth, notes tied over the beat, and the 3 + 3 + 2 figure of Latin American "
          "music. The long note begins between the beats, and the following beat has no note of "
-         "its own. Keep the pulse very steady; the bossa nova groove helps you.",
+         "its own. In many bars the long note even covers beat 3, the middle of the bar: no note "
+         "begins there, so count it silently. Keep the pulse very steady; the bossa nova groove "
+         "helps you.",
          "count in eighths and tap the beats on your knee with one hand while the other hand "
          "taps the rhythm."),
         ("Eine Synkope verlagert die Betonung vom Schlag auf die Zeit dazwischen: Achtel – "
          "Viertel – Achtel, Noten, die über den Schlag gebunden sind, und die 3 + 3 + 2-Figur der "
          "lateinamerikanischen Musik. Die lange Note beginnt zwischen den Schlägen, und der "
-         "folgende Schlag hat keine eigene Note. Halte den Puls sehr ruhig, der "
-         "Bossa-Nova-Groove hilft dir dabei.",
+         "folgende Schlag hat keine eigene Note. In vielen Takten überdeckt die lange Note sogar "
+         "Schlag 3, die Taktmitte: Dort beginnt keine Note, zähle ihn also leise mit. Halte den "
+         "Puls sehr ruhig, der Bossa-Nova-Groove hilft dir dabei.",
          "Zähle in Achteln und klopfe mit einer Hand die Schläge aufs Knie, während die andere "
          "den Rhythmus tippt."),
-        ("Synkopa přesouvá důraz z doby na místo mezi dobami: osmina – čtvrťová – osmina, noty "
-         "spojené ligaturou přes dobu a figura 3 + 3 + 2 z latinskoamerické hudby. Dlouhá nota "
-         "začíná mezi dobami a následující doba nemá vlastní notu. Udržujte velmi stálý puls, "
-         "pomůže vám k tomu rytmus bossa novy.",
+        ("Synkopa přesouvá důraz z doby na místo mezi dobami: osmina – čtvrťová nota – osmina, "
+         "noty spojené ligaturou přes dobu a figura 3 + 3 + 2 z latinskoamerické hudby. Dlouhá nota "
+         "začíná mezi dobami a následující doba nemá vlastní notu. V mnoha taktech dlouhá nota "
+         "překryje dokonce 3. dobu, střed taktu: žádná nota na ní nezačíná, proto ji počítejte "
+         "potichu. Udržujte velmi stálý puls, pomůže vám k tomu rytmus bossa novy.",
          "počítejte v osminách a jednou rukou klepejte doby do kolena, zatímco druhá ruka ťuká "
          "rytmus."))
 
@@ -1093,24 +1251,24 @@ def lessons():
         "Vierteltriolen (4/4)",
         "Čtvrťové trioly (4/4)",
         ("A quarter-note triplet divides two beats into three equal notes. Only the first of them "
-         "falls on a beat, the other two lie between the beats. Think of six eighth-note "
-         "triplets over two beats and play every second one. Half-note triplets divide the whole "
+         "falls on a beat, the other two lie between the beats. Think of six triplet "
+         "eighths over two beats and play every second one. Half-note triplets divide the whole "
          "bar in the same way.",
          "practise the bars that mix quarter and eighth triplets: they show how the two belong "
          "together."),
         ("Eine Vierteltriole teilt zwei Schläge in drei gleiche Noten. Nur die erste fällt auf "
-         "einen Schlag, die beiden anderen liegen dazwischen. Denke dir sechs Achteltriolen über "
+         "einen Schlag, die beiden anderen liegen dazwischen. Denke dir sechs Triolenachtel über "
          "zwei Schläge und spiele jede zweite. Halbe Triolen teilen auf dieselbe Weise den ganzen "
          "Takt.",
          "Übe die Takte, in denen Viertel- und Achteltriolen gemischt sind: Sie zeigen, wie beide "
          "zusammenhängen."),
         ("Čtvrťová triola dělí dvě doby na tři stejné noty. Jen první z nich padne na dobu, další "
-         "dvě leží mezi dobami. Představte si přes dvě doby šest osminových triol a hrajte každou "
+         "dvě leží mezi dobami. Představte si přes dvě doby šest triolových osmin a hrajte každou "
          "druhou. Stejným způsobem dělí půlová triola celý takt.",
          "cvičte takty, které kombinují čtvrťové a osminové trioly: ukazují, jak spolu "
          "souvisejí."))
 
-    add("16 Sechsachtel 6-8 .RHL", 5, steps_of(g["six_eight"], (-8, 12), "SlowRock.drm"),
+    add("16 Sechsachtel 6-8 .RHL", 5, steps_of(g["six_eight"], (-8, 12), drum_for_metre),
         "6/8 time",
         "Der 6/8-Takt",
         "Šestiosminový takt",
@@ -1146,13 +1304,13 @@ def lessons():
          "Betone die erste Achtel jeder Gruppe: EINS zwei drei ZWEI zwei drei DREI zwei drei "
          "VIER zwei drei."),
         ("Dvanáctiosminový takt má čtyři skupiny po třech osminách: čtyři hlavní doby pomalého "
-         "blues nebo rockové balady, každou rozdělenou na tři díly. Skupiny vyplňují figury ze "
-         "čtvrťové a osminy a tečkované čtvrťové noty. Bicí ve stylu slow rock hrají typický "
+         "blues nebo rockové balady, každou rozdělenou na tři díly. Skupiny vyplňují tečkované "
+         "čtvrťové noty a figury ze čtvrťové noty a osminy. Bicí ve stylu slow rock hrají typický "
          "triolový pocit.",
          "zdůrazněte první osminu každé skupiny: RAZ dva tři DVA dva tři TŘI dva tři ČTYŘI dva "
          "tři."))
 
-    add("18 Fuenfviertel 5-4 .RHL", 6, steps_of(g["five_four"], (-8, 12)),
+    add("18 Fuenfviertel 5-4 .RHL", 4, steps_of(g["five_four"], (-8, 12)),
         "5/4 time",
         "Der 5/4-Takt",
         "Pětičtvrťový takt",
@@ -1181,13 +1339,13 @@ def lessons():
          "staff with the keys 1 to 5 (on a MIDI keyboard the left hand plays below the B flat "
          "under middle C). The staves may be swapped at random, so read carefully.",
          "the taps of both hands should sound as one."),
-        ("Der Takt hat jetzt zwei Notensysteme: das obere für die rechte Hand, das untere für "
+        ("Der Takt hat jetzt zwei Notenzeilen: die obere für die rechte Hand, die untere für "
          "die linke. In dieser Lektion spielen beide Hände zuerst denselben Rhythmus, später "
-         "spielt die linke Hand weniger Noten auf den Hauptschlägen. Tippe das obere System mit "
-         "einer beliebigen Buchstabentaste und das untere mit den Tasten 1 bis 5 (auf einem "
-         "MIDI-Keyboard spielt die linke Hand unterhalb des kleinen b). Die Systeme können "
+         "spielt die linke Hand weniger Noten auf den Hauptschlägen. Tippe die obere Notenzeile "
+         "mit einer beliebigen Buchstabentaste und die untere mit den Tasten 1 bis 5 (auf einem "
+         "MIDI-Keyboard spielt die linke Hand unterhalb des kleinen b). Die Notenzeilen können "
          "zufällig vertauscht sein, lies also genau.",
-         "Die Tipps beider Hände sollen wie einer klingen."),
+         "Die Anschläge beider Hände sollen wie einer klingen."),
         ("Takt má nyní dvě osnovy: horní pro pravou ruku a dolní pro levou. V této lekci hrají "
          "obě ruce nejprve stejný rytmus, později levá ruka hraje méně not na hlavních dobách. "
          "Horní osnovu ťukejte libovolnou klávesou s písmenem, dolní klávesami 1 až 5 (na MIDI "
@@ -1205,14 +1363,14 @@ def lessons():
          "staff; they show when it is the other hand's turn.",
          "first tap the combined rhythm with one hand, then share it out between both hands."),
         ("Die Hände wechseln sich ab: Wo die eine spielt, hat die andere Pause. Zusammen ergeben "
-         "die beiden Systeme einen durchgehenden Rhythmus, wie bei einem Schlagzeuger mit zwei "
-         "Stöcken. Achte auf die Pausen jedes Systems; sie zeigen, wann die andere Hand an der "
+         "die beiden Notenzeilen einen durchgehenden Rhythmus, wie bei einem Schlagzeuger mit zwei "
+         "Stöcken. Achte auf die Pausen jeder Notenzeile; sie zeigen, wann die andere Hand an der "
          "Reihe ist.",
          "Tippe zuerst den gemeinsamen Rhythmus mit einer Hand und verteile ihn dann auf beide "
          "Hände."),
         ("Ruce se střídají: kde hraje jedna, má druhá pomlku. Dohromady tvoří obě osnovy jeden "
          "souvislý rytmus, jako když bubeník hraje dvěma paličkami. Sledujte pomlky v každé "
-         "osnově, ukazují, kdy je na řadě druhá ruka.",
+         "osnově; ukazují, kdy je na řadě druhá ruka.",
          "nejprve ťukejte společný rytmus jednou rukou, pak ho rozdělte mezi obě ruce."))
 
     add("22 Zwei Haende unabhaengig 4-4 .RHL", 7,
@@ -1221,85 +1379,99 @@ def lessons():
         "Zwei Hände unabhängig",
         "Obě ruce nezávisle",
         ("Each hand plays a rhythm of its own: a steady pulse in one hand against syncopations, "
-         "dotted notes, triplets or sixteenths in the other, up to three against two. This is the "
-         "highest level of coordination. Learn each hand alone, then put them together very "
-         "slowly.",
+         "dotted notes, triplets or sixteenths in the other, up to three against two. In some "
+         "syncopations not even beat 3 has a note of its own: the steady hand shows you where it "
+         "is. This is the highest level of coordination. Learn each hand alone, then put them "
+         "together very slowly.",
          "in three against two the notes of both hands meet only on the beat; in between they "
          "take turns: triplet note, eighth, triplet note."),
         ("Jede Hand spielt ihren eigenen Rhythmus: ein gleichmäßiger Puls in der einen Hand gegen "
          "Synkopen, punktierte Noten, Triolen oder Sechzehntel in der anderen, bis hin zu drei "
-         "gegen zwei. Das ist die höchste Stufe der Koordination. Lerne jede Hand allein und "
-         "setze sie dann sehr langsam zusammen.",
+         "gegen zwei. In manchen Synkopen hat nicht einmal Schlag 3 eine eigene Note: Die "
+         "gleichmäßige Hand zeigt dir, wo er liegt. Das ist die höchste Stufe der Koordination. "
+         "Lerne jede Hand allein und setze sie dann sehr langsam zusammen.",
          "Bei drei gegen zwei treffen sich die Noten beider Hände nur auf dem Schlag; dazwischen "
          "wechseln sie sich ab: Triolennote, Achtel, Triolennote."),
         ("Každá ruka hraje vlastní rytmus: stálý puls v jedné ruce proti synkopám, tečkovaným "
-         "notám, triolám nebo šestnáctinám ve druhé, až po tři proti dvěma. To je nejvyšší stupeň "
+         "notám, triolám nebo šestnáctinám ve druhé, až po tři proti dvěma. V některých synkopách "
+         "nemá vlastní notu ani 3. doba: stálá ruka vám ukáže, kde leží. To je nejvyšší stupeň "
          "koordinace. Naučte se každou ruku zvlášť a pak je velmi pomalu spojte.",
-         "při hře tří proti dvěma se noty obou rukou setkávají jen na době; mezi tím se střídají: "
-         "nota trioly, osmina, nota trioly."))
+         "při hře tří proti dvěma se noty obou rukou setkávají jen na době; mezi dobami se "
+         "střídají: nota trioly, osmina, nota trioly."))
 
-    add("24 Quintaloop Achtel Syncopen triolosch5-4 .RHL", 8,
-        steps_of(g["five_four_groove"] + g["five_four"][-3:], (-6, 10), "Quintaloop.drm"),
+    add("24 Quintaloop Achtel Syncopen triolosch5-4 .RHL", 7,
+        steps_of(g["five_four_groove"], (-6, 10), "Quintaloop.drm"),
         "Quintaloop: eighths, syncopation and triplets in 5/4",
         "Quintaloop: Achtel, Synkopen und Triolen im 5/4-Takt",
         "Quintaloop: osminy, synkopy a trioly v pětičtvrťovém taktu",
-        ("The final challenge: syncopated eighths, triplets and shuffle figures in 5/4 over a "
-         "groove with a triplet feel, the quintaloop. Keep the grouping of the bar in mind "
-         "(3 + 2 beats, or eighths grouped 3 + 3 + 2 + 2) and read ahead. Everything you have "
-         "learned comes together here.",
-         "listen to the drum loop for a few bars before you start tapping."),
-        ("Die Abschlussprüfung: synkopierte Achtel, Triolen und Shuffle-Figuren im 5/4-Takt über "
-         "einem Groove mit Triolengefühl, dem Quintaloop. Behalte die Gliederung des Taktes im "
-         "Kopf (3 + 2 Schläge oder Achtelgruppen 3 + 3 + 2 + 2) und lies voraus. Hier kommt "
-         "alles zusammen, was du gelernt hast.",
-         "Hör dir die Schlagzeugschleife ein paar Takte lang an, bevor du zu tippen beginnst."),
-        ("Závěrečná zkouška: synkopované osminy, trioly a shuffle figury v pětičtvrťovém taktu "
-         "nad groovem s triolovým pocitem, quintaloopem. Mějte stále na paměti členění taktu "
-         "(3 + 2 doby nebo skupiny osmin 3 + 3 + 2 + 2) a čtěte dopředu. Tady se spojuje všechno, "
-         "co jste se naučili.",
-         "než začnete ťukat, poslouchejte několik taktů smyčku bicích."))
+        ("The final challenge: eighths, syncopation and triplets in 5/4 over a groove with a "
+         "triplet feel, the quintaloop. In this feel every beat divides into three, so the swung "
+         "eighths are written as a triplet quarter and a triplet eighth. Where the short note is "
+         "tied over to the next beat, it anticipates that beat: a syncopation. Keep the grouping "
+         "of the bar in mind (3 + 2 beats) and read ahead. Everything you have learned comes "
+         "together here.",
+         "listen to the drum loop for a few bars before you start tapping: its hi-hat plays the "
+         "short notes of the swing."),
+        ("Die Abschlussprüfung: Achtel, Synkopen und Triolen im 5/4-Takt über einem Groove mit "
+         "Triolengefühl, dem Quintaloop. In diesem Gefühl teilt sich jeder Schlag in drei, "
+         "deshalb werden die geswingten Achtel als Triolenviertel und Triolenachtel geschrieben. "
+         "Wo die kurze Note zum nächsten Schlag hinübergebunden ist, nimmt sie diesen Schlag "
+         "vorweg: eine Synkope. Behalte die Gliederung des Taktes im Kopf (3 + 2 Schläge) und "
+         "lies voraus. Hier kommt alles zusammen, was du gelernt hast.",
+         "Hör dir den Drum-Loop ein paar Takte lang an, bevor du zu tippen beginnst: Seine Hi-Hat "
+         "spielt die kurzen Noten des Swings."),
+        ("Závěrečná zkouška: osminy, synkopy a trioly v pětičtvrťovém taktu nad groovem "
+         "s triolovým pocitem, quintaloopem. V tomto pocitu se každá doba dělí na tři, proto jsou "
+         "swingové osminy zapsány jako triolová čtvrťová nota a triolová osmina. Kde je krátká "
+         "nota převázána ligaturou na další dobu, předjímá tuto dobu: to je synkopa. Mějte stále "
+         "na paměti členění taktu (3 + 2 doby) a čtěte dopředu. Tady se spojuje všechno, co jste "
+         "se naučili.",
+         "než začnete ťukat, poslechněte si několik taktů smyčky bicích: její hi-hat hraje krátké "
+         "noty swingu."))
     return out
 
 
 def demo_lessons():
-    first = [1, 4, 17, 31, 51, 76, 96, 137]
+    first = [1, 4, 2, 5, 6, 3]
     second = [183, 206, 231, 256, 281, 299, 321, 333, 401, 430]
     return [
         Lesson("DemoLektion_I.RHL", 1, steps_of(first, (-4, 8)),
                {"EN": "Demo lesson I: first steps", "DE": "Demolektion I: erste Schritte",
                 "CZ": "Ukázková lekce I: první kroky"},
-               texts(("A short tour through the first lessons: quarter, half and whole notes, "
-                      "rests, eighths, dotted notes and 3/4 time. Use it to get to know the "
-                      "program: start the lesson, listen to the metronome and tap the notes on "
-                      "the computer keyboard.",
+               texts(("A short first look with the first three note values: a quarter note "
+                      "lasts one beat, a half note two beats and a whole note four beats. Use it "
+                      "to get to know the program: start the lesson, listen to the metronome and "
+                      "tap the notes on the computer keyboard.",
                       "switch on the rhythm tones to hear how each bar should sound."),
-                     ("Ein kurzer Rundgang durch die ersten Lektionen: Viertel, Halbe und Ganze, "
-                      "Pausen, Achtel, punktierte Noten und der 3/4-Takt. Lerne damit das "
-                      "Programm kennen: Starte die Lektion, hör auf das Metronom und tippe die "
-                      "Noten auf der Computertastatur.",
+                     ("Ein kurzer erster Blick mit den ersten drei Notenwerten: Eine Viertelnote "
+                      "dauert einen Schlag, eine Halbe zwei und eine Ganze vier Schläge. Lerne "
+                      "damit das Programm kennen: Starte die Lektion, hör auf das Metronom und "
+                      "tippe die Noten auf der Computertastatur.",
                       "Schalte die Rhythmustöne ein, um zu hören, wie jeder Takt klingen soll."),
-                     ("Krátká prohlídka prvních lekcí: čtvrťové, půlové a celé noty, pomlky, "
-                      "osminy, tečkované noty a tříčtvrťový takt. Seznamte se s její pomocí "
-                      "s programem: spusťte lekci, poslouchejte metronom a ťukejte noty na "
+                     ("Krátká ukázka s prvními třemi notovými hodnotami: čtvrťová nota trvá "
+                      "jednu dobu, půlová nota dvě doby a celá nota čtyři doby. Seznamte se s její "
+                      "pomocí s programem: spusťte lekci, poslouchejte metronom a ťukejte noty na "
                       "klávesnici počítače.",
                       "zapněte rytmické tóny a uslyšíte, jak má každý takt znít."))),
-        Lesson("DemoLektion_II.RHL", 5,
+        Lesson("DemoLektion_II.RHL", 7,
                steps_of(second, (-4, 8), drum_for_metre),
                {"EN": "Demo lesson II: advanced rhythms",
                 "DE": "Demolektion II: fortgeschrittene Rhythmen",
                 "CZ": "Ukázková lekce II: pokročilé rytmy"},
-               texts(("A taste of the advanced lessons: sixteenths, syncopation, triplets, 6/8, "
+               texts(("A mixed round through the advanced lessons: sixteenths, syncopation, "
+                      "triplets, 6/8, "
                       "12/8 and 5/4 time and playing with both hands. In a bar with two staves "
                       "tap the lower staff with the keys 1 to 5 and the upper staff with any "
                       "other key.",
                       "when a bar feels too hard, lower the tempo with the tempo slider."),
-                     ("Eine Kostprobe der fortgeschrittenen Lektionen: Sechzehntel, Synkopen, "
+                     ("Eine gemischte Runde durch die fortgeschrittenen Lektionen: Sechzehntel, "
+                      "Synkopen, "
                       "Triolen, 6/8-, 12/8- und 5/4-Takt und das Spiel mit beiden Händen. In "
-                      "einem Takt mit zwei Systemen tippst du das untere mit den Tasten 1 bis 5 "
-                      "und das obere mit jeder anderen Taste.",
+                      "einem Takt mit zwei Notenzeilen tippst du die untere mit den Tasten 1 bis 5 "
+                      "und die obere mit jeder anderen Taste.",
                       "Wenn dir ein Takt zu schwer ist, verringere das Tempo mit dem "
                       "Temporegler."),
-                     ("Ochutnávka pokročilých lekcí: šestnáctiny, synkopy, trioly, šestiosminový, "
+                     ("Průřez pokročilými lekcemi: šestnáctiny, synkopy, trioly, šestiosminový, "
                       "dvanáctiosminový a pětičtvrťový takt a hra oběma rukama. V taktu se dvěma "
                       "osnovami ťukejte dolní osnovu klávesami 1 až 5 a horní kteroukoli jinou "
                       "klávesou.",
@@ -1376,31 +1548,95 @@ def check_structure(bars):
         raise ValueError("the collection's bar numbers are not as planned")
 
 
-def write(name, text, bom=False):
-    data = text.encode("utf-8")
-    if bom:
-        data = b"\xef\xbb\xbf" + data
-    with open(os.path.join(DATA, name), "wb") as f:
-        f.write(data)
+def step_pattern(bar, name):
+    """The pattern a step plays: its own, or for an empty name the one a run takes by the
+    metre (none in the eighth-note metres)."""
+    if name or bar.denominator != 4:
+        return name
+    if bar.numerator in (2, 8):
+        return "4beat.drm"
+    return "3beat.drm" if bar.numerator == 6 else "%dbeat.drm" % bar.numerator
+
+
+def check_step_drums(all_lessons, patterns):
+    """Every step's pattern fits its bar. A run queues the pattern from the bar's start, once
+    more from the pattern's end when it is shorter than the bar, and cuts it at the bar's end:
+    so no hit may lie past the bar, and a shorter pattern must be half the bar. A pattern on the
+    triplet grid goes only with bars that hold triplets."""
+    by_name = {p.name: p for p in patterns}
+    for lesson in all_lessons:
+        for k, (bar_file, _, name) in enumerate(lesson.steps, 1):
+            bar = BARS[int(bar_file[8:-4])]
+            drum = step_pattern(bar, name)
+            if not drum:
+                continue
+            where = "%s step %d (bar %d)" % (lesson.file_name, k, bar.number)
+            if drum not in by_name:
+                raise ValueError("%s: no pattern %s" % (where, drum))
+            pattern = by_name[drum]
+            if any(t >= bar.ticks for t, _, _ in pattern.hits):
+                raise ValueError("%s: %s has hits past the bar" % (where, drum))
+            if pattern.length < bar.ticks and pattern.length * 2 != bar.ticks:
+                raise ValueError("%s: %s does not fill the bar" % (where, drum))
+            if any(t % 6 for t, _, _ in pattern.hits) and not any(
+                    n.length in TRIPLET_LENGTHS for n in bar.notes):
+                raise ValueError("%s: %s grooves in triplets over a bar without" % (where, drum))
+
+
+def check_installed(patterns):
+    """Setup.Lst (kept by hand) installs every pattern into the data folder."""
+    with open(os.path.join(DATA, "Setup.Lst"), encoding="utf-8") as f:
+        listed = set(line.strip() for line in f)
+    missing = [p.name for p in patterns if p.name not in listed]
+    if missing:
+        raise ValueError("Setup.Lst does not install " + ", ".join(missing))
 
 
 def main():
+    check = sys.argv[1:] == ["--check"]
+    if sys.argv[1:] and not check:
+        sys.exit("usage: make_content.py [--check]")
     bars = all_bars()
     check_structure(bars)
     BARS.update((b.number, b) for b in bars)
 
-    write("Gesamt.tkt", collection_text())
     shipped = lessons()
+    patterns = drum_patterns()
+    check_step_drums(shipped + demo_lessons() + list_lessons(), patterns)
+    check_installed(patterns + [demo_pattern()])
+
+    files = {"Gesamt.tkt": collection_text().encode("utf-8")}
     for lesson in shipped + demo_lessons():
-        write(lesson.file_name, lesson.text())
+        files[lesson.file_name] = lesson.text().encode("utf-8")
     for lesson in list_lessons():
-        write(lesson.file_name, lesson.text(with_level=False, escape_beyond_latin1=True))
-    write("UebungsListe.Lst", "".join(l.file_name + "\r\n" for l in shipped), bom=True)
-    write("Demo_Takt.tkt", demo_bar())
-    for pattern in drum_patterns() + [demo_pattern()]:
-        write(pattern.name, pattern.text())
+        text = lesson.text(with_level=False, escape_beyond_latin1=True)
+        files[lesson.file_name] = text.encode("utf-8")
+    names = "".join(lesson.file_name + "\r\n" for lesson in shipped)
+    files["UebungsListe.Lst"] = b"\xef\xbb\xbf" + names.encode("utf-8")
+    files["Demo_Takt.tkt"] = demo_bar().encode("utf-8")
+    for pattern in patterns + [demo_pattern()]:
+        files[pattern.name] = pattern.text().encode("utf-8")
+
+    if check:
+        # Whether data/ holds what this script writes.
+        stale = []
+        for name, data in sorted(files.items()):
+            try:
+                with open(os.path.join(DATA, name), "rb") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                stale.append(name)
+        if stale:
+            sys.exit("not as generated: " + ", ".join(stale))
+        print("data/ holds the generated content")
+        return
+    for name, data in files.items():
+        with open(os.path.join(DATA, name), "wb") as f:
+            f.write(data)
     print("%d bars, %d lessons, %d drum patterns written to %s"
-          % (len(bars), len(shipped), len(drum_patterns()), DATA))
+          % (len(bars), len(shipped), len(patterns), DATA))
 
 
 if __name__ == "__main__":

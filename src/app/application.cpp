@@ -9,6 +9,8 @@
 #include "app/preselection.h"
 #include "app/window_size.h"
 #include "bars/drum_pattern.h"
+#include "core/run_state.h"
+#include "bars/save_typ.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "platform/clock.h"
@@ -16,7 +18,6 @@
 #include "platform/gadgets.h"
 #include "platform/program.h"
 #include "practice/listening_exercise.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
 #include "practice/tick_work.h"
@@ -44,14 +45,14 @@ void EndTheProgram() {
 // In the drum editor, saving the pattern and opening another one (a cancel keeps the old) work on
 // the pattern it shows; every other command there leaves the editor.
 bool KeepsTheDrumPattern(int tag) {
-    return SpielMode == 10 && (tag == Mdi::MENU_SAVE || tag == Mdi::MENU_OPEN);
+    return Lauf.SpielMode == Modus::DrumEditor && (tag == Mdi::MENU_SAVE || tag == Mdi::MENU_OPEN);
 }
 
 // Before every menu command, whatever it is: the run stops and the editors start empty, except
 // that the drum editor keeps the pattern it shows for a command that stays with it.
 void StopBeforeMenuCommand(int tag) {
     SoundTyp::ResetListe(platform::millisecs(), 0);  // queued tones go; the time base restarts now
-    SpielLaeuft = 0;                                 // no further taps
+    Lauf.SpielLaeuft = 0;                                 // no further taps
     SchussTyp::ResetListe();                         // tap marks and expectations cleared
     PosTyp::ResetFeld();
     if (!KeepsTheDrumPattern(tag)) ResetDrumGrid();  // the drum pattern and its grid
@@ -85,23 +86,23 @@ void TMyApp::OnEvent(Event* event) {
         break;
     case EventKind::KeyDown:
         // The tap is timed by the key event's own time stamp, not by when it is handled.
-        if (SpielLaeuft == 1) TastenSchuss(event->data, 1, MillisekundenVon(event->timeUs));
+        if (Lauf.SpielLaeuft == 1) TastenSchuss(event->data, 1, MillisekundenVon(event->timeUs));
         break;
     case EventKind::KeyUp:
-        if (SpielLaeuft == 1) TastenSchuss(event->data, 0, MillisekundenVon(event->timeUs));
+        if (Lauf.SpielLaeuft == 1) TastenSchuss(event->data, 0, MillisekundenVon(event->timeUs));
         break;
     case EventKind::MouseDown:
         ActionMausDown(event);
         break;
     case EventKind::MouseUp:
-        if (SpielMode == 11) SearchListMouse(3);  // the preselection view's drag ends
+        if (Lauf.SpielMode == Modus::Vorauswahl) SearchListMouse(3);  // the preselection view's drag ends
         break;
     case EventKind::MouseMove:
         if (event->source && event->source == Mdi::Canvas) {
             MausX = event->x;
             MausY = event->y;
         }
-        if (SpielMode == 11) SearchListMouse(2);  // whatever the source
+        if (Lauf.SpielMode == Modus::Vorauswahl) SearchListMouse(2);  // whatever the source
         break;
     case EventKind::TimerTick:
         AllTimerActions();
@@ -124,6 +125,9 @@ void TMyApp::OnEvent(Event* event) {
     case EventKind::MenuAction:
         StopBeforeMenuCommand(event->data);
         Mdi::MenuAction(event->data);  // the tag of the chosen item
+        // A command that leaves the bar editor open (saving, an open cancelled, the lesson
+        // browser) leaves it showing its bar, on a grid taken anew from its text.
+        if (Lauf.SpielMode == Modus::TaktEditor) SaveTyp::NimmTakt();
         break;
     default:  // key repeat and anything else: nothing
         break;
@@ -133,30 +137,39 @@ void TMyApp::OnEvent(Event* event) {
 void TMyApp::Draw() {
     if (!Mdi::Canvas) return;
     platform::Canvas* canvas = Mdi::Canvas;
-    platform::draw::setTarget(&canvas->image());
-
-    if (TaktSichtbar < 1) {
+    if (Lauf.TaktSichtbar < 1) {
+        // The plain background; when it is on the screen already, nothing to do.
+        if (canvas->showsPlain(0xFFE8E8E8)) return;
+        platform::draw::setTarget(&canvas->image());
         platform::draw::setClearColor(232, 232, 232);
         platform::draw::cls();
         canvas->present();
         return;
     }
-    if (SpielMode <= 4) {
+    platform::draw::setTarget(&canvas->image());
+    switch (Lauf.SpielMode) {
+    case Modus::Leer:
+    case Modus::TaktEditor:
+    case Modus::Uebung:
         // Nothing loaded, bar editor, practice run, adjustment exercise; in a run this also draws
         // and scores the tap marks.
         platform::draw::setBlend(platform::draw::Blend::Alpha);
         DrawTakt();
-    } else if (SpielMode == 10) {
+        break;
+    case Modus::DrumEditor:
         DrawDrumEditor();
-    } else if (SpielMode == 7) {
-        // The export panel: nothing is drawn.
-    } else if (SpielMode == 11) {
+        break;
+    case Modus::Export:  // nothing is drawn
+        break;
+    case Modus::Vorauswahl:
         DrawSearchList();
-    } else {
-        DrawVierBilder();  // the listening exercise
+        break;
+    case Modus::Hoeren:
+        DrawVierBilder();
+        break;
     }
     // During a run key presses must reach the program as key events.
-    if (SpielMode == 4) canvas->activate();
+    if (Lauf.SpielMode == Modus::Uebung) canvas->activate();
     canvas->present();
 }
 
@@ -168,7 +181,7 @@ void TMyApp::CloseApp(Event* event) {
         return;
     }
     // The info window closed in the practice mode starts the run, as its OK button does.
-    if (closed == InfoFenster::Window && SpielMode == 4) NeustartIn300ms(SoundUhr());
+    if (closed == InfoFenster::Window && Lauf.SpielMode == Modus::Uebung) NeustartIn300ms(SoundUhr());
     if (Mdi::Window) Mdi::Window->enable();
     closed->hide();
 }
@@ -198,17 +211,17 @@ void TMyApp::GadgetAction(Event* event) {
 
 void TMyApp::ActionMausDown(Event* event) {
     if (event->source && event->source == Mdi::Canvas) {
-        switch (SpielMode) {
-        case 1:  // the bar editor selects the note there
+        switch (Lauf.SpielMode) {
+        case Modus::TaktEditor:  // the bar editor selects the note there
             EditorMausDown(MausX, MausY);
             break;
-        case 5:  // the listening exercise: the picture clicked
+        case Modus::Hoeren:  // the listening exercise: the picture clicked
             VierBilderMouse(MausX, MausY);
             break;
-        case 10:
+        case Modus::DrumEditor:
             DrumGridMouse(MausX, MausY, event->data);
             break;
-        case 11:  // the preselection view: a found bar or a step pressed
+        case Modus::Vorauswahl:  // the preselection view: a found bar or a step pressed
             SearchListMouse(1);
             break;
         default:

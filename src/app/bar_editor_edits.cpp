@@ -6,11 +6,11 @@
 #include "app/mdi.h"
 #include "bars/editor_selection.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "platform/random.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
 
@@ -19,7 +19,7 @@ using namespace editor_panels;
 namespace {
 
 // Ticks a staff may hold: the bar's length.
-int Taktlaenge() { return Nenner > 0 ? Zaehler * 96 / Nenner : 0; }
+int Taktlaenge() { return ZeitBasis.Nenner > 0 ? ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner : 0; }
 
 // The next insert or change writes no tie, and the ties button shows it.
 void BogenLoesen() {
@@ -77,7 +77,7 @@ void EditorTiesAction(int state) {
 
 void EditorInsertAction() {
     if (EditorZielSystem == 1) EditorZweiSysteme = 1;  // also when the note is refused
-    Raster = 12 * EditorBalken;
+    ZeitBasis.Raster = 12 * EditorBalken;
     const int ton = NimmTon(EditorTon);
     const int t = SaveTyp::NenneAktTaktLaenge(EditorZielSystem);
     if (t + EditorLaenge <= Taktlaenge()) {
@@ -113,7 +113,7 @@ void EditorDeleteAction() {
 void EditorNewAction() {
     EditorZweiSysteme = 0;
     SoundTyp::ResetListe(SoundUhr(), 0);
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
     SchussTyp::ResetListe();
     PosTyp::ResetFeld();
     ResetDrumGrid();
@@ -122,7 +122,7 @@ void EditorNewAction() {
     Werkzeug(Mdi::TOOL_PLAY, false);
 
     EditorZielSystem = 0;
-    ZweiTakte = 0;
+    ZeitBasis.ZweiTakte = 0;
     BogenLoesen();
     Druecke(Mdi::BUT_ZWEI, false);
     ZeigeSystem(0);
@@ -135,14 +135,14 @@ void EditorNewAction() {
 
 void EditorZweiTakteAction(int state) {
     EditorPos = -1;
-    const int zaehler = Mdi::Slider[Mdi::SLID_ZAHL] ? Mdi::Slider[Mdi::SLID_ZAHL]->value() : Zaehler;
+    const int zaehler = Mdi::Slider[Mdi::SLID_ZAHL] ? Mdi::Slider[Mdi::SLID_ZAHL]->value() : ZeitBasis.Zaehler;
     if (zaehler % 2 != 0) {
         // An odd numerator cannot be split into two bars.
         Druecke(Mdi::BUT_ZWEI, false);
-        ZweiTakte = 0;
+        ZeitBasis.ZweiTakte = 0;
         return;
     }
-    ZweiTakte = state ? 1 : 0;
+    ZeitBasis.ZweiTakte = state ? 1 : 0;
     SaveTyp::AddHeader();
     SaveTyp::NimmTakt();
 }
@@ -195,7 +195,7 @@ bool BarEditorEvent(const platform::Event* event) {
 }
 
 void EditorSpeichernSchalten() {
-    if (SpielMode != 1) return;
+    if (Lauf.SpielMode != Modus::TaktEditor) return;
     const int gefuellt = SaveTyp::NenneAktTaktLaenge(0) + SaveTyp::NenneAktTaktLaenge(1);
     const bool speicherbar = gefuellt == (EditorZweiSysteme + 1) * Taktlaenge();
     Werkzeug(Mdi::TOOL_SAVE, speicherbar);

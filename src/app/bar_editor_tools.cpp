@@ -4,7 +4,7 @@
 #include "app/bar_editor_panels.h"
 #include "app/mdi.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 
 using namespace editor_panels;
 
@@ -126,7 +126,7 @@ void SwitchBalkenButtons(platform::Gadget* panel) {
     AlleNormal(Mdi::BUT_BALK, Mdi::BUT_BALK + 4);
     Waehle(j, true);
     EditorBalken = j - Mdi::BUT_BALK + 1;
-    Raster = 12 * EditorBalken;
+    ZeitBasis.Raster = 12 * EditorBalken;
     // The beams follow at once; the selection stays and is not changed.
     SaveTyp::AddHeader();
     SaveTyp::NimmTakt();

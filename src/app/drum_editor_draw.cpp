@@ -5,7 +5,7 @@
 #include "app/drum_editor.h"
 #include "app/pictures.h"
 #include "bars/drum_pattern.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
 #include "platform/drawing.h"
@@ -19,7 +19,7 @@ constexpr int ErsteDrumNote = 35;
 
 // The cell width for the metre: narrower the more columns a bar has. Up to 12 it stays.
 void ZellenbreiteSetzen() {
-    const int m = Zaehler * DrumRaster;
+    const int m = ZeitBasis.Zaehler * DrumRaster;
     if (m >= 39)
         DrumZellenBreite = 15;
     else if (m >= 28)
@@ -60,10 +60,10 @@ void Texte(int n) {
     const int zellenLinks = DrumGitterX + DrumNamenBreite;
     // A resolution below 2 still steps forward, and a beat of no whole column counts every column.
     const int h = DrumRaster / 2 > 0 ? DrumRaster / 2 : 1;
-    const int q = Nenner > 0 && DrumRaster * 4 / Nenner > 0 ? DrumRaster * 4 / Nenner : 1;
+    const int q = ZeitBasis.Nenner > 0 && DrumRaster * 4 / ZeitBasis.Nenner > 0 ? DrumRaster * 4 / ZeitBasis.Nenner : 1;
     for (int s = 0; s < n; s += h) {
         std::string text = "+";
-        if (s % q == 0) text = std::to_string(int(float(s) / float(DrumRaster) * float(Nenner) * 0.25f + 1.0f));
+        if (s % q == 0) text = std::to_string(int(float(s) / float(DrumRaster) * float(ZeitBasis.Nenner) * 0.25f + 1.0f));
         draw::drawText(text, float(zellenLinks) + float(DrumZellenBreite) * (float(s) + 0.4f),
                        float(DrumGitterY) + 0.25f * float(DrumZeilenHoehe));
     }

@@ -5,7 +5,7 @@
 #include "app/drum_editor.h"
 #include "app/mdi.h"
 #include "bars/drum_pattern.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "settings/folders.h"
 
 namespace {
@@ -29,9 +29,9 @@ std::string GrossErweiterung(const std::string& pfad) {
 }  // namespace
 
 void SetzeDrumGadgets() {
-    ZeigeWert(Mdi::SLID_DRUM_TEMPO, int(Tempo));
-    ZeigeWert(Mdi::SLID_DRUM_ZAHL, Zaehler);
-    ZeigeWert(Mdi::SLID_DRUM_NENN, Nenner);
+    ZeigeWert(Mdi::SLID_DRUM_TEMPO, int(ZeitBasis.Tempo));
+    ZeigeWert(Mdi::SLID_DRUM_ZAHL, ZeitBasis.Zaehler);
+    ZeigeWert(Mdi::SLID_DRUM_NENN, ZeitBasis.Nenner);
     ZeigeWert(Mdi::SLID_DRUM_VOLUME, DrumVolume);
     platform::ComboBox* liste = Mdi::ComboBox[Mdi::COMBO_RASTER];
     if (!liste) return;

@@ -5,7 +5,7 @@
 #include "app/drum_editor.h"
 #include "app/mdi.h"
 #include "bars/drum_pattern.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "sound/samples.h"
 
 int DrumFeld[DrumFeldSpalten][DrumFeldZeilen] = {};
@@ -29,8 +29,8 @@ bool ImFeld(int spalte, int zeile) {
 }  // namespace
 
 int DrumSpalten() {
-    if (Nenner <= 0 || DrumRaster <= 0) return 0;
-    return std::clamp(Zaehler * DrumRaster * 4 / Nenner, 0, DrumFeldSpalten);
+    if (ZeitBasis.Nenner <= 0 || DrumRaster <= 0) return 0;
+    return std::clamp(ZeitBasis.Zaehler * DrumRaster * 4 / ZeitBasis.Nenner, 0, DrumFeldSpalten);
 }
 
 void DrumGridToEvents() {

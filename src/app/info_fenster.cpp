@@ -2,9 +2,9 @@
 
 #include "app/html_pages.h"
 #include "app/mdi.h"
+#include "core/run_state.h"
 #include "platform/window_colour.h"
 #include "practice/listening_exercise.h"
-#include "practice/run_state.h"
 #include "practice/tick_work.h"
 #include "settings/folders.h"
 #include "sound/sound_queue.h"
@@ -44,7 +44,7 @@ void InfoFenster::Event(platform::Event* event) {
 void InfoFenster::Bestaetigt() {
     if (Mdi::Window) Mdi::Window->enable();
     if (Window) Window->hide();
-    if (SpielMode == 4) NeustartIn300ms(SoundUhr());
+    if (Lauf.SpielMode == Modus::Uebung) NeustartIn300ms(SoundUhr());
 }
 
 void ZeigeLektion(const std::string& file) {

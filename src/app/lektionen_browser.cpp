@@ -3,9 +3,9 @@
 #include "app/html_pages.h"
 #include "app/lesson_list.h"
 #include "app/mdi.h"
+#include "core/run_state.h"
 #include "platform/panel.h"
 #include "platform/window_colour.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 
 using namespace platform;
@@ -15,7 +15,7 @@ platform::Button* LektionenBrowser::Button[9] = {};
 platform::HtmlView* LektionenBrowser::HtmlView = nullptr;
 platform::ListBox* LektionenBrowser::ListBox = nullptr;
 int LektionenBrowser::SuchLevel = LevelAlle;
-int LektionenBrowser::NextSpielMode = 4;
+Modus LektionenBrowser::NextSpielMode = Modus::Uebung;
 
 namespace {
 
@@ -49,8 +49,8 @@ void LektionenBrowser::FormLoad() {
     Button[BUT_ALL]->setPressed(true);
 }
 
-void LektionenBrowser::Show(int mode) {
-    if (mode > 0) NextSpielMode = mode;
+void LektionenBrowser::Show(Modus mode) {
+    if (mode != Modus::Leer) NextSpielMode = mode;
     Window->show();
     if (Mdi::Window) Mdi::Window->disable();
     ListBox->clear();
@@ -69,8 +69,8 @@ void LektionenBrowser::Event(platform::Event* event) {
     if (quelle == Button[BUT_OK]) {
         if (Mdi::Window) Mdi::Window->enable();
         Window->hide();
-        SpielMode = NextSpielMode;
-        Mdi::StartAls(2, 0);  // opens AktDatei in that mode without asking for a file
+        Lauf.SpielMode = NextSpielMode;
+        Mdi::StartAls(StartArt::Uebung, 0);  // opens AktDatei in that mode without asking for a file
         return;
     }
     const std::pair<int, int> levelKnoepfe[] = {
@@ -78,7 +78,7 @@ void LektionenBrowser::Event(platform::Event* event) {
     for (const auto& [knopf, level] : levelKnoepfe) {
         if (quelle == Button[knopf]) {
             SuchLevel = level;
-            Show(0);
+            Show(Modus::Leer);
             return;
         }
     }

@@ -4,6 +4,7 @@
 // level (lesson_list.h), previews the selected lesson's page, and on OK switches the main window
 // into the chosen mode with that lesson. Created hidden at start-up, afterwards only shown and
 // hidden; while it is shown the main window is disabled.
+#include "core/modes.h"
 #include "platform/button.h"
 #include "platform/events.h"
 #include "platform/html_view.h"
@@ -26,14 +27,14 @@ struct LektionenBrowser {
     // The level filter: 0 all, 2 beginners, 4 moderates, 6 experts. Kept between showings.
     static int SuchLevel;
     // The mode OK starts: 4 practice run, 5 listening exercise. Kept between showings.
-    static int NextSpielMode;
+    static Modus NextSpielMode;
 
     // Builds the window, hidden, owned by the main window; once at start-up.
     static void FormLoad();
-    // Shows the window over the disabled main window and fills the list; a mode above 0 becomes
+    // Shows the window over the disabled main window and fills the list; a mode other than Leer becomes
     // NextSpielMode. The first lesson listed is selected, previewed and made the current
     // exercise file; an empty list leaves preview and exercise file as they were.
-    static void Show(int mode);
+    static void Show(Modus mode);
     // Element actions of the window's gadgets and every element-select event: OK starts the
     // exercise, a level button refilters, a chosen lesson is previewed and made current.
     static void Event(platform::Event* event);

@@ -10,9 +10,9 @@
 #include "app/preselection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "practice/bar_scheduling.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 #include "sound/sound_queue.h"
 
@@ -40,10 +40,10 @@ void anhalten() {
     werkzeug(Mdi::TOOL_PLAY, true);
     SoundTyp::ResetListe(SoundUhr(), 0);
     TaktOffset = 0;
-    AktTaktMs = MsProTakt;
-    MetronomAn = 0;
-    if (MelodieAn == 1) GrundMelodieSpielen();
-    if (DrumAn == 1) DrumsEinplanen();
+    AktTaktMs = ZeitBasis.MsProTakt;
+    Lauf.MetronomAn = 0;
+    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
+    if (Lauf.DrumAn == 1) DrumsEinplanen();
 }
 
 void taktLaden() {
@@ -51,7 +51,7 @@ void taktLaden() {
     SaveTyp::LoadTaktFromKlartext(AktDatei);
     SaveTyp::LektionSteps = 0;
     werkzeug(Mdi::TOOL_PLAY, true);
-    EditorZweiSysteme = ZweiSysteme;
+    EditorZweiSysteme = ZeitBasis.ZweiSysteme;
 }
 
 void drumLaden() {
@@ -75,26 +75,26 @@ void lektionLaden() {
 }  // namespace
 
 void AllLoadingActions() {
-    switch (SpielMode) {
-    case 1: taktLaden(); break;
-    case 7: AktDatei = DateiDialog(AktDatei, DateiUebung, Laden); break;
-    case 10: drumLaden(); break;
-    case 11: lektionLaden(); break;
+    switch (Lauf.SpielMode) {
+    case Modus::TaktEditor: taktLaden(); break;
+    case Modus::Export: AktDatei = DateiDialog(AktDatei, DateiUebung, Laden); break;
+    case Modus::DrumEditor: drumLaden(); break;
+    case Modus::Vorauswahl: lektionLaden(); break;
     default:
-        SpielMode = 4;
-        Mdi::StartAls(2, 1);  // asks for an exercise and opens it for a practice run
+        Lauf.SpielMode = Modus::Uebung;
+        Mdi::StartAls(StartArt::Uebung, 1);  // asks for an exercise and opens it for a practice run
         break;
     }
 }
 
 void AllSavingActions() {
-    switch (SpielMode) {
-    case 7: AktDatei = DateiDialog(AktDatei, DateiPdf, Speichern); break;
-    case 11:
+    switch (Lauf.SpielMode) {
+    case Modus::Export: AktDatei = DateiDialog(AktDatei, DateiPdf, Speichern); break;
+    case Modus::Vorauswahl:
         AktDatei = DateiDialog(AktDatei, DateiUebung, Speichern);
         if (!AktDatei.empty()) SaveTyp::SaveLektionII(AktDatei);
         break;
-    case 10:
+    case Modus::DrumEditor:
         anhalten();
         SaveDrumPatternAction(AktDatei, frageNach(DateiDrum, Speichern));
         break;

@@ -8,7 +8,7 @@
 #include "app/mdi.h"
 #include "app/preselection.h"
 #include "bars/save_typ.h"
-#include "practice/run_state.h"
+#include "core/run_state.h"
 
 using M = Mdi;
 
@@ -23,9 +23,9 @@ int sliderWert(int index) { return M::Slider[index] ? M::Slider[index]->value() 
 // In the preselection view the lesson being built can be saved once it has six steps; removing
 // steps in the view disables saving again, this never does.
 void speichernSchalten() {
-    if (SpielMode == 1) {
+    if (Lauf.SpielMode == Modus::TaktEditor) {
         EditorSpeichernSchalten();
-    } else if (SpielMode == 11 && SaveTyp::LektionListe.size() >= 6) {
+    } else if (Lauf.SpielMode == Modus::Vorauswahl && SaveTyp::LektionListe.size() >= 6) {
         const int keins[] = {0};
         const int speichern[] = {M::MENU_SAVE};
         M::SwitchSomeMenus(keins, speichern);

@@ -9,8 +9,8 @@
 #include "app/main_window_actions_parts.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
+#include "core/run_state.h"
 #include "platform/program.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 #include "sound/midi.h"
 
@@ -28,7 +28,7 @@ void beenden() {
     platform::endProgram(0);
 }
 
-void browser(int mode) {
+void browser(Modus mode) {
     if (LektionenBrowser::Window) LektionenBrowser::Show(mode);
 }
 
@@ -49,9 +49,9 @@ void anleitung() {
 
 // One of the list lessons of the data folder as a practice run.
 void listenLektion(const std::string& datei) {
-    SpielMode = 4;
+    Lauf.SpielMode = Modus::Uebung;
     AktDatei = ApiClass::AppPfad() + datei;
-    M::StartAls(2, 0);
+    M::StartAls(StartArt::Uebung, 0);
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ void EinstellungenZeigen() {
 void Mdi::MenuAction(int tag) {
     switch (tag) {
     case MENU_LESSON:
-        StartAls(11, 1);
+        StartAls(StartArt::Vorauswahl, 1);
         break;
     case MENU_BROWS:
-        browser(0);  // for the mode it served last
+        browser(Modus::Leer);  // for the mode it served last
         break;
     case MENU_OPEN:
         AllLoadingActions();
@@ -77,22 +77,22 @@ void Mdi::MenuAction(int tag) {
         AllSavingActions();
         break;
     case MENU_CLOSE:
-        StartAls(4, 1);
+        StartAls(StartArt::Schliessen, 1);
         break;
     case MENU_EXIT:
         beenden();
         break;
     case MENU_PLAY:
-        browser(4);
+        browser(Modus::Uebung);
         break;
     case MENU_EDIT:
-        StartAls(3, 1);
+        StartAls(StartArt::TaktEditor, 1);
         break;
     case MENU_PDF:
-        StartAls(7, 1);
+        StartAls(StartArt::Export, 1);
         break;
     case MENU_DRUM:
-        StartAls(10, 1);
+        StartAls(StartArt::DrumEditor, 1);
         break;
     case MENU_PARA:
         EinstellungenZeigen();
@@ -101,10 +101,10 @@ void Mdi::MenuAction(int tag) {
         infoSeite();
         break;
     case MENU_JUST:
-        StartAls(0, 1);
+        StartAls(StartArt::Justieren, 1);
         break;
     case MENU_VIER:
-        browser(5);
+        browser(Modus::Hoeren);
         break;
     case MENU_HELP:
         anleitung();

@@ -11,9 +11,9 @@
 #include "app/preselection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/tick_work.h"
 #include "settings/ini_store.h"
 #include "sound/sound_queue.h"
@@ -26,7 +26,7 @@ namespace {
 // slider then set the latency (adjustment exercise) rather than the tempo factor. A slider still
 // waiting when its mode is left only has its setting stored: it must not change or restart what
 // the new mode plays, and a latency must never be stored as a tempo factor.
-int wartenderModus = 0;
+Modus wartenderModus = Modus::Leer;
 bool wartendeLatenz = false;
 
 int sliderIndex(const platform::Gadget* quelle) {
@@ -56,7 +56,7 @@ void tempoBereichHalten(int index) {
 void zaehlerGewaehlt(int index, int v) {
     if (v % 2 != 0) {
         if (platform::Button* zwei = M::ButtonAt(M::BUT_ZWEI)) zwei->setPressed(false);
-        ZweiTakte = 0;
+        ZeitBasis.ZweiTakte = 0;
     }
     M::SetMySliderValue(M::SLID_ZAHL, v, 0, "");
     if (index == M::SLID_DRUM_ZAHL) ResetDrumGrid();
@@ -86,13 +86,13 @@ void tempoAnwenden(int64_t jetzt, bool gleicherModus) {
     const int f = wertVon(M::SLID_TEMPO);
     IniClass::Schreiben("", "MIDI", "TempoFaktor", std::to_string(f));
     if (!gleicherModus) return;
-    TempoMultiplikator = 1.0f - 0.01f * float(f);
+    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(f);
     neuStarten(jetzt);
 }
 
 void schlagzeugTempoAnwenden(int64_t jetzt) {
-    TempoMultiplikator = 1.0f;
-    Tempo = float(wertVon(M::SLID_DRUM_TEMPO));
+    ZeitBasis.TempoMultiplikator = 1.0f;
+    ZeitBasis.Tempo = float(wertVon(M::SLID_DRUM_TEMPO));
     neuStarten(jetzt);
 }
 
@@ -112,11 +112,11 @@ bool SliderAktion(platform::Gadget* quelle, int v) {
     M::SliderWer = -1;
     M::SliderTimer = SoundUhr() + SliderVerzoegerungMs;
     M::SliderWert = v;
-    wartenderModus = SpielMode;
+    wartenderModus = Lauf.SpielMode;
     switch (index) {
     case M::SLID_TEMPO:
         M::SliderWer = index;
-        wartendeLatenz = JustierModus == 1;
+        wartendeLatenz = Lauf.JustierModus == 1;
         if (wartendeLatenz)
             M::SetMySliderValue(index, 250 - v, 250, "");  // a reversed scale: its left end is 250 ms
         else
@@ -155,12 +155,12 @@ void Mdi::SetMySliderValue(int index, int value, int inverse, const std::string&
     if (slider) slider->setValue(value);
     switch (index) {
     case SLID_ZAHL:
-        Zaehler = value;
+        ZeitBasis.Zaehler = value;
         SetMySliderValue(SLID_DRUM_ZAHL, value, 0, "");
         taktLeeren();
         break;
     case SLID_NENN:
-        Nenner = value;
+        ZeitBasis.Nenner = value;
         SetMySliderValue(SLID_DRUM_NENN, value, 0, "");
         taktLeeren();
         break;
@@ -177,7 +177,7 @@ void Mdi::SliderVerzoegertSetzen() {
     const int64_t jetzt = SoundUhr();
     if (SliderTimer < 1 || SliderTimer >= jetzt) return;
     SliderTimer = 0;
-    const bool gleicherModus = SpielMode == wartenderModus;
+    const bool gleicherModus = Lauf.SpielMode == wartenderModus;
     switch (SliderWer) {
     case SLID_TEMPO:
         tempoAnwenden(jetzt, gleicherModus);

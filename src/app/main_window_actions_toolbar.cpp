@@ -6,9 +6,9 @@
 #include "app/main_window_actions_parts.h"
 #include "app/mdi.h"
 #include "bars/save_typ.h"
+#include "core/run_state.h"
 #include "practice/bar_scheduling.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "settings/ini_store.h"
 #include "sound/sound_queue.h"
@@ -39,13 +39,13 @@ void gedrueckt(int item, bool an) {
 // The toggles change only their switch or the click volume; what is queued keeps sounding, and
 // the change is heard from the next bar that is queued.
 void toneUmschalten() {
-    MelodieAn = 1 - MelodieAn;
-    gedrueckt(M::TOOL_HOER, MelodieAn == 1);
+    Lauf.MelodieAn = 1 - Lauf.MelodieAn;
+    gedrueckt(M::TOOL_HOER, Lauf.MelodieAn == 1);
 }
 
 void schlagzeugUmschalten() {
-    DrumAn = 1 - DrumAn;
-    gedrueckt(M::TOOL_DRUM, DrumAn == 1);
+    Lauf.DrumAn = 1 - Lauf.DrumAn;
+    gedrueckt(M::TOOL_DRUM, Lauf.DrumAn == 1);
 }
 
 // The clicks are never silenced: they carry the bar-end message that keeps the run going. The
@@ -85,19 +85,19 @@ void StopAction() {
 void ToolBarAktion(int item) {
     switch (item) {
     case M::TOOL_EXIT:
-        M::StartAls(4, 1);
+        M::StartAls(StartArt::Schliessen, 1);
         break;
     case M::TOOL_NACH:
-        if (LektionenBrowser::Window) LektionenBrowser::Show(4);
+        if (LektionenBrowser::Window) LektionenBrowser::Show(Modus::Uebung);
         break;
     case M::TOOL_VIER:
-        if (LektionenBrowser::Window) LektionenBrowser::Show(5);
+        if (LektionenBrowser::Window) LektionenBrowser::Show(Modus::Hoeren);
         break;
     case M::TOOL_DRUMS:
-        M::StartAls(10, 1);
+        M::StartAls(StartArt::DrumEditor, 1);
         break;
     case M::TOOL_DRUCK:
-        M::StartAls(7, 1);
+        M::StartAls(StartArt::Export, 1);
         break;
     case M::TOOL_PLAY:
         StartAction();

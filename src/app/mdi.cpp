@@ -1,6 +1,8 @@
 // The main window's globals and the small helpers that other modules use on its gadgets.
 #include "app/mdi.h"
 
+std::string AktDatei;
+
 platform::Window* Mdi::Window = nullptr;
 platform::Canvas* Mdi::Canvas = nullptr;
 platform::MenuItem* Mdi::Menus[50] = {};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/modes.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/combo_box.h"
@@ -152,7 +153,7 @@ struct Mdi {
     static platform::PicturePanel* PicturePanelAt(int index);
 
     // Builds the main window once at start-up, after the pictures, fonts, languages and the
-    // drum instrument names are loaded; ends with StartAls(4, 1).
+    // drum instrument names are loaded; ends with StartAls(StartArt::Schliessen, 1).
     static void FormLoad();
     // A slider with its caption and value label in parent; form 0 a stepper, else a track bar.
     static void CreateMySlider(int index, const std::string& caption, int x, int y, platform::Gadget* parent,
@@ -170,12 +171,16 @@ struct Mdi {
     static void SwitchSomeMenus(const int* disable, size_t disableCount, const int* enable, size_t enableCount);
 
     // --- Defined with the modules that own them -------------------------------------------------
-    // Mode switch (src/practice/): types 0 adjustment, 1/2 practice run, 3 bar editor, 4 close,
-    // 7 export panel, 10 drum pattern editor, 11 preselection view.
-    static void StartAls(int type, int ask);
+    // Mode switch (mode_switch.cpp): sets the mode (ModusNach) and the run switches and opens or
+    // closes what the mode needs. ask = 1 makes the two run types ask for the file.
+    static void StartAls(StartArt type, int ask);
     // Main window actions: menu commands, element actions, the sliders.
     static void MenuAction(int tag);
     static void Event(platform::Event* event);
     static void SetMySliderValue(int index, int value, int inverse, const std::string& suffix);
     static void SliderVerzoegertSetzen();
 };
+
+// Path of the current exercise, lesson, bar or drum pattern file: set by the lesson browser and by
+// every answer of the file requester, opened by the mode switch.
+extern std::string AktDatei;

@@ -60,5 +60,5 @@ void Mdi::FormLoad() {
 
     // 17. Nothing loaded: the mode switch closes any exercise and sets the idle menus, toolbar
     // and panels.
-    StartAls(4, 1);
+    StartAls(StartArt::Schliessen, 1);
 }

@@ -6,8 +6,8 @@
 #include "app/mdi.h"
 #include "app/parameter.h"
 #include "app/parameter_controls.h"
+#include "core/run_state.h"
 #include "platform/localization.h"
-#include "practice/run_state.h"
 #include "settings/ini_store.h"
 #include "sound/midi.h"
 #include "sound/samples.h"
@@ -37,11 +37,11 @@ void zeigeSeite(int seite) {
     P::Panel[seite]->show();
     if (P::ToolBar) P::ToolBar->pressItem(seite);  // the toolbar shows which page is open
     if (seite == P::PAN_MIDI_IN) {
-        SignalIn = 1;
+        Lauf.SignalIn = 1;
         P::AmpelStatus = 0;
         ZeigeAmpel(0);
     } else {
-        SignalIn = 0;
+        Lauf.SignalIn = 0;
         MIDI::InMessages.clear();
     }
 }

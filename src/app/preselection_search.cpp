@@ -9,10 +9,10 @@
 #include "app/preselection_layout.h"
 #include "bars/save_typ.h"
 #include "bars/search_check.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 
@@ -39,7 +39,7 @@ void knopfFarbe(int index) {
 
 void pruefeName(const std::string& name, int& anzahl) {
     SaveTyp::AktZeile = 0;
-    ZweiSysteme = 0;
+    ZeitBasis.ZweiSysteme = 0;
     if (ScanTaktDatei(TaktPfad + name, ButtonStatus) == 1 && anzahl < SuchZeilenAnzahl - 1) SuchZeile[++anzahl] = name;
 }
 
@@ -137,7 +137,7 @@ void SucheTakte() {
         const std::string wo = FillPlaceholder("{{which can be practiced at '[*]'}}.", "{{Preselection Bars}}");
         statusZeigen(FillPlaceholder("{{The quest returned [*] valid bars}}," + wo, anzahlText));
     } else {
-        statusZeigen(SpielMode == 11 ? FillPlaceholder("{{The quest returned [*] valid bars}}.", anzahlText) : "");
+        statusZeigen(Lauf.SpielMode == Modus::Vorauswahl ? FillPlaceholder("{{The quest returned [*] valid bars}}.", anzahlText) : "");
     }
 }
 

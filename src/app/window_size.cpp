@@ -3,11 +3,11 @@
 #include "app/mdi.h"
 #include "app/preselection.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/sheet_geometry.h"
 #include "platform/clock.h"
 #include "practice/bar_scheduling.h"
-#include "practice/run_state.h"
 #include "sound/sound_queue.h"
 
 void WindowSizeChanged() {
@@ -21,10 +21,10 @@ void WindowSizeChanged() {
     }
     SoundTyp::ResetListe(platform::millisecs(), 0);
     TaktOffset = 0;
-    AktTaktMs = MsProTakt;
-    MetronomAn = 0;
-    if (MelodieAn == 1) GrundMelodieSpielen();
-    if (DrumAn == 1) DrumsEinplanen();
+    AktTaktMs = ZeitBasis.MsProTakt;
+    Lauf.MetronomAn = 0;
+    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
+    if (Lauf.DrumAn == 1) DrumsEinplanen();
 
     // 5. The minimum size; height first, then width, the position kept.
     platform::Window* window = Mdi::Window;
@@ -42,7 +42,7 @@ void WindowSizeChanged() {
 
     // 8. The preselection view searches again and rebuilds its list; every other mode lays its
     // bar out again for the new scale.
-    if (SpielMode == 11) SucheTakte();
+    if (Lauf.SpielMode == Modus::Vorauswahl) SucheTakte();
     else SaveTyp::NimmTakt();
 
     // 9. The paint event draws at once.

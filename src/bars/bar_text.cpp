@@ -1,9 +1,9 @@
 #include "bars/save_typ.h"
 
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "platform/text_convert.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
 
@@ -59,8 +59,8 @@ int NotenTeileUebernehmen() {
 void SaveTyp::Reset() {
     for (auto& z : Zeile) z.clear();
     AktZeile = 4;
-    ZweiSysteme = 0;
-    if (SpielLaeuft == 1) {
+    ZeitBasis.ZweiSysteme = 0;
+    if (Lauf.SpielLaeuft == 1) {
         SchussTyp::ResetListe();  // the run's tap marks and expectations; counts the bar
         SoundTyp::ResetListe(SoundUhr(), 0);
     }

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/drum_editor.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "platform/text_convert.h"
 #include "platform/text_stream.h"
 #include "settings/ini_store.h"
@@ -54,18 +54,16 @@ void paramLesen(const std::string& zeile, int flag) {
     if (flag != 1) return;
 
     if (mitMetrum) {
-        Nenner = N;
-        Zaehler = Z;
+        ZeitBasis.Nenner = N;
+        ZeitBasis.Zaehler = Z;
     }
     if (TempoNutzbar(T))
-        Tempo = float(T);
+        ZeitBasis.Tempo = float(T);
     else if (T > 0)
         verworfen("tempo", zeile);
-    if (Tempo <= 0.0f || Nenner <= 0) return;
-    TempoMultiplikator = 1.0f - float(IniClass::Value("", "MIDI", "TempoFaktor")) * 0.01f;
-    MsProTick = TempoMultiplikator * (2500.0f / Tempo);
-    MsProSchlag = float(96 / Nenner) * MsProTick;
-    MsProTakt = int(MsProSchlag * float(Zaehler));
+    if (ZeitBasis.Tempo <= 0.0f || ZeitBasis.Nenner <= 0) return;
+    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor"));
+    ZeitBasisBerechnen();
 }
 
 void instrLesen(const std::string& zeile) {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "bars/drum_pattern.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "platform/text_convert.h"
 #include "platform/text_stream.h"
 #include "sound/samples.h"
@@ -17,8 +17,8 @@ std::string paar(const std::string& key, int wert) { return paar(key, std::to_st
 bool DrumPatternSchreiben(const std::string& path) {
     platform::TextStream datei;
     if (!datei.openWrite(path, platform::TextEncoding::OneByte)) return false;
-    bool gut = datei.writeLine("Param" + paar("N", Nenner) + paar("Z", Zaehler) + paar("A", ZweiTakte) +
-                               paar("R", DrumRaster) + paar("T", platform::floatToText(Tempo)) +
+    bool gut = datei.writeLine("Param" + paar("N", ZeitBasis.Nenner) + paar("Z", ZeitBasis.Zaehler) + paar("A", ZeitBasis.ZweiTakte) +
+                               paar("R", DrumRaster) + paar("T", platform::floatToText(ZeitBasis.Tempo)) +
                                paar("V", DrumVolume));
     std::string instr = "Instr";
     for (int reihe = 0; reihe < 10; ++reihe) instr += paar(std::string(1, char('A' + reihe)), DrumInstrumente[reihe]);

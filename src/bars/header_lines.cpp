@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 
 namespace {
 
@@ -89,10 +89,10 @@ void SaveTyp::GewichtFeststellen() {
 
 void SaveTyp::AddHeader() {
     Zeile[0] = FormatZeile;
-    Zeile[1] = "Metrum=" + std::to_string(Nenner) + "|" + std::to_string(ZweiTakte) + "|" +
-               std::to_string(Zaehler);
-    Zeile[2] = "Raster=" + std::to_string(Raster) + "|" + std::to_string(int(std::trunc(Tempo))) +
-               "|" + std::to_string(ZweiSysteme);
+    Zeile[1] = "Metrum=" + std::to_string(ZeitBasis.Nenner) + "|" + std::to_string(ZeitBasis.ZweiTakte) + "|" +
+               std::to_string(ZeitBasis.Zaehler);
+    Zeile[2] = "Raster=" + std::to_string(ZeitBasis.Raster) + "|" + std::to_string(int(std::trunc(ZeitBasis.Tempo))) +
+               "|" + std::to_string(ZeitBasis.ZweiSysteme);
     GewichtFeststellen();
     Zeile[3] = "Gewicht=" + std::to_string(gewichte.Noten) + "|" + std::to_string(gewichte.Pausen) +
                "|" + std::to_string(gewichte.Triolen) + "|" + std::to_string(gewichte.Sonstige);

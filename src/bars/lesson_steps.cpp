@@ -10,9 +10,9 @@
 #include "bars/drum_pattern.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "platform/random.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 
 std::array<int, 4> LetzteSteps = {0, 0, 0, 0};
@@ -33,10 +33,10 @@ int zufallsStep(int steps) {
 
 // The drum pattern of a step without one, by the metre of its bar; empty when there is none.
 std::string standardDrum() {
-    if (Nenner != 4) return {};
-    if (Zaehler == 2 || Zaehler == 8) return "4beat.drm";
-    if (Zaehler == 6) return "3beat.drm";
-    return std::to_string(Zaehler) + "beat.drm";
+    if (ZeitBasis.Nenner != 4) return {};
+    if (ZeitBasis.Zaehler == 2 || ZeitBasis.Zaehler == 8) return "4beat.drm";
+    if (ZeitBasis.Zaehler == 6) return "3beat.drm";
+    return std::to_string(ZeitBasis.Zaehler) + "beat.drm";
 }
 
 // The bar text as it stands, to put back when a step's bar cannot be read.
@@ -68,7 +68,7 @@ bool NenntDrumDatei(const std::string& drum) {
 
 void SaveTyp::VerwendeIrgendeinenTakt() {
     int c = 0;
-    if (JustierModus == 1) {
+    if (Lauf.JustierModus == 1) {
         c = 0;  // the adjustment exercise keeps its own bar
     } else if (LektionSteps <= 0) {
         ZeigeStatus(statustext::UebungOhneSchritte);
@@ -85,7 +85,7 @@ void SaveTyp::VerwendeIrgendeinenTakt() {
 }
 
 void SaveTyp::VerwendeDiesenTakt(int n) {
-    if (JustierModus == 1) return;
+    if (Lauf.JustierModus == 1) return;
     auto step = std::find_if(LektionListe.begin(), LektionListe.end(), [n](const LektionTyp& s) { return s.Nr == n; });
     if (step == LektionListe.end()) return;
 
@@ -114,14 +114,14 @@ void SaveTyp::VerwendeDiesenTakt(int n) {
         if (TempoNutzbar(step->Tempo2) && step->Tempo2 != step->Tempo1)
             tempo = platform::randInt(step->Tempo1, step->Tempo2);
         if (TempoNutzbar(tempo)) {
-            Tempo = float(tempo);
+            ZeitBasis.Tempo = float(tempo);
             ZeitBasisBerechnen();
         } else {
             std::printf("VerwendeDiesenTakt: tempo %d of step %d ignored\n", tempo, n);
         }
     }
 
-    if (SpielLaeuft == 1) {
+    if (Lauf.SpielLaeuft == 1) {
         const bool eigenerName = !step->Drum.empty();
         if (step->Drum.empty()) step->Drum = standardDrum();
         if (!step->Drum.empty() && ApiClass::FileExists(DatenPfad + step->Drum))

@@ -4,14 +4,14 @@
 
 #include "bars/save_typ.h"
 #include "bars/thumbnail_mode.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "notation/staff.h"
 #include "platform/random.h"
 #include "platform/text_convert.h"
-#include "practice/run_state.h"
 #include "settings/ini_store.h"
 
 int SaveTyp::SystemDrehZufall = 0;
@@ -29,9 +29,9 @@ void metrumLesen(const std::string& wert) {
         std::fprintf(stderr, "NimmTakt: metre \"%s\" refused\n", wert.c_str());
         return;
     }
-    Nenner = nenner;
-    Zaehler = zaehler;
-    ZweiTakte = zweiTakte;
+    ZeitBasis.Nenner = nenner;
+    ZeitBasis.Zaehler = zaehler;
+    ZeitBasis.ZweiTakte = zweiTakte;
 }
 
 // "Raster=" G|T|S: grid unit, tempo (whole quarter notes per minute), two-staff flag. A tempo
@@ -46,19 +46,19 @@ void rasterLesen(const std::string& wert) {
         if (p == std::string::npos) break;
         start = p + 1;
     }
-    Raster = platform::textToInt(feld[0]);
+    ZeitBasis.Raster = platform::textToInt(feld[0]);
     int tempo = platform::textToInt(feld[1]);
     if (TempoNutzbar(tempo))
-        Tempo = float(tempo);
+        ZeitBasis.Tempo = float(tempo);
     else
         std::fprintf(stderr, "NimmTakt: tempo \"%s\" refused\n", feld[1].c_str());
-    ZweiSysteme = platform::textToInt(feld[2]) != 0 ? 1 : 0;
+    ZeitBasis.ZweiSysteme = platform::textToInt(feld[2]) != 0 ? 1 : 0;
 }
 
 }  // namespace
 
 void SaveTyp::NimmTakt() {
-    SystemDrehZufall = (SindZweiSysteme() == 1 && SpielMode == 4) ? platform::randInt(1, 2) : 0;
+    SystemDrehZufall = (SindZweiSysteme() == 1 && Lauf.SpielMode == Modus::Uebung) ? platform::randInt(1, 2) : 0;
 
     PosTyp::ResetFeld();
     BildElement::ResetListe();
@@ -79,16 +79,15 @@ void SaveTyp::NimmTakt() {
         }
     }
 
-    int faktor = IniClass::Value("", "MIDI", "TempoFaktor");
-    TempoMultiplikator = 1.0f - float(faktor) * 0.01f;
+    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor"));
     ZeitBasisBerechnen();
 
     PosTyp::ArrangeFeld();
-    TaktStricheErstellen(ZweiSysteme);
+    TaktStricheErstellen(ZeitBasis.ZweiSysteme);
 
     if (FotoModus == 1)
         BildElement::AddElement(int(float(int(PosTyp::PosFeld[0].X)) + 3 * Zoom), BlattOben, BILD_TEXT, -1, 0.7f, 11,
                                 TaktName, 0);
 
-    for (int a = 0; a <= ZweiSysteme; ++a) MetrumErstellen(a);
+    for (int a = 0; a <= ZeitBasis.ZweiSysteme; ++a) MetrumErstellen(a);
 }

@@ -3,7 +3,7 @@
 
 #include "bars/bar_collection.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "platform/text_convert.h"
 #include "platform/text_stream.h"
 #include "settings/folders.h"
@@ -31,9 +31,9 @@ bool metrumPasst(const std::string& wert, const Kriterien& k) {
     const int zaehler = wert.size() > 4 ? platform::textToInt(wert.substr(4)) : 0;
     // The metre stays set, as after taking a bar, when the grid can hold it.
     if (MetrumNutzbar(nenner, zaehler)) {
-        Nenner = nenner;
-        Zaehler = zaehler;
-        ZweiTakte = zweiTakte;
+        ZeitBasis.Nenner = nenner;
+        ZeitBasis.Zaehler = zaehler;
+        ZeitBasis.ZweiTakte = zweiTakte;
     }
     if ((k[43] == Nie && nenner == 8) || (k[43] == Muss && nenner != 8)) return false;
     const bool geradeZahl = istIn(zaehler, {2, 4, 8});
@@ -50,8 +50,8 @@ bool rasterPasst(const std::string& wert, const Kriterien& k) {
     std::string drittes = zweiter == std::string::npos ? std::string() : wert.substr(zweiter + 1);
     size_t ende = drittes.find('|');
     if (ende != std::string::npos) drittes.resize(ende);
-    ZweiSysteme = platform::textToInt(drittes) != 0 ? 1 : 0;
-    return !((k[40] == Nie && ZweiSysteme == 1) || (k[40] == Muss && ZweiSysteme == 0));
+    ZeitBasis.ZweiSysteme = platform::textToInt(drittes) != 0 ? 1 : 0;
+    return !((k[40] == Nie && ZeitBasis.ZweiSysteme == 1) || (k[40] == Muss && ZeitBasis.ZweiSysteme == 0));
 }
 
 // Feature seen, or the bar refused when the criterion forbids it.

@@ -4,9 +4,9 @@
 #include "bars/bar_collection.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnail_mode.h"
+#include "core/run_state.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 #include "sound/sound_queue.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int EigeneFotosLetzterSlot = TaktFotoAnzahl - 1;
 
-bool ladenErlaubt() { return SpielMode == 0 || SpielMode == 11; }
+bool ladenErlaubt() { return Lauf.SpielMode == Modus::Leer || Lauf.SpielMode == Modus::Vorauswahl; }
 
 void statusZeile(const std::string& text) {
     if (Mdi::Window) Mdi::Window->setStatusText(text);
@@ -43,7 +43,7 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
     int nummer = 0;
     if (!IstGesamtTaktName(path, nummer) && !ApiClass::FileExists(path)) return std::nullopt;
 
-    ErwartungenAn = 0;
+    Lauf.ErwartungenAn = 0;
     FotoModus = 1;
     SetzeZoom(4);
     BlattBreite = 330;
@@ -52,7 +52,7 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
         return std::nullopt;
     }
 
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
     std::optional<platform::Picture> bild = TaktFotografieren(340);
     bildModusEnde();
     return bild;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "notation/quality_colours.h"
@@ -18,7 +18,7 @@ std::optional<platform::Picture> TaktFotoMachen(int maxBreite) {
     const int breite = int(4 * Zoom - float(BlattLinks) + float(PosTyp::GetXPos(TaktLaenge())));
     if (breite < 0) return std::nullopt;
     // The upper staff with its syllables, and the lower staff when there is one.
-    const int hoehe = int(float(18 + 20 * ZweiSysteme) * Zoom);
+    const int hoehe = int(float(18 + 20 * ZeitBasis.ZweiSysteme) * Zoom);
 
     int links = BlattLinks;
     int w = breite;

@@ -3,7 +3,7 @@
 // point up; beams lie above the heads.
 #include <algorithm>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
@@ -22,8 +22,8 @@ bool sechzehntelArt(int laenge) { return laenge == 9 || laenge <= 6; }
 
 // The beam unit; a bar without a positive one beams by the beat.
 int balkenEinheit() {
-    if (Raster > 0) return Raster;
-    return Nenner > 0 && 96 / Nenner > 0 ? 96 / Nenner : 24;
+    if (ZeitBasis.Raster > 0) return ZeitBasis.Raster;
+    return ZeitBasis.Nenner > 0 && 96 / ZeitBasis.Nenner > 0 ? 96 / ZeitBasis.Nenner : 24;
 }
 
 struct Glied {

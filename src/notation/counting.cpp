@@ -3,7 +3,7 @@
 // quarter-beat note follows) or "e" (any other style).
 #include <string>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
@@ -18,8 +18,8 @@ bool vielfaches(int wert, int von) { return von != 0 && wert % von == 0; }
 void PosTyp::ZaehlenHinzuFuegen() {
     const int stil = IniClass::Value("", "MIDI", "ZaehlArt");
     const int t = TaktLaenge();
-    if (t <= 0 || Nenner <= 0) return;
-    const int schlag = 96 / Nenner;
+    if (t <= 0 || ZeitBasis.Nenner <= 0) return;
+    const int schlag = 96 / ZeitBasis.Nenner;
     const int halb = schlag / 2, drittel = schlag / 3, viertel = schlag / 4;
     const float z = Zoom;
     const int y = int(float(NotenOffsetY + BlattOben) + 12.5f * z);
@@ -31,7 +31,7 @@ void PosTyp::ZaehlenHinzuFuegen() {
 
     for (int tick = 0; tick < t; ++tick) {
         int n = (schlag > 0 ? tick / schlag : 0) + 1;
-        if (ZweiTakte == 1 && tick >= t / 2) n -= Zaehler / 2;
+        if (ZeitBasis.ZweiTakte == 1 && tick >= t / 2) n -= ZeitBasis.Zaehler / 2;
         const std::string zahl = std::to_string(n);
 
         std::string silbe;

@@ -4,13 +4,13 @@
 
 #include "app/pictures.h"
 #include "bars/editor_selection.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/quality_colours.h"
 #include "notation/sheet_geometry.h"
 #include "platform/drawing.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 
 namespace draw = platform::draw;
@@ -49,7 +49,7 @@ void bild(const BildElement& e, int t, float c) {
 
 void klammer(const BildElement& e, float c) {
     draw::setBlend(draw::Blend::Alpha);
-    draw::setScale(0.6f * c, (SpielMode == 1 ? 0.75f : 0.875f) * c);
+    draw::setScale(0.6f * c, (Lauf.SpielMode == Modus::TaktEditor ? 0.75f : 0.875f) * c);
     tinte();
     draw::drawPicture(NotenBilder[BILD_KLAMMER], e.X, e.Y);
 }
@@ -82,7 +82,7 @@ void form(const BildElement& e, float z, float c) {
     draw::setScale(1, 1);
     bool gewaehlt = EditorPos >= 0 && EditorPos == e.OriginalPos && aufGewaehltemSystem(e);
     gewaehlt ? rot() : tinte();
-    const float strichHoehe = float(ZweiSysteme * SystemAbstand + 8) * z;
+    const float strichHoehe = float(ZeitBasis.ZweiSysteme * SystemAbstand + 8) * z;
     switch (e.Typ) {
         case BILD_TAKTSTRICH: draw::drawRect(e.X, e.Y, 0.2f * z, strichHoehe); break;
         case BILD_DICKER_STRICH: draw::drawRect(e.X, e.Y, 0.6666667f * z, strichHoehe); break;
@@ -194,17 +194,17 @@ void DrawTakt() {
     for (int k = 0; k <= 8; k += 2) {
         float y = float(BlattOben + NotenOffsetY) + float(k) * z;
         draw::drawRect(links, y, breite, 1);
-        if (ZweiSysteme == 1) draw::drawRect(links, y + float(SystemAbstand) * z, breite, 1);
+        if (ZeitBasis.ZweiSysteme == 1) draw::drawRect(links, y + float(SystemAbstand) * z, breite, 1);
     }
 
     // The adjustment exercise marks its eight quarters.
-    if (JustierModus == 1)
+    if (Lauf.JustierModus == 1)
         for (int tick = 0; tick <= 168; tick += 24)
             draw::drawRect(float(PosTyp::GetXPos(tick)), float(BlattOben) + 10 * z + float(NotenOffsetY), 1, 300);
 
     BildElement::DrawAll();
 
-    if (SpielLaeuft == 1) {
+    if (Lauf.SpielLaeuft == 1) {
         rot();
         SchussTyp::DrawAll();  // the tap marks, the score and the lesson's advance
     }

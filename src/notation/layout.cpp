@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "practice/expectations.h"
-#include "practice/run_state.h"
 
 namespace {
 
@@ -58,12 +58,12 @@ void aufBlattVerteilen(int t, float summeX) {
     float f = 1.5f;
     float nenner = summeX * z;
     if (nenner > 0) {
-        f = (float(BlattBreite - NotenOffsetX) - 4 * z - float(ZweiTakte) * 6 * z) * 10 / nenner;
+        f = (float(BlattBreite - NotenOffsetX) - 4 * z - float(ZeitBasis.ZweiTakte) * 6 * z) * 10 / nenner;
         f = std::min(f, 1.5f);
     }
     for (int i = 0; i <= t + 1; ++i) feld[i].X = float(BlattLinks + NotenOffsetX) + feld[i].X * f * 0.1f * z;
 
-    if (ZweiTakte != 1) return;
+    if (ZeitBasis.ZweiTakte != 1) return;
     // A double bar opens a gap of 6 scale units in its middle for the middle bar line.
     int haelfte = t / 2;
     for (int i = haelfte; i <= t + 1; ++i) feld[i].X += 6 * z;
@@ -107,6 +107,6 @@ void PosTyp::ArrangeFeld() {
     HalteBogen();  // after the beams: they show the notes as written
     TriolenErstellen();
     // The run's expectations, from the grid with the tied lengths already merged.
-    if (SpielLaeuft == 1 && ErwartungenAn == 1) ErstelleErwartungsListe();
+    if (Lauf.SpielLaeuft == 1 && Lauf.ErwartungenAn == 1) ErstelleErwartungsListe();
     ZaehlenHinzuFuegen();
 }

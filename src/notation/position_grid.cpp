@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/sheet_geometry.h"
 
 PosTyp PosTyp::PosFeld[PosTyp::FeldGroesse];

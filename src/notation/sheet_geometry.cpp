@@ -1,6 +1,6 @@
 #include "notation/sheet_geometry.h"
 
-#include "practice/run_state.h"
+#include "core/run_state.h"
 
 float Zoom = 10.0f;
 int SystemAbstand = 20;
@@ -15,7 +15,7 @@ int MainWindowHeight = 0;
 
 void SetzeZoom(int z) {
     Zoom = float(z < 1 ? 1 : z);
-    if (SpielMode != 10 && MainWindowHeight > 0) {
+    if (Lauf.SpielMode != Modus::DrumEditor && MainWindowHeight > 0) {
         // A scale below 1 would collapse the sheet; the window's minimum size never asks for it.
         while (45.0f * Zoom > float(MainWindowHeight - PanelHoehe - 30) && Zoom > 1.0f) Zoom -= 1.0f;
     }

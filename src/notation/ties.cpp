@@ -1,5 +1,5 @@
 // Tie arcs, and tied lengths merged so that the run expects and sounds one long note.
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"

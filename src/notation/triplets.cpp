@@ -1,7 +1,7 @@
 // Triplet brackets: a group of notes (or rests) of a triplet length L starts at a multiple of
 // 3 * L / 2 ticks and ends at the note after which the next multiple of its own 3 * length / 2
 // is reached.
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"

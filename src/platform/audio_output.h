@@ -3,15 +3,17 @@
 // capture output of the tests and benchmarks, and nothing at all (the silent driver has no output).
 #include <cstdint>
 
+#include "platform/audio_clock.h"
+
 namespace platform {
 
 // What an output calls from its own thread to fill a buffer.
 class AudioRenderer {
 public:
     virtual ~AudioRenderer() = default;
-    // Fills `frames` mono samples. `callbackMicros` is the program clock (microsecs) at which the
-    // output asks for this buffer; the renderer uses it to tie audio frames to the clock.
-    virtual void render(float* out, int frames, int64_t callbackMicros) = 0;
+    // Fills `frames` mono samples, the stream's frames from `cycle.frame` on. The cycle's time
+    // ties the stream's frames to the program clock.
+    virtual void render(float* out, int frames, const AudioCycle& cycle) = 0;
 };
 
 class AudioOutput {

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/events.h"
 #include "platform/qt_gadget.h"
 
@@ -36,7 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        Image& image = gadget->image();
+        const Image& image = gadget->shown_;
         QPainter painter(this);
         const QImage shown(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                            image.width * 4, QImage::Format_RGB32);
@@ -70,13 +72,24 @@ Canvas::Canvas(Gadget* parent, QWidget* widget) : Gadget(GadgetKind::Canvas, par
 Image& Canvas::image() {
     const int w = widget()->width(), h = widget()->height();
     if (image_.width != w || image_.height != h) image_ = Image(w, h, Background);
+    touched_ = true;
     return image_;
 }
 
 void Canvas::redraw() { emitEvent(EventKind::GadgetPaint, this); }
 
+bool Canvas::showsPlain(uint32_t argb) const {
+    return !touched_ && plain_ && plainColour_ == argb && shown_.width == widget()->width() &&
+           shown_.height == widget()->height();
+}
+
 void Canvas::present() {
     ++presented_;
+    touched_ = false;
+    if (image_.width == shown_.width && image_.height == shown_.height && image_.pixels == shown_.pixels) return;
+    shown_ = image_;
+    plainColour_ = shown_.pixels.empty() ? 0 : shown_.pixels[0];
+    plain_ = std::all_of(shown_.pixels.begin(), shown_.pixels.end(), [&](uint32_t p) { return p == plainColour_; });
     widget()->update();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The canvas: a gadget that shows an RGBA image of its own size. redraw() emits GadgetPaint and
 // returns only after every hook has run, so the paint handler draws at once; present() puts the
-// image on the screen. The canvas takes the keyboard focus when clicked and reports key and mouse
+// image on the screen, or sends nothing when it equals the picture shown already. The canvas takes the keyboard focus when clicked and reports key and mouse
 // events with itself as source and canvas coordinates.
 #include "platform/gadgets.h"
 #include "platform/image.h"
@@ -14,6 +14,10 @@ public:
     Image& image();
     void redraw();
     void present();
+    // True while the screen shows a picture of this one colour, filling the canvas at its
+    // current size, and the image has not been handed out for drawing since: a redraw that would
+    // clear it to that colour has nothing to do.
+    bool showsPlain(uint32_t argb) const;
     // For tests: the number of frames presented so far.
     int presentedFrames() const { return presented_; }
 
@@ -23,6 +27,10 @@ private:
     Canvas(Gadget* parent, QWidget* widget);
 
     Image image_;
+    Image shown_;              // what was last put on the screen
+    bool touched_ = true;      // the image was handed out since the last present
+    bool plain_ = false;       // shown_ is of one colour, plainColour_
+    uint32_t plainColour_ = 0;
     int presented_ = 0;
 };
 

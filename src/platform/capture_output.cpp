@@ -41,7 +41,7 @@ int64_t CaptureOutput::frameMicros(int64_t frame) const {
 }
 
 void CaptureOutput::renderOneBuffer() {
-    renderer_->render(buffer_.data(), bufferFrames_, frameMicros(framesDone_));
+    renderer_->render(buffer_.data(), bufferFrames_, {framesDone_, frameMicros(framesDone_), CycleClock::Device});
     std::lock_guard<std::mutex> lock(mutex_);
     captured_.insert(captured_.end(), buffer_.begin(), buffer_.end());
     framesDone_ += bufferFrames_;

@@ -9,6 +9,8 @@
 #include <mutex>
 
 #include "platform/clock.h"
+#include "platform/jack_midi_input.h"
+#include "platform/midi_time_stamps.h"
 #include "platform/sound_library_messages.h"
 
 namespace platform {
@@ -126,8 +128,12 @@ public:
 
     int portCount() override { return countPorts(*in_); }
     std::string portName(int index) override { return nameOfPort(*in_, index); }
-    void openPort(int index, const std::string& ownName) override { openClientPort(*in_, index, ownName); }
+    void openPort(int index, const std::string& ownName) override {
+        openClientPort(*in_, index, ownName);
+        restartStamps();
+    }
     void openVirtualPort(const std::string& name) override {
+        restartStamps();
         try {
             in_->openVirtualPort(name);
         } catch (const std::exception& e) {
@@ -150,12 +156,18 @@ public:
     }
 
 private:
-    // Runs on the MIDI library's thread.
-    static void arrived(double, std::vector<unsigned char>* bytes, void* self) {
+    void restartStamps() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stamps_.restart();
+    }
+    // Runs on the MIDI library's thread. On the ALSA sequencer the delta time comes from the
+    // queue's own time stamps, so a message keeps its moment however late the thread wakes.
+    static void arrived(double delta, std::vector<unsigned char>* bytes, void* self) {
         auto* input = static_cast<RtInput*>(self);
         if (!bytes || bytes->empty()) return;
-        MidiInputMessage message{*bytes, microsecs()};
+        const int64_t now = microsecs();
         std::lock_guard<std::mutex> lock(input->mutex_);
+        MidiInputMessage message{*bytes, input->stamps_.stamp(delta, now)};
         if (input->queue_.size() < input->limit_) input->queue_.push_back(std::move(message));
     }
 
@@ -163,6 +175,7 @@ private:
     size_t limit_;
     std::mutex mutex_;
     std::deque<MidiInputMessage> queue_;
+    QueueTimeStamps stamps_;
 };
 
 }  // namespace
@@ -190,6 +203,13 @@ std::unique_ptr<MidiOutput> MidiOutput::create(const std::string& clientName) {
 
 std::unique_ptr<MidiInput> MidiInput::create(const std::string& clientName, size_t queueLimit) {
     return makeClient<MidiInput>([&](RtMidi::Api api) -> std::unique_ptr<MidiInput> {
+        // RtMidi stamps JACK's messages with the time its process callback runs, the same for
+        // every message of a cycle; our own JACK client stamps each with its frame.
+        if (api == RtMidi::UNIX_JACK) {
+            auto input = makeJackMidiInput(clientName, queueLimit);
+            if (!input) throw MidiError("no JACK server");
+            return input;
+        }
         return std::make_unique<RtInput>(std::make_unique<RtMidiIn>(api, clientName, unsigned(queueLimit)),
                                          queueLimit);
     });

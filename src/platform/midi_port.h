@@ -20,7 +20,7 @@ public:
 
 struct MidiInputMessage {
     std::vector<unsigned char> bytes;
-    int64_t timeMicros = 0;  // arrival on the program clock (microsecs)
+    int64_t timeMicros = 0;  // its moment on the program clock (microsecs), from the MIDI system's own time stamps where it gives them, else its arrival
 };
 
 // The name of port `index` as the program shows and stores it, from the name the MIDI library

@@ -11,19 +11,13 @@ namespace {
 // volume change meant for a channel of an earlier mixer can never reach a new one.
 std::atomic<AudioChannel> lastChannel{NoChannel};
 
-// The clock of a sound card and the program's clock drift apart slowly, and callbacks come with
-// some jitter. The frame-to-clock relation follows the callbacks with this small gain; a jump
-// larger than kResyncMicros (a stall of the output, a restart) is taken over at once.
-constexpr double kClockGain = 1.0 / 128;
-constexpr double kResyncMicros = 25000;
-
 }  // namespace
 
 Mixer::Mixer(int sampleRate, int bufferFrames)
     : rate_(sampleRate > 0 ? sampleRate : 44100),
       bufferFrames_(bufferFrames > 0 ? bufferFrames : 256),
-      microsPerFrame_(1e6 / rate_),
-      delayFrames_(int(std::ceil(kTimingMarginMicros * double(rate_) / 1e6)) + bufferFrames_) {
+      delayFrames_(int(std::ceil(kTimingMarginMicros * double(rate_) / 1e6)) + bufferFrames_),
+      clock_(rate_) {
     pending_.reserve(kRingSize);
     due_.reserve(kRingSize);
 }
@@ -85,19 +79,8 @@ void Mixer::send(const Command& command) {
     ringHead_.store(head + 1, std::memory_order_release);
 }
 
-void Mixer::updateClock(int64_t callbackMicros) {
-    double expected = frameZeroMicros_ + double(framesDone_) * microsPerFrame_;
-    double error = double(callbackMicros) - expected;
-    if (!anchored_ || std::fabs(error) > kResyncMicros) {
-        frameZeroMicros_ += error;
-        anchored_ = true;
-    } else {
-        frameZeroMicros_ += error * kClockGain;
-    }
-}
-
 int64_t Mixer::frameOf(int64_t micros) const {
-    return std::llround((double(micros) - frameZeroMicros_) / microsPerFrame_) + delayFrames_;
+    return std::llround(clock_.frameAt(double(micros))) + delayFrames_;
 }
 
 Mixer::Voice* Mixer::find(AudioChannel channel) {
@@ -158,10 +141,11 @@ void Mixer::mixVoices(float* out, int frames) {
     }
 }
 
-void Mixer::render(float* out, int frames, int64_t callbackMicros) {
+void Mixer::render(float* out, int frames, const AudioCycle& cycle) {
     std::memset(out, 0, sizeof(float) * size_t(std::max(frames, 0)));
     if (frames <= 0) return;
-    updateClock(callbackMicros);
+    clock_.update(cycle);
+    anchors_.store(clock_.anchors(), std::memory_order_relaxed);
 
     size_t tail = ringTail_.load(std::memory_order_relaxed);
     size_t head = ringHead_.load(std::memory_order_acquire);
@@ -178,8 +162,8 @@ void Mixer::render(float* out, int frames, int64_t callbackMicros) {
     ringTail_.store(tail, std::memory_order_release);
 
     // The commands whose frame lies in this buffer (or has passed already), at their offsets.
-    const int64_t first = framesDone_;
-    const int64_t end = framesDone_ + frames;
+    const int64_t first = cycle.frame;
+    const int64_t end = cycle.frame + frames;
     due_.clear();
     size_t kept = 0;
     for (Command& command : pending_) {
@@ -206,7 +190,6 @@ void Mixer::render(float* out, int frames, int64_t callbackMicros) {
         apply(command);
     }
     mixVoices(out + position, frames - position);
-    framesDone_ = end;
 }
 
 }  // namespace platform

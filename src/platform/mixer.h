@@ -5,12 +5,15 @@
 // due, and the mixer applies it at the audio frame of that time plus one constant delay, so the
 // moment at which the main thread happens to send a command never moves a sound against the others.
 // A command that comes too late for its frame is applied at the first frame still to be rendered.
+// The frames of the output's stream are tied to the clock by an AudioClock, from the times the
+// output gives for its cycles.
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio_clock.h"
 #include "platform/audio_output.h"
 #include "platform/sound_sample.h"
 
@@ -43,10 +46,13 @@ public:
     void cancel(AudioChannel channel);
 
     // Output thread.
-    void render(float* out, int frames, int64_t callbackMicros) override;
+    void render(float* out, int frames, const AudioCycle& cycle) override;
 
     // Commands dropped because the output did not take them fast enough (0 in normal use).
     uint64_t droppedCommands() const { return dropped_.load(std::memory_order_relaxed); }
+    // How often the relation of frames and clock was set: 1 once the output runs, one more for
+    // every stall of the stream.
+    int clockAnchors() const { return anchors_.load(std::memory_order_relaxed); }
 
 private:
     enum class Kind : uint8_t { Start, Volume, Pause, Cancel };
@@ -71,7 +77,6 @@ private:
     static constexpr size_t kRingSize = 8192;  // a power of two
 
     void send(const Command& command);
-    void updateClock(int64_t callbackMicros);
     int64_t frameOf(int64_t micros) const;
     void apply(const Command& command);
     Voice* find(AudioChannel channel);
@@ -79,7 +84,6 @@ private:
 
     const int rate_;
     const int bufferFrames_;
-    const double microsPerFrame_;
     const int delayFrames_;
 
     // Main thread side.
@@ -91,11 +95,10 @@ private:
     std::atomic<size_t> ringHead_{0};  // next slot to write (main thread)
     std::atomic<size_t> ringTail_{0};  // next slot to read (output thread)
     std::atomic<uint64_t> dropped_{0};
+    std::atomic<int> anchors_{0};
 
     // Output thread side.
-    bool anchored_ = false;
-    double frameZeroMicros_ = 0;  // clock time of frame 0, followed smoothly
-    int64_t framesDone_ = 0;
+    AudioClock clock_;
     std::vector<Command> pending_;
     std::vector<Command> due_;
     std::array<Voice, kVoices> voices_{};

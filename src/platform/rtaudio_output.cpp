@@ -1,5 +1,6 @@
 #include "platform/rtaudio_output.h"
 
+#include <jack/jack.h>
 #include <rtaudio/RtAudio.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/jack_clock.h"
 #include "platform/sound_library_messages.h"
 
 namespace platform {
@@ -15,6 +17,13 @@ namespace {
 
 constexpr unsigned kPreferredRate = 44100;  // the rate of the shipped samples
 constexpr unsigned kBufferFrames = 64;      // small, so that the delay to the speaker stays short
+
+// PulseAudio takes the whole of its buffer from the number of buffers: two of 64 frames (3 ms)
+// run dry at every hiccup of the machine, and each time the stream's timeline slips. Buffers of
+// 256 frames, eight of them (about 46 ms in all), as desktop programs use. JACK takes its own
+// period whatever is asked.
+constexpr unsigned kPulseBufferFrames = 256;
+constexpr unsigned kPulseBuffers = 8;
 
 
 class RtAudioOutput : public AudioOutput {
@@ -55,6 +64,8 @@ public:
         } catch (const std::exception&) {
         }
         audio_.reset();
+        if (jackClock_) jack_client_close(jackClock_);
+        jackClock_ = nullptr;
         renderer_ = nullptr;
     }
 
@@ -79,11 +90,12 @@ private:
             RtAudio::StreamParameters parameters;
             parameters.deviceId = device;
             parameters.nChannels = std::min(info.outputChannels, 2u);
+            const bool pulse = api == RtAudio::LINUX_PULSE;
             RtAudio::StreamOptions options;
             options.flags = RTAUDIO_MINIMIZE_LATENCY | RTAUDIO_SCHEDULE_REALTIME;
-            options.numberOfBuffers = 2;
+            options.numberOfBuffers = pulse ? kPulseBuffers : 2;
             options.streamName = "VellumoreGrande";
-            unsigned frames = kBufferFrames;
+            unsigned frames = pulse ? kPulseBufferFrames : kBufferFrames;
             audio->openStream(&parameters, nullptr, RTAUDIO_FLOAT32, rate, &frames, &RtAudioOutput::callback,
                               this, &options);
             channels_ = parameters.nChannels;
@@ -91,10 +103,42 @@ private:
             frames_ = frames;
             mono_.assign(std::max<size_t>(frames, 4096), 0.0f);
             audio_ = std::move(audio);
+            if (api == RtAudio::UNIX_JACK) openJackClock();
             return true;
         } catch (const std::exception&) {
             return false;
         }
+    }
+
+    // On JACK the cycle's own time comes from the server's frame timer, which every client of the
+    // server reads alike; RtAudio keeps its client to itself, so a second one without ports reads
+    // it. Without it, the cycles are timed by their wake-ups.
+    void openJackClock() {
+        jack_status_t status;
+        jackClock_ = jack_client_open("VellumoreGrande clock", JackNoStartServer, &status);
+    }
+
+    // The cycle that starts now: its first frame in the stream and that frame's time.
+    AudioCycle cycleNow() {
+        AudioCycle cycle;
+        jack_nframes_t frame = 0;
+        jack_time_t usecs = 0, next = 0;
+        float period = 0;
+        if (jackClock_ && jack_get_cycle_times(jackClock_, &frame, &usecs, &next, &period) == 0) {
+            // The server's frame counter (32 bits, it wraps) counts the cycles it lost too.
+            if (!jackFrameSeen_) jackFrames_ = frame;
+            else jackFrames_ += int64_t(jack_nframes_t(frame - lastJackFrame_));
+            jackFrameSeen_ = true;
+            lastJackFrame_ = frame;
+            cycle.frame = jackFrames_;
+            cycle.micros = jackToProgramMicros(usecs);
+            cycle.clock = CycleClock::Device;
+        } else {
+            cycle.frame = nextFrame_;
+            cycle.micros = microsecs();
+            cycle.clock = CycleClock::WakeUp;
+        }
+        return cycle;
     }
 
     static int callback(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self) {
@@ -103,12 +147,16 @@ private:
     }
 
     void fill(float* output, unsigned frames) {
-        int64_t now = microsecs();
+        const AudioCycle cycle = cycleNow();
+        nextFrame_ = cycle.frame + frames;
         unsigned done = 0;
         while (done < frames) {
             unsigned chunk = std::min<unsigned>(frames - done, unsigned(mono_.size()));
             if (renderer_) {
-                renderer_->render(mono_.data(), int(chunk), now + int64_t(done * 1e6 / rate_));
+                AudioCycle part = cycle;
+                part.frame += done;
+                part.micros += int64_t(done * 1e6 / rate_);
+                renderer_->render(mono_.data(), int(chunk), part);
             } else {
                 std::fill(mono_.begin(), mono_.begin() + chunk, 0.0f);
             }
@@ -121,7 +169,12 @@ private:
     }
 
     std::unique_ptr<RtAudio> audio_;
+    jack_client_t* jackClock_ = nullptr;
     AudioRenderer* renderer_ = nullptr;
+    int64_t nextFrame_ = 0;  // the stream's frame after the last cycle
+    bool jackFrameSeen_ = false;
+    jack_nframes_t lastJackFrame_ = 0;
+    int64_t jackFrames_ = 0;
     unsigned channels_ = 2;
     unsigned rate_ = kPreferredRate;
     unsigned frames_ = kBufferFrames;

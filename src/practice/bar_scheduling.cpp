@@ -5,10 +5,10 @@
 
 #include "app/drum_editor.h"
 #include "bars/drum_pattern.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "settings/ini_store.h"
 #include "sound/messages.h"
@@ -20,7 +20,7 @@ int AktTaktMs = 0;
 
 namespace {
 
-int zeitVonTick(int tick) { return int(float(tick) * MsProTick + float(TaktOffset)); }
+int zeitVonTick(int tick) { return int(float(tick) * ZeitBasis.MsProTick + float(TaktOffset)); }
 
 void klick(int zeit, int ton, int message) {
     SoundTyp::AddSound(zeit, ton, MIDI::DRUM_CHANNEL, MetronomVolume, 0, message);
@@ -50,18 +50,18 @@ AkzentStufen AkzentStufenVon(int akzentDynamik) {
 }
 
 void MetronomEinplanen() {
-    const int z = Zaehler;
+    const int z = ZeitBasis.Zaehler;
     klick(TaktOffset, MetronomTon1, MESSAGE_NEXT_FRAGE);
     for (int i = 1; i <= z - 2; ++i) {
         // A double bar accents the first beat of its second half too.
-        const int ton = ZweiTakte == 1 && i == z / 2 ? MetronomTon1 : MetronomTon2;
-        klick(int(float(i) * MsProSchlag + float(TaktOffset)), ton, 0);
+        const int ton = ZeitBasis.ZweiTakte == 1 && i == z / 2 ? MetronomTon1 : MetronomTon2;
+        klick(int(float(i) * ZeitBasis.MsProSchlag + float(TaktOffset)), ton, 0);
     }
-    klick(int(float(z - 1) * MsProSchlag + float(TaktOffset)), MetronomTon2, MESSAGE_TAKT_ENDE);
+    klick(int(float(z - 1) * ZeitBasis.MsProSchlag + float(TaktOffset)), MetronomTon2, MESSAGE_TAKT_ENDE);
 }
 
 void GrundMelodieSpielen() {
-    const Perioden p = periodenVon(Zaehler, Nenner);
+    const Perioden p = periodenVon(ZeitBasis.Zaehler, ZeitBasis.Nenner);
     const AkzentStufen stufen = AkzentStufenVon(IniClass::Value("", "Allgemein", "AkzentDynamik"));
     const int t = TaktLaenge();
     for (int s = 0; s <= 1; ++s) {
@@ -74,7 +74,7 @@ void GrundMelodieSpielen() {
             if (i % p.stark == 0) velocity = 100;
             else if (i % p.schlag == 0) velocity = stufen.schlag;
             else if (i % p.unterteilung == 0) velocity = stufen.unterteilung;
-            const int laenge = int(float(slot.S_Lang[s]) * (MsProTick * 0.7f));
+            const int laenge = int(float(slot.S_Lang[s]) * (ZeitBasis.MsProTick * 0.7f));
             SoundTyp::AddSound(zeitVonTick(i), ton, MidiKanal, velocity, laenge, 0);
         }
     }
@@ -96,30 +96,30 @@ void DrumsEinplanen() {
 
 void NeuerTakt() {
     TaktOffset += AktTaktMs;
-    AktTaktMs = MsProTakt;
+    AktTaktMs = ZeitBasis.MsProTakt;
     MetronomEinplanen();
-    if (MelodieAn == 1) GrundMelodieSpielen();
-    if (DrumAn == 1) DrumsEinplanen();
+    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
+    if (Lauf.DrumAn == 1) DrumsEinplanen();
 }
 
 void TaktStarten(int metronom, int melodie, int lauf) {
     TaktOffset = 0;
-    AktTaktMs = MsProTakt;
+    AktTaktMs = ZeitBasis.MsProTakt;
     SoundTyp::ResetListe(SoundUhr(), 0);
     if (metronom != -1)
-        MetronomAn = metronom;
+        Lauf.MetronomAn = metronom;
     else
-        metronom = MetronomAn;
-    if (melodie != -1) MelodieAn = melodie;
-    if (lauf != -1) SpielLaeuft = lauf;
+        metronom = Lauf.MetronomAn;
+    if (melodie != -1) Lauf.MelodieAn = melodie;
+    if (lauf != -1) Lauf.SpielLaeuft = lauf;
     if (metronom == 1) MetronomEinplanen();
-    if (MelodieAn == 1) GrundMelodieSpielen();
-    if (DrumAn == 1) DrumsEinplanen();
+    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
+    if (Lauf.DrumAn == 1) DrumsEinplanen();
 }
 
 void LaufBeenden() {
     SoundTyp::ResetListe(SoundUhr(), 0);
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
     SchussTyp::ResetListe();
     PosTyp::ResetFeld();
     ResetDrumGrid();  // the drum pattern and the drum editor's grid

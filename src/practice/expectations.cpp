@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "practice/tap_marks.h"
 

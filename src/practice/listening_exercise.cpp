@@ -5,13 +5,13 @@
 
 #include "app/mdi.h"
 #include "bars/save_typ.h"
+#include "core/run_state.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
 #include "platform/random.h"
 #include "platform/runtime_error.h"
 #include "practice/bar_scheduling.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
@@ -137,7 +137,7 @@ void ZeigeVierBilderNeu() {
     SetzeZoom(4);
 
     const std::vector<int> reihe = zufallsReihenfolge();
-    ErwartungenAn = 0;  // the bars pictured build no expectations
+    Lauf.ErwartungenAn = 0;  // the bars pictured build no expectations
 
     std::vector<std::string> gezeigt;
     for (int q : reihe) {
@@ -151,7 +151,7 @@ void ZeigeVierBilderNeu() {
     HoerAntwort = reihe.back() - 1;
     Zoom = float(z);
 
-    SpielMode = 5;
+    Lauf.SpielMode = Modus::Hoeren;
     abspielen();
 
     HoerDauer = FrageDauer;
@@ -200,7 +200,7 @@ void DrawVierBilder() {
 }
 
 void VierBilderCountdown() {
-    if (SpielMode != 5) return;
+    if (Lauf.SpielMode != Modus::Hoeren) return;
     const int64_t rest = HoerDauer + HoerStart - SoundUhr();
     if (Mdi::ProgBar) Mdi::ProgBar->setValue(float(rest) * 0.00005f);
     if (rest < 0) ZeigeVierBilderNeu();

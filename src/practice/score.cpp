@@ -1,13 +1,13 @@
 // Drawing the tap marks, the score of the marks on display, dropping the oldest row and moving on
 // to the lesson's next step; counting the bars of a run into the overall average.
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "notation/quality_colours.h"
 #include "notation/sheet_geometry.h"
 #include "platform/drawing.h"
 #include "practice/bar_scheduling.h"
-#include "practice/run_state.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr int kZeilen = 5;  // rows on display
 
 void zeichne(const SchussTyp& m, int y0) {
-    if (JustierModus == 1) {
+    if (Lauf.JustierModus == 1) {
         // The adjustment exercise shows plain strokes in the drawing colour.
         draw::drawRect(float(m.X - 1), float(m.Zeile + 14) * Zoom + float(NotenOffsetY + BlattOben), 2, 10);
         return;

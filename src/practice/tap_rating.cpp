@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "practice/midi_settings.h"
 #include "practice/score_display.h"
@@ -23,7 +23,7 @@ namespace {
 
 // The fractional tick of a moment ms after the bar's start, less the latency. The half tick makes
 // truncation round to the nearest tick, so a tap right on its note lies 0.5 after it.
-float tickVon(float ms) { return (ms - float(Latenz) + 0.5f * MsProTick) / MsProTick; }
+float tickVon(float ms) { return (ms - float(Latenz) + 0.5f * ZeitBasis.MsProTick) / ZeitBasis.MsProTick; }
 
 void neueWiederholung() {
     ++SchussTyp::LastZeile;
@@ -41,7 +41,7 @@ int qualitaet(float x, const ErwartungsTyp& e) {
 }  // namespace
 
 void SchussTyp::AddSchuss(int ms, int code) {
-    if (!(MsProTick > 0)) return;  // no bar has been taken: nothing to measure a tap in
+    if (!(ZeitBasis.MsProTick > 0)) return;  // no bar has been taken: nothing to measure a tap in
     const float x = tickVon(float(ms));
     if (float(LastZeit) > x) {
         neueWiederholung();
@@ -88,7 +88,7 @@ int SchussTyp::ErwartungVergleichen(float x, int s, int& tick) {
 }
 
 void SchussTyp::VergesseneFinden(int ms, int code) {
-    if (!(MsProTick > 0)) return;
+    if (!(ZeitBasis.MsProTick > 0)) return;
     const float x = tickVon(float(ms));
     // A tap from here on belongs to the next repetition's first note.
     if (x >= float(FruehesteErwartung[SystemVonCode(code)])) return;
@@ -107,7 +107,7 @@ void SchussTyp::VergesseneFinden(int ms, int code) {
 }
 
 void SchussTyp::ChangeSchuss(float ms, int code) {
-    if (SchussStil != 2 || !(MsProTick > 0)) return;
+    if (SchussStil != 2 || !(ZeitBasis.MsProTick > 0)) return;
     const int s = SystemVonCode(code);
     const float x = tickVon(ms);
     if (x >= float(FruehesteErwartung[s])) return;

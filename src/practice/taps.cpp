@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
@@ -23,9 +23,9 @@ struct TastenBelegung {
 // Keys 1 to 5 tap the lower staff of a two-staff bar (left hand, an octave lower); every other key
 // taps the upper staff.
 TastenBelegung belegungVon(int key) {
-    if (key >= 49 && key <= 53) return {ZweiSysteme + 1, TonTabelle[key - 49] - 12};
+    if (key >= 49 && key <= 53) return {ZeitBasis.ZweiSysteme + 1, TonTabelle[key - 49] - 12};
     if (key == 54) return {0, TonTabelle[0]};
-    if (key >= 55 && key <= 58) return {ZweiSysteme, TonTabelle[key - 54]};
+    if (key >= 55 && key <= 58) return {ZeitBasis.ZweiSysteme, TonTabelle[key - 54]};
     if (key == 48) return {0, TonTabelle[4]};
     return {0, 77};
 }
@@ -38,14 +38,14 @@ void schuss(int64_t uhrMs, int code) {
     int ms = 0;
     if (!ZeitImTakt(uhrMs, ms)) return;
     SchussTyp::AddSchuss(ms, code);
-    if (JustierModus != 1) SchussTyp::VergesseneFinden(ms, code);
+    if (Lauf.JustierModus != 1) SchussTyp::VergesseneFinden(ms, code);
 }
 
 }  // namespace
 
 bool ZeitImTakt(int64_t uhrMs, int& ms) {
-    if (MsProTakt <= 0) return false;
-    ms = int((uhrMs - SoundTyp::StartZeit) % MsProTakt);
+    if (ZeitBasis.MsProTakt <= 0) return false;
+    ms = int((uhrMs - SoundTyp::StartZeit) % ZeitBasis.MsProTakt);
     return true;
 }
 
@@ -69,7 +69,7 @@ void TastenSchuss(int key, int down, int64_t uhrMs) {
 void MidiSchussVerarbeiten() {
     const std::optional<MidiMessageTyp> message = MIDI::GetNextMessage(0);
     if (!message) return;
-    const int code = std::clamp(ZweiSysteme + (message->Note < 58 ? 1 : 0), 0, 2);
+    const int code = std::clamp(ZeitBasis.ZweiSysteme + (message->Note < 58 ? 1 : 0), 0, 2);
     int velocity = 0;
     if (message->Typ == 9 && message->Volume > 0) {
         TastenGedrueckt[code] = 1;

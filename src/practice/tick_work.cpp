@@ -3,11 +3,11 @@
 #include "app/mdi.h"
 #include "app/parameter.h"
 #include "bars/thumbnails.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "platform/gadgets.h"
 #include "practice/bar_scheduling.h"
 #include "practice/listening_exercise.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
 #include "settings/ini_store.h"
@@ -22,12 +22,12 @@ namespace {
 
 void taktEnde() {
     // In mode 0 a late bar-end message is taken and nothing follows.
-    if (TMessage::Receive(MESSAGE_TAKT_ENDE) == MESSAGE_TAKT_ENDE && SpielMode > 0) NeuerTakt();
+    if (TMessage::Receive(MESSAGE_TAKT_ENDE) == MESSAGE_TAKT_ENDE && Lauf.SpielMode != Modus::Leer) NeuerTakt();
 }
 
 void midiAbfragen() {
     const int64_t jetzt = SoundUhr();
-    if (!(jetzt > NaechsteMidiAbfrage) || SignalIn != 1) return;
+    if (!(jetzt > NaechsteMidiAbfrage) || Lauf.SignalIn != 1) return;
     NaechsteMidiAbfrage = jetzt + 10;
     MIDI::Receive();
     // While the settings dialog holds the focused element, it shows the message on its MIDI input
@@ -56,15 +56,15 @@ void halteTasten() {
 
 void verzoegerterStart() {
     const int64_t jetzt = SoundUhr();
-    if (!(NeustartZeit > 0 && NeustartZeit < jetzt)) return;
+    if (!(Lauf.NeustartZeit > 0 && Lauf.NeustartZeit < jetzt)) return;
     TaktStarten(-1, -1, -1);
-    SignalIn = IniClass::Value("", "MIDI", "SignalIn");
-    NeustartZeit = 0;
+    Lauf.SignalIn = IniClass::Value("", "MIDI", "SignalIn");
+    Lauf.NeustartZeit = 0;
 }
 
 }  // namespace
 
-void NeustartIn300ms(int64_t jetzt) { NeustartZeit = jetzt + 300; }
+void NeustartIn300ms(int64_t jetzt) { Lauf.NeustartZeit = jetzt + 300; }
 
 void AllTimerActions() {
     taktEnde();

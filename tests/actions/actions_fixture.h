@@ -21,7 +21,8 @@
 #include "bars/bar_collection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "mainwindow/main_window_fixture.h"
 #include "notation/bar_fixture.h"
 #include "platform/events.h"
@@ -31,12 +32,11 @@
 #include "practice/bar_scheduling.h"
 #include "practice/listening_exercise.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "practice/tick_work.h"
 #include "settings/folders.h"
-#include "settings_dialog/forget_dialog.h"
 #include "settings/ini_store.h"
+#include "settings_dialog/forget_dialog.h"
 #include "sound/messages.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
@@ -105,13 +105,13 @@ protected:
 
     // Idle, as after start-up, with an empty queue and nothing waiting.
     static void programmZustand() {
-        SpielMode = 0;
-        SpielLaeuft = 0;
-        JustierModus = 0;
-        TaktSichtbar = 0;
-        MetronomAn = MelodieAn = DrumAn = 0;
-        NeustartZeit = 0;
-        SignalIn = 0;
+        Lauf.SpielMode = Modus::Leer;
+        Lauf.SpielLaeuft = 0;
+        Lauf.JustierModus = 0;
+        Lauf.TaktSichtbar = 0;
+        Lauf.MetronomAn = Lauf.MelodieAn = Lauf.DrumAn = 0;
+        Lauf.NeustartZeit = 0;
+        Lauf.SignalIn = 0;
         AktDatei.clear();
         Mdi::SliderTimer = 0;
         Mdi::SliderWer = 0;

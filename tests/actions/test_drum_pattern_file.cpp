@@ -57,7 +57,7 @@ const std::set<Zelle> kBeat = {{0, 0}, {4, 0}, {2, 1}, {6, 1}, {0, 2}, {1, 2}, {
 
 TEST_F(DrumDatei, ClickedHitsAreSavedAndOpenAgainIntoTheGrid) {
     waehle(M::MENU_DRUM);
-    ASSERT_EQ(SpielMode, 10);
+    ASSERT_EQ(Lauf.SpielMode, Modus::DrumEditor);
     M::Canvas->redraw();
     for (const auto& [c, r] : kBeat) klicke(c, r);
     ASSERT_EQ(gesetzteZellen(), kBeat) << "the clicks set the cells";
@@ -116,7 +116,7 @@ TEST_F(DrumDatei, SaveAndOpenKeepTheEditorsPatternAndTheOtherCommandsEmptyIt) {
     // Outside the drum editor opening a file empties the pattern, as every command does.
     M::Window->enable();
     waehle(M::MENU_EDIT);
-    ASSERT_EQ(SpielMode, 1);
+    ASSERT_EQ(Lauf.SpielMode, Modus::TaktEditor);
     DrumListe = {{36, 105, 0}};
     DrumFeld[0][0] = 7;
     waehle(M::MENU_OPEN);

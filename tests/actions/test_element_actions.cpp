@@ -29,30 +29,30 @@ protected:
 TEST_F(Elemente, TheToolbarsModeItemsOpenTheirModeOrDialog) {
     struct Fall {
         int item;
-        int modus;
+        Modus modus;
         bool browser;
         bool einstellungen;
     };
-    for (const Fall& f : {Fall{M::TOOL_DRUMS, 10, false, false}, Fall{M::TOOL_EXIT, 0, false, false},
-                          Fall{M::TOOL_DRUCK, 7, false, false}, Fall{M::TOOL_EXIT, 0, false, false},
-                          Fall{M::TOOL_NACH, 0, true, false}, Fall{M::TOOL_VIER, 0, true, false},
-                          Fall{M::TOOL_PARA, 0, false, true}, Fall{M::TOOL_LOAD, 0, false, false},
-                          Fall{M::TOOL_SAVE, 0, false, false}, Fall{5, 0, false, false}, Fall{19, 0, false, false}}) {
+    for (const Fall& f : {Fall{M::TOOL_DRUMS, Modus::DrumEditor, false, false}, Fall{M::TOOL_EXIT, Modus::Leer, false, false},
+                          Fall{M::TOOL_DRUCK, Modus::Export, false, false}, Fall{M::TOOL_EXIT, Modus::Leer, false, false},
+                          Fall{M::TOOL_NACH, Modus::Leer, true, false}, Fall{M::TOOL_VIER, Modus::Leer, true, false},
+                          Fall{M::TOOL_PARA, Modus::Leer, false, true}, Fall{M::TOOL_LOAD, Modus::Leer, false, false},
+                          Fall{M::TOOL_SAVE, Modus::Leer, false, false}, Fall{5, Modus::Leer, false, false}, Fall{19, Modus::Leer, false, false}}) {
         LektionenBrowser::Window->hide();
         Parameter::Window->hide();
         M::Window->enable();
         AktDatei.clear();  // so that opening asks, and the user cancels
         werkzeug(f.item);
-        EXPECT_EQ(SpielMode, f.modus) << f.item;
+        EXPECT_EQ(Lauf.SpielMode, f.modus) << f.item;
         EXPECT_EQ(!LektionenBrowser::Window->isHidden(), f.browser) << f.item;
         EXPECT_EQ(!Parameter::Window->isHidden(), f.einstellungen) << f.item;
         EXPECT_EQ(M::Window->isEnabled(), !f.browser && !f.einstellungen) << f.item;
     }
-    EXPECT_EQ(LektionenBrowser::NextSpielMode, 5);
+    EXPECT_EQ(LektionenBrowser::NextSpielMode, Modus::Hoeren);
 }
 
 TEST_F(Elemente, TheAllButtonsSetEveryStepOfTheLessonBeingBuilt) {
-    M::StartAls(11, 1);
+    M::StartAls(StartArt::Vorauswahl, 1);
     schritte(3);
     M::SetMySliderValue(M::SlID_TEMPO_SUCH_1, 60, 0, "");
     M::SetMySliderValue(M::SlID_TEMPO_SUCH_2, 120, 0, "");
@@ -75,7 +75,7 @@ TEST_F(Elemente, TheAllButtonsSetEveryStepOfTheLessonBeingBuilt) {
 }
 
 TEST_F(Elemente, TheListsAndTempoSlidersSetOnlyTheSelectedStep) {
-    M::StartAls(11, 1);
+    M::StartAls(StartArt::Vorauswahl, 1);
     schritte(3);
     M::ComboBox[M::COMBO_SUCH_DRUM]->select(1);  // "Country"
 
@@ -112,7 +112,7 @@ TEST_F(Elemente, TheListsAndTempoSlidersSetOnlyTheSelectedStep) {
 }
 
 TEST_F(Elemente, OpenAndSaveAskForAFileByTheMode) {
-    M::StartAls(3, 1);  // the bar editor
+    M::StartAls(StartArt::TaktEditor, 1);  // the bar editor
     struct Fall {
         int tag;   // a menu command, or
         int item;  // a toolbar item
@@ -128,12 +128,12 @@ TEST_F(Elemente, OpenAndSaveAskForAFileByTheMode) {
         ASSERT_EQ(anfragen.size(), 1u) << f.tag << " " << f.item;
         EXPECT_EQ(anfragen[0].save, f.speichern) << f.tag << " " << f.item;
         EXPECT_NE(anfragen[0].filter.find("tkt"), std::string::npos) << "a bar: " << anfragen[0].filter;
-        EXPECT_EQ(SpielMode, 1);
+        EXPECT_EQ(Lauf.SpielMode, Modus::TaktEditor);
     }
 }
 
 TEST_F(Elemente, TheOrderOfTheStepsFollowsItsList) {
-    M::StartAls(11, 1);
+    M::StartAls(StartArt::Vorauswahl, 1);
     for (int index : {2, 0, 1}) {
         waehle(M::COMBO_SUCH_REIHE, index);
         EXPECT_EQ(SaveTyp::LektionAblauf, index);
@@ -141,7 +141,7 @@ TEST_F(Elemente, TheOrderOfTheStepsFollowsItsList) {
 }
 
 TEST_F(Elemente, InThePreselectionAnyActionEnablesSavingFromSixStepsAndNeverDisablesIt) {
-    M::StartAls(11, 1);
+    M::StartAls(StartArt::Vorauswahl, 1);
     ASSERT_FALSE(speichernAn());
     schritte(5);
     waehle(M::COMBO_SUCH_REIHE, 1);
@@ -157,7 +157,7 @@ TEST_F(Elemente, InThePreselectionAnyActionEnablesSavingFromSixStepsAndNeverDisa
 }
 
 TEST_F(Elemente, TheDrumEditorsListsChooseTheInstrumentAndTheResolution) {
-    M::StartAls(10, 1);
+    M::StartAls(StartArt::DrumEditor, 1);
     DrumWahlZeile = 2;
     waehle(M::COMBO_INSTR, 1);
     EXPECT_EQ(DrumInstrumente[2], 36);
@@ -175,11 +175,11 @@ TEST_F(Elemente, TheDispatcherHandsTheMainWindowsActionsToItsHandler) {
     fixture::settle();
     ASSERT_NE(platform::focusedGadget(), nullptr);
     ASSERT_EQ(platform::focusedGadget()->window(), M::Window);
-    MelodieAn = 0;
+    Lauf.MelodieAn = 0;
     M::ToolBar->enableItem(M::TOOL_HOER);
     M::ToolBar->action(M::TOOL_HOER)->trigger();  // the user clicks the item
     fixture::settle();
-    EXPECT_EQ(MelodieAn, 1);
+    EXPECT_EQ(Lauf.MelodieAn, 1);
     EXPECT_TRUE(gedrueckt(M::TOOL_HOER));
 }
 

@@ -37,7 +37,7 @@ TEST_F(HoerSeite, ThePageOfTheLessonComesFirstAndConfirmingItLeavesTheExercise) 
     seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
 
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());
-    ASSERT_EQ(SpielMode, 5);
+    ASSERT_EQ(Lauf.SpielMode, Modus::Hoeren);
     // The lesson's page, wide, with its name and description, over the disabled main window.
     EXPECT_FALSE(InfoFenster::Window->isHidden());
     EXPECT_FALSE(M::Window->isEnabled());
@@ -51,8 +51,8 @@ TEST_F(HoerSeite, ThePageOfTheLessonComesFirstAndConfirmingItLeavesTheExercise) 
     seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
     EXPECT_TRUE(InfoFenster::Window->isHidden());
     EXPECT_TRUE(M::Window->isEnabled());
-    EXPECT_EQ(SpielMode, 5);
-    EXPECT_EQ(NeustartZeit, 0) << "no practice run is started";
+    EXPECT_EQ(Lauf.SpielMode, Modus::Hoeren);
+    EXPECT_EQ(Lauf.NeustartZeit, 0) << "no practice run is started";
 
     // The user clicks the picture that sounds.
     const VierBilderLage l = VierBilderLayout(M::Window->width(), M::Window->height());

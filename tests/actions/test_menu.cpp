@@ -17,7 +17,7 @@ protected:
     // Back to idle with every dialog closed, as the user leaves the program between commands.
     void leerlauf() {
         programmZustand();
-        M::StartAls(4, 1);
+        M::StartAls(StartArt::Schliessen, 1);
         for (platform::Window* w : {LektionenBrowser::Window, InfoFenster::Window, Parameter::Window}) w->hide();
         M::Window->enable();
         exitCode.reset();
@@ -32,39 +32,39 @@ TEST_F(Menue, EveryCommandDoesItsJobAndNoneCrashes) {
     enum Fenster { Keins, Browser, Info, Einstellungen };
     struct Fall {
         int tag;
-        int modus;          // SpielMode afterwards
+        Modus modus;        // SpielMode afterwards
         Fenster offen;      // the dialog shown over the disabled main window
         const char* seite;  // the info window's page, when it shows one
     };
     const Fall faelle[] = {
-        {M::MENU_LESSON, 11, Keins, ""},
-        {M::MENU_BROWS, 0, Browser, ""},
-        {M::MENU_OPEN, 0, Keins, ""},
-        {M::MENU_SAVE, 0, Keins, ""},
-        {M::MENU_CLOSE, 0, Keins, ""},
-        {M::MENU_PLAY, 0, Browser, ""},
-        {M::MENU_EDIT, 1, Keins, ""},
-        {M::MENU_PDF, 7, Keins, ""},
-        {M::MENU_DRUM, 10, Keins, ""},
-        {M::MENU_PARA, 0, Einstellungen, ""},
-        {M::MENU_ABOUT, 0, Info, "info.html"},
-        {M::MENU_JUST, 4, Keins, ""},
-        {M::MENU_VIER, 0, Browser, ""},
-        {M::MENU_HELP, 0, Info, "anleitung.html"},
-        {M::MENU_SUB_5, 4, Info, "Lektion.html"},  // the list lessons open with their page
-        {M::MENU_SUB_6, 4, Info, "Lektion.html"},
-        {M::MENU_SUB_7, 0, Keins, ""},  // no search has written it yet
-        {M::MENU_MIKRO, 0, Keins, ""},  // never enabled; nothing happens
-        {0, 0, Keins, ""},
-        {49, 0, Keins, ""},
-        {-3, 0, Keins, ""},
+        {M::MENU_LESSON, Modus::Vorauswahl, Keins, ""},
+        {M::MENU_BROWS, Modus::Leer, Browser, ""},
+        {M::MENU_OPEN, Modus::Leer, Keins, ""},
+        {M::MENU_SAVE, Modus::Leer, Keins, ""},
+        {M::MENU_CLOSE, Modus::Leer, Keins, ""},
+        {M::MENU_PLAY, Modus::Leer, Browser, ""},
+        {M::MENU_EDIT, Modus::TaktEditor, Keins, ""},
+        {M::MENU_PDF, Modus::Export, Keins, ""},
+        {M::MENU_DRUM, Modus::DrumEditor, Keins, ""},
+        {M::MENU_PARA, Modus::Leer, Einstellungen, ""},
+        {M::MENU_ABOUT, Modus::Leer, Info, "info.html"},
+        {M::MENU_JUST, Modus::Uebung, Keins, ""},
+        {M::MENU_VIER, Modus::Leer, Browser, ""},
+        {M::MENU_HELP, Modus::Leer, Info, "anleitung.html"},
+        {M::MENU_SUB_5, Modus::Uebung, Info, "Lektion.html"},  // the list lessons open with their page
+        {M::MENU_SUB_6, Modus::Uebung, Info, "Lektion.html"},
+        {M::MENU_SUB_7, Modus::Leer, Keins, ""},  // no search has written it yet
+        {M::MENU_MIKRO, Modus::Leer, Keins, ""},  // never enabled; nothing happens
+        {0, Modus::Leer, Keins, ""},
+        {49, Modus::Leer, Keins, ""},
+        {-3, Modus::Leer, Keins, ""},
     };
     std::filesystem::remove(ApiClass::AppPfad() + "Search.RHLA");
     for (const Fall& f : faelle) {
         leerlauf();
         menue(f.tag);
         fixture::settle();
-        EXPECT_EQ(SpielMode, f.modus) << f.tag;
+        EXPECT_EQ(Lauf.SpielMode, f.modus) << f.tag;
         EXPECT_EQ(sichtbar(LektionenBrowser::Window), f.offen == Browser) << f.tag;
         EXPECT_EQ(sichtbar(InfoFenster::Window), f.offen == Info) << f.tag;
         EXPECT_EQ(sichtbar(Parameter::Window), f.offen == Einstellungen) << f.tag;
@@ -79,7 +79,7 @@ TEST_F(Menue, EveryCommandDoesItsJobAndNoneCrashes) {
     leerlauf();
     ASSERT_TRUE(platform::copyFile(ArchivPfad + "Search.rhla", ApiClass::AppPfad() + "Search.RHLA"));
     menue(M::MENU_SUB_7);
-    EXPECT_EQ(SpielMode, 4);
+    EXPECT_EQ(Lauf.SpielMode, Modus::Uebung);
     EXPECT_EQ(seite(), "Lektion.html");
     leerlauf();
 }
@@ -87,10 +87,11 @@ TEST_F(Menue, EveryCommandDoesItsJobAndNoneCrashes) {
 TEST_F(Menue, TheBrowserCommandsChooseTheModeTheLessonOpensIn) {
     struct Fall {
         int tag;
-        int modus;
+        Modus modus;
     };
-    LektionenBrowser::NextSpielMode = 4;
-    for (const Fall& f : {Fall{M::MENU_VIER, 5}, Fall{M::MENU_BROWS, 5}, Fall{M::MENU_PLAY, 4}, Fall{M::MENU_BROWS, 4}}) {
+    LektionenBrowser::NextSpielMode = Modus::Uebung;
+    for (const Fall& f : {Fall{M::MENU_VIER, Modus::Hoeren}, Fall{M::MENU_BROWS, Modus::Hoeren},
+                          Fall{M::MENU_PLAY, Modus::Uebung}, Fall{M::MENU_BROWS, Modus::Uebung}}) {
         leerlauf();
         menue(f.tag);
         EXPECT_EQ(LektionenBrowser::NextSpielMode, f.modus) << f.tag;
@@ -100,12 +101,12 @@ TEST_F(Menue, TheBrowserCommandsChooseTheModeTheLessonOpensIn) {
 TEST_F(Menue, ACommandDuringARunStopsItFirst) {
     for (int tag : {M::MENU_ABOUT, M::MENU_PARA, M::MENU_HELP}) {
         leerlauf();
-        SpielMode = 4;
-        SpielLaeuft = 1;
-        MetronomAn = 1;
+        Lauf.SpielMode = Modus::Uebung;
+        Lauf.SpielLaeuft = 1;
+        Lauf.MetronomAn = 1;
         SoundTyp::AddSound(3000, 64, 1, 100, 100, 0);
         menue(tag);
-        EXPECT_EQ(SpielLaeuft, 0) << tag;
+        EXPECT_EQ(Lauf.SpielLaeuft, 0) << tag;
         EXPECT_TRUE(SoundTyp::SoundListe.empty()) << tag;
     }
     leerlauf();
@@ -145,8 +146,8 @@ TEST_F(Menue, TheInformationPageComesInTheCurrentLanguage) {
 TEST_F(Menue, ExitEndsAtOnceWithCodeZeroAndSavesNothing) {
     std::string vorher, nachher;
     ASSERT_TRUE(platform::readFileBytes(IniClass::SettingsPfad(), vorher));
-    SpielMode = 4;
-    SpielLaeuft = 1;
+    Lauf.SpielMode = Modus::Uebung;
+    Lauf.SpielLaeuft = 1;
     menue(M::MENU_EXIT);
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(M::Canvas, nullptr) << "the canvas is freed";

@@ -23,15 +23,15 @@ protected:
                     ".tkt\r\nTempo=100-100\r\nDrum=\r\nZaehl=0\r\n";
         ASSERT_TRUE(platform::writeFileBytes(pfad, text));
         SaveTyp::LektionAktStep = 0;
-        SpielMode = 4;
+        ::Lauf.SpielMode = Modus::Uebung;
         AktDatei = pfad;
-        M::StartAls(2, 0);
-        ASSERT_EQ(SpielMode, 4);
-        ASSERT_EQ(SpielLaeuft, 1);
+        M::StartAls(StartArt::Uebung, 0);
+        ASSERT_EQ(::Lauf.SpielMode, Modus::Uebung);
+        ASSERT_EQ(::Lauf.SpielLaeuft, 1);
         InfoFenster::Bestaetigt();
         tick(aktionen::uhr + 301);
         ASSERT_EQ(SoundTyp::StartZeit, aktionen::uhr) << "the run has started";
-        ASSERT_GT(MsProTakt, 0);
+        ASSERT_GT(ZeitBasis.MsProTakt, 0);
     }
 };
 
@@ -45,18 +45,18 @@ TEST_F(Lauf, StartQueuesTheFirstBarWithItsClicksFromNowAndTheBarsThenChain) {
     werkzeug(M::TOOL_PLAY);
     EXPECT_FALSE(an(M::TOOL_PLAY));
     EXPECT_TRUE(an(M::TOOL_STOP));
-    EXPECT_EQ(MetronomAn, 1);
+    EXPECT_EQ(::Lauf.MetronomAn, 1);
     EXPECT_EQ(SoundTyp::StartZeit, start);
     EXPECT_EQ(TaktOffset, 0);
-    EXPECT_EQ(AktTaktMs, MsProTakt);
-    EXPECT_EQ(klicks(), Zaehler);
+    EXPECT_EQ(AktTaktMs, ZeitBasis.MsProTakt);
+    EXPECT_EQ(klicks(), ZeitBasis.Zaehler);
     EXPECT_EQ(ereignisseMit(MESSAGE_TAKT_ENDE), 1) << "the last click carries the bar's end";
     EXPECT_EQ(toene(), 0) << "tones only when switched on";
 
     // The last click posts the bar's end; the next tick queues the following bar.
-    tick(start + MsProTakt - 1);
-    tick(start + MsProTakt);
-    EXPECT_EQ(TaktOffset, MsProTakt);
+    tick(start + ZeitBasis.MsProTakt - 1);
+    tick(start + ZeitBasis.MsProTakt);
+    EXPECT_EQ(TaktOffset, ZeitBasis.MsProTakt);
     EXPECT_EQ(ereignisseMit(MESSAGE_TAKT_ENDE), 1) << "the second bar's end is queued";
 }
 
@@ -69,19 +69,19 @@ TEST_F(Lauf, StopLetsTheTonesOfOneMoreBarSoundWithoutClicksThenNothingFollows) {
     werkzeug(M::TOOL_STOP);
     EXPECT_TRUE(an(M::TOOL_PLAY));
     EXPECT_FALSE(an(M::TOOL_STOP));
-    EXPECT_EQ(MetronomAn, 0);
+    EXPECT_EQ(::Lauf.MetronomAn, 0);
     EXPECT_EQ(SoundTyp::StartZeit, halt);
     EXPECT_EQ(klicks(), 0);
     EXPECT_GT(toene(), 0) << "the rhythm of one more bar";
     EXPECT_EQ(ereignisseMit(MESSAGE_TAKT_ENDE), 0);
-    EXPECT_EQ(SpielLaeuft, 1) << "taps are still taken";
+    EXPECT_EQ(::Lauf.SpielLaeuft, 1) << "taps are still taken";
 
     const size_t marken = SchussTyp::SchussListe.size();
     TastenSchuss(platform::KeyA, 1, halt + 10);
     TastenSchuss(platform::KeyA, 0, halt + 60);
     EXPECT_EQ(SchussTyp::SchussListe.size(), marken + 1) << "and rated";
 
-    for (int64_t t = halt; t <= halt + 3 * int64_t(MsProTakt); t += 20) tick(t);
+    for (int64_t t = halt; t <= halt + 3 * int64_t(ZeitBasis.MsProTakt); t += 20) tick(t);
     EXPECT_TRUE(SoundTyp::SoundListe.empty()) << "the run has come to rest";
     EXPECT_EQ(TaktOffset, 0) << "no further bar was queued";
 }
@@ -98,14 +98,14 @@ TEST_F(Lauf, NextLoadsTheLessonsNextStepAndAfterStopPlaysItWithoutClicks) {
     EXPECT_FALSE(an(M::TOOL_PLAY));
     EXPECT_TRUE(an(M::TOOL_STOP));
     EXPECT_EQ(SoundTyp::StartZeit, aktionen::uhr);
-    EXPECT_EQ(klicks(), Zaehler) << "the metronome is on";
+    EXPECT_EQ(klicks(), ZeitBasis.Zaehler) << "the metronome is on";
 
     werkzeug(M::TOOL_STOP);
     werkzeug(M::TOOL_HOER);
     aktionen::uhr += 100;
     werkzeug(M::TOOL_NEXT);
     EXPECT_EQ(SaveTyp::LektionAktStep, 3);
-    EXPECT_EQ(MetronomAn, 0) << "Next leaves the metronome as Stop left it";
+    EXPECT_EQ(::Lauf.MetronomAn, 0) << "Next leaves the metronome as Stop left it";
     EXPECT_EQ(klicks(), 0);
     EXPECT_GT(toene(), 0);
     EXPECT_FALSE(an(M::TOOL_PLAY));
@@ -119,7 +119,7 @@ TEST_F(Lauf, TheTogglesChangeOnlyTheirSwitchAndShowItPressed) {
         int item;
         int* schalter;
     };
-    for (const Fall& f : {Fall{M::TOOL_HOER, &MelodieAn}, Fall{M::TOOL_DRUM, &DrumAn}}) {
+    for (const Fall& f : {Fall{M::TOOL_HOER, &::Lauf.MelodieAn}, Fall{M::TOOL_DRUM, &::Lauf.DrumAn}}) {
         *f.schalter = 0;
         for (int erwartet : {1, 0, 1}) {
             werkzeug(f.item);
@@ -160,14 +160,14 @@ TEST_F(Lauf, ReleasedTheMetronomeStillCarriesTheBarsEndSoTheRunGoesOn) {
     ASSERT_EQ(MetronomVolume, 1);
     werkzeug(M::TOOL_PLAY);
     const int64_t start = aktionen::uhr;
-    EXPECT_EQ(klicks(), Zaehler);
+    EXPECT_EQ(klicks(), ZeitBasis.Zaehler);
     for (const SoundTyp& s : SoundTyp::SoundListe)
         if (s.Kanal == 10) {
             EXPECT_EQ(s.Volume, 1);
         }
-    tick(start + MsProTakt - 1);
-    tick(start + MsProTakt);
-    EXPECT_EQ(TaktOffset, MsProTakt) << "the next bar was queued";
+    tick(start + ZeitBasis.MsProTakt - 1);
+    tick(start + ZeitBasis.MsProTakt);
+    EXPECT_EQ(TaktOffset, ZeitBasis.MsProTakt) << "the next bar was queued";
 }
 
 }  // namespace

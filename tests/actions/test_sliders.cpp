@@ -16,14 +16,14 @@ class Schieber : public aktionen::Fenster {
 protected:
     // A practice run's tempo slider at 4/4, tempo 100, tempo factor 0.
     void uebung() {
-        SpielMode = 4;
-        TaktSichtbar = 1;
+        Lauf.SpielMode = Modus::Uebung;
+        Lauf.TaktSichtbar = 1;
         M::Slider[M::SLID_TEMPO]->setRange(-50, 50);
         M::SetMySliderValue(M::SLID_TEMPO, 0, 0, "%");
-        Zaehler = 4;
-        Nenner = 4;
-        Tempo = 100;
-        TempoMultiplikator = 1;
+        ZeitBasis.Zaehler = 4;
+        ZeitBasis.Nenner = 4;
+        ZeitBasis.Tempo = 100;
+        ZeitBasis.TempoMultiplikator = 1;
         ZeitBasisBerechnen();
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
         LeseMidiParameter();  // as opening the run does: metronome notes and volume
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesToRest) {
     uebung();
-    const int msProTaktVorher = MsProTakt;
+    const int msProTaktVorher = ZeitBasis.MsProTakt;
     const int64_t t0 = aktionen::uhr;
     const std::vector<int> werte = {5, 10, 15, 20};
     for (size_t i = 0; i < werte.size(); ++i) {
@@ -47,18 +47,18 @@ TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesT
     tick(letzte + 199);
     tick(letzte + 200);
     EXPECT_EQ(einstellung("TempoFaktor"), 0) << "not yet: the slider may still move";
-    EXPECT_FLOAT_EQ(TempoMultiplikator, 1.0f);
-    EXPECT_EQ(MsProTakt, msProTaktVorher);
-    EXPECT_EQ(NeustartZeit, 0);
+    EXPECT_FLOAT_EQ(ZeitBasis.TempoMultiplikator, 1.0f);
+    EXPECT_EQ(ZeitBasis.MsProTakt, msProTaktVorher);
+    EXPECT_EQ(Lauf.NeustartZeit, 0);
     EXPECT_EQ(SoundTyp::SoundListe.size(), 1u);
 
     tick(letzte + 201);
     EXPECT_EQ(einstellung("TempoFaktor"), 20);
-    EXPECT_FLOAT_EQ(TempoMultiplikator, 0.8f);
-    EXPECT_NEAR(MsProTick, 20.0f, 1e-3f);  // 25 ms a tick at tempo 100, less 20 %
-    EXPECT_NEAR(MsProTakt, 1920, 1);
+    EXPECT_FLOAT_EQ(ZeitBasis.TempoMultiplikator, 0.8f);
+    EXPECT_NEAR(ZeitBasis.MsProTick, 20.0f, 1e-3f);  // 25 ms a tick at tempo 100, less 20 %
+    EXPECT_NEAR(ZeitBasis.MsProTakt, 1920, 1);
     EXPECT_TRUE(SoundTyp::SoundListe.empty()) << "the whole queue is cleared";
-    EXPECT_EQ(NeustartZeit, letzte + 201 + 300) << "the run starts again 300 ms later";
+    EXPECT_EQ(Lauf.NeustartZeit, letzte + 201 + 300) << "the run starts again 300 ms later";
     EXPECT_EQ(M::SliderTimer, 0);
     EXPECT_EQ(M::SliderWer, -1);
 
@@ -66,20 +66,20 @@ TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesT
     testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "7");
     tick(letzte + 400);
     EXPECT_EQ(einstellung("TempoFaktor"), 7);
-    MetronomAn = 1;
+    Lauf.MetronomAn = 1;
     tick(letzte + 502);
-    EXPECT_EQ(NeustartZeit, 0);
+    EXPECT_EQ(Lauf.NeustartZeit, 0);
     EXPECT_EQ(SoundTyp::StartZeit, letzte + 502);
     EXPECT_EQ(klicks(), 4);
 }
 
 TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume) {
-    SpielMode = 10;
-    Tempo = 120;
-    TempoMultiplikator = 1;
+    Lauf.SpielMode = Modus::DrumEditor;
+    ZeitBasis.Tempo = 120;
+    ZeitBasis.TempoMultiplikator = 1;
     DrumVolume = 90;
     ZeitBasisBerechnen();
-    const int msProTakt = MsProTakt;
+    const int msProTakt = ZeitBasis.MsProTakt;
     const int64_t t0 = aktionen::uhr;
 
     schieber(M::SLID_DRUM_TEMPO, 200);
@@ -90,23 +90,23 @@ TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume
 
     tick(t0 + 301);
     EXPECT_EQ(DrumVolume, 60);
-    EXPECT_FLOAT_EQ(Tempo, 120.0f) << "the tempo that was overtaken is never applied";
-    EXPECT_EQ(MsProTakt, msProTakt);
+    EXPECT_FLOAT_EQ(ZeitBasis.Tempo, 120.0f) << "the tempo that was overtaken is never applied";
+    EXPECT_EQ(ZeitBasis.MsProTakt, msProTakt);
     EXPECT_EQ(M::Slider[M::SLID_DRUM_TEMPO]->value(), 200);
-    EXPECT_EQ(NeustartZeit, 0);
+    EXPECT_EQ(Lauf.NeustartZeit, 0);
 
     // Moved again and left alone, the tempo is applied.
     schieber(M::SLID_DRUM_TEMPO, 200);
     tick(t0 + 600);
-    EXPECT_FLOAT_EQ(Tempo, 200.0f);
-    EXPECT_FLOAT_EQ(TempoMultiplikator, 1.0f);
-    EXPECT_NEAR(MsProTakt, 1200, 1);  // 4/4 at 200 quarters a minute
-    EXPECT_EQ(NeustartZeit, t0 + 600 + 300);
+    EXPECT_FLOAT_EQ(ZeitBasis.Tempo, 200.0f);
+    EXPECT_FLOAT_EQ(ZeitBasis.TempoMultiplikator, 1.0f);
+    EXPECT_NEAR(ZeitBasis.MsProTakt, 1200, 1);  // 4/4 at 200 quarters a minute
+    EXPECT_EQ(Lauf.NeustartZeit, t0 + 600 + 300);
 }
 
 TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
-    SpielMode = 4;
-    JustierModus = 1;
+    Lauf.SpielMode = Modus::Uebung;
+    Lauf.JustierModus = 1;
     M::Slider[M::SLID_TEMPO]->setRange(0, 250);
     struct Fall {
         int position;
@@ -121,7 +121,7 @@ TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
     tick(aktionen::uhr + 201);
     EXPECT_EQ(einstellung("msec"), 60);
     EXPECT_EQ(Latenz, 60);
-    EXPECT_EQ(NeustartZeit, 0) << "a latency restarts nothing";
+    EXPECT_EQ(Lauf.NeustartZeit, 0) << "a latency restarts nothing";
 }
 
 TEST_F(Schieber, ASliderLeftWaitingWhenItsModeIsClosedStoresItsSettingAndStartsNothing) {
@@ -133,18 +133,18 @@ TEST_F(Schieber, ASliderLeftWaitingWhenItsModeIsClosedStoresItsSettingAndStartsN
     };
     for (const Fall& f : {Fall{1, 190, "msec", 60}, Fall{0, 30, "TempoFaktor", 30}}) {
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
-        SpielMode = 4;
-        JustierModus = f.justier;
+        Lauf.SpielMode = Modus::Uebung;
+        Lauf.JustierModus = f.justier;
         M::Slider[M::SLID_TEMPO]->setRange(f.justier ? 0 : -50, f.justier ? 250 : 50);
-        TempoMultiplikator = 1;
+        ZeitBasis.TempoMultiplikator = 1;
         schieber(M::SLID_TEMPO, f.position);
-        M::StartAls(4, 1);  // closed before the slider came to rest
+        M::StartAls(StartArt::Schliessen, 1);  // closed before the slider came to rest
         SoundTyp::AddSound(100000, 60, 1, 100, 100, 0);
         tick(aktionen::uhr + 201);
         EXPECT_EQ(einstellung(f.key), f.gespeichert) << f.key;
         EXPECT_EQ(einstellung("TempoFaktor"), f.justier ? 0 : 30) << "a latency is never taken for a tempo factor";
         EXPECT_EQ(SoundTyp::SoundListe.size(), 1u) << "the queue of the new mode is left alone";
-        EXPECT_EQ(NeustartZeit, 0) << f.key;
+        EXPECT_EQ(Lauf.NeustartZeit, 0) << f.key;
     }
 }
 
@@ -156,8 +156,8 @@ TEST_F(Schieber, ASteppersActionCancelsTheSliderStillWaiting) {
     EXPECT_EQ(M::SliderWer, -1);
     tick(aktionen::uhr + 500);
     EXPECT_EQ(einstellung("TempoFaktor"), 0);
-    EXPECT_FLOAT_EQ(TempoMultiplikator, 1.0f);
-    EXPECT_EQ(NeustartZeit, 0);
+    EXPECT_FLOAT_EQ(ZeitBasis.TempoMultiplikator, 1.0f);
+    EXPECT_EQ(Lauf.NeustartZeit, 0);
 }
 
 TEST_F(Schieber, TheDenominatorIsAlways4Or8AndBothEditorsShowIt) {
@@ -176,7 +176,7 @@ TEST_F(Schieber, TheDenominatorIsAlways4Or8AndBothEditorsShowIt) {
     M::SetMySliderValue(M::SLID_NENN, 4, 0, "");
     for (const Fall& f : faelle) {
         schieber(f.slider, f.gemeldet);
-        EXPECT_EQ(Nenner, f.nenner) << f.slider << " " << f.gemeldet;
+        EXPECT_EQ(ZeitBasis.Nenner, f.nenner) << f.slider << " " << f.gemeldet;
         for (int index : {M::SLID_NENN, M::SLID_DRUM_NENN})
             EXPECT_EQ(wertText(index), std::to_string(f.nenner)) << f.slider << " " << f.gemeldet;
     }
@@ -191,10 +191,10 @@ TEST_F(Schieber, AnOddNumeratorReleasesTwoBarsFromEitherStepper) {
     for (const Fall& f : {Fall{M::SLID_ZAHL, 3, 0}, Fall{M::SLID_DRUM_ZAHL, 5, 0}, Fall{M::SLID_ZAHL, 6, 1},
                           Fall{M::SLID_DRUM_ZAHL, 2, 1}}) {
         M::ButtonAt(M::BUT_ZWEI)->setPressed(true);
-        ZweiTakte = 1;
+        ZeitBasis.ZweiTakte = 1;
         schieber(f.slider, f.zaehler);
-        EXPECT_EQ(Zaehler, f.zaehler);
-        EXPECT_EQ(ZweiTakte, f.zweiTakte) << f.zaehler;
+        EXPECT_EQ(ZeitBasis.Zaehler, f.zaehler);
+        EXPECT_EQ(ZeitBasis.ZweiTakte, f.zweiTakte) << f.zaehler;
         EXPECT_EQ(M::ButtonAt(M::BUT_ZWEI)->isPressed(), f.zweiTakte == 1) << f.zaehler;
         EXPECT_EQ(wertText(M::SLID_ZAHL), std::to_string(f.zaehler));
         EXPECT_EQ(wertText(M::SLID_DRUM_ZAHL), std::to_string(f.zaehler));
@@ -203,7 +203,7 @@ TEST_F(Schieber, AnOddNumeratorReleasesTwoBarsFromEitherStepper) {
 }
 
 TEST_F(Schieber, ANewTimeSignatureEmptiesTheBarAndInTheDrumEditorThePattern) {
-    M::StartAls(3, 1);  // the bar editor, 4/4
+    M::StartAls(StartArt::TaktEditor, 1);  // the bar editor, 4/4
     EditorInsertAction();
     EditorInsertAction();
     ASSERT_GT(SaveTyp::AktZeile, 4) << "the bar holds notes";

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/mdi.h"
 #include "bars/drum_pattern.h"
+#include "core/run_state.h"
 #include "notation/position_grid.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -14,7 +15,6 @@
 #include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/window.h"
-#include "practice/run_state.h"
 #include "sound/sound_queue.h"
 
 using namespace platform;
@@ -34,9 +34,9 @@ protected:
         setEndProgramHook([this](int code) { exitCode = code; });
         Mdi::Window = createWindow("main", 0, 0, 400, 300, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
         Mdi::Canvas = createCanvas(20, 0, 360, 240, Mdi::Window);
-        SpielMode = 0;
-        SpielLaeuft = 0;
-        TaktSichtbar = 0;
+        Lauf.SpielMode = Modus::Leer;
+        Lauf.SpielLaeuft = 0;
+        Lauf.TaktSichtbar = 0;
         MausX = MausY = 0;
         SoundTyp::ResetListe(millisecs(), 1);
         app.Create("test");
@@ -72,7 +72,7 @@ TEST_F(Dispatch, KeysOutsideARunDoNothing) {
 }
 
 TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     SoundTyp::AddSound(500, 64, 1, 100, 200, 0);
     PosTyp::PosFeld[12].Belegt = 1;
     PosTyp::PosFeld[12].S_Lang[0] = 24;
@@ -81,7 +81,7 @@ TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
 
     emitEvent(EventKind::MenuAction, Mdi::Menus[Mdi::MENU_EXIT], 999);  // a tag no command uses
 
-    EXPECT_EQ(SpielLaeuft, 0);
+    EXPECT_EQ(Lauf.SpielLaeuft, 0);
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
     EXPECT_GE(SoundTyp::StartZeit, before);
     EXPECT_EQ(PosTyp::PosFeld[12].Belegt, 0);
@@ -133,16 +133,17 @@ TEST_F(Dispatch, MouseMovesOverTheCanvasAloneSetTheMousePosition) {
 
 TEST_F(Dispatch, PaintDrawsByModeAndAlwaysPresents) {
     struct Case {
-        int taktSichtbar, spielMode;
+        int taktSichtbar;
+        Modus spielMode;
         const char* expect;  // "background", "untouched" or "drawn"
     };
     const Case cases[] = {
-        {0, 0, "background"}, {0, 7, "background"}, {0, 4, "background"},
-        {1, 7, "untouched"},  {1, 0, "drawn"},       {1, 4, "drawn"},
+        {0, Modus::Leer, "background"},  {0, Modus::Export, "background"}, {0, Modus::Uebung, "background"},
+        {1, Modus::Export, "untouched"}, {1, Modus::Leer, "drawn"},        {1, Modus::Uebung, "drawn"},
     };
     for (const Case& c : cases) {
-        TaktSichtbar = c.taktSichtbar;
-        SpielMode = c.spielMode;
+        Lauf.TaktSichtbar = c.taktSichtbar;
+        Lauf.SpielMode = c.spielMode;
         fill(kMarker);
         const int frames = Mdi::Canvas->presentedFrames();
         Mdi::Canvas->redraw();

@@ -7,7 +7,7 @@
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 #include "notation/position_grid.h"
 #include "settings/folders.h"
@@ -57,8 +57,8 @@ TEST_F(BarFile, ReadsTheLinesAndTakesTheBar) {
     EXPECT_EQ(SaveTyp::Zeile[0], "Format=zq-tb-v01");
     EXPECT_EQ(SaveTyp::Zeile[7], "Note=72|1|24|1|0|1");
     EXPECT_EQ(SaveTyp::TaktName, "Mein Takt.tkt");
-    EXPECT_EQ(Tempo, 61.0f);
-    EXPECT_EQ(MsProTakt, 3934);
+    EXPECT_EQ(ZeitBasis.Tempo, 61.0f);
+    EXPECT_EQ(ZeitBasis.MsProTakt, 3934);
     EXPECT_EQ(PosTyp::PosFeld[72].S_Lang[0], 24);
     EXPECT_FALSE(BildElement::BildListe.empty());
 }
@@ -67,19 +67,19 @@ TEST_F(BarFile, AcceptsLoneLineFeedsAndReadsOneBytePerCharacter) {
     std::string pfad = schreibe("lf.tkt", "Format=zq-tb-v01\nMetrum=3|0|4\nBemerkung=M\xfc" "ller\n");
     ASSERT_EQ(LadeTaktDatei(pfad), 1);
     EXPECT_EQ(SaveTyp::AktZeile, 3);
-    EXPECT_EQ(Nenner, 3);
+    EXPECT_EQ(ZeitBasis.Nenner, 3);
     EXPECT_EQ(SaveTyp::Zeile[2], "Bemerkung=M\xc3\xbcller");  // ISO-8859-1 held as UTF-8
 }
 
 TEST_F(BarFile, RefusesAFirstLineThatIsNotTheFormatTag) {
     for (const char* erste : {"format=zq-tb-v01", "Format=zq-tb-v01 ", "Format=zq-tb-v02", ""}) {
         std::string pfad = schreibe("falsch.tkt", std::string(erste) + "\r\nMetrum=3|0|4\r\nNote=0|1|24|1|0|1\r\n");
-        Nenner = 4;
+        ZeitBasis.Nenner = 4;
         EXPECT_EQ(LadeTaktDatei(pfad), 0) << erste;
         EXPECT_EQ(SaveTyp::AktZeile, 0) << erste;
         EXPECT_EQ(SaveTyp::Zeile[0], erste);
         EXPECT_TRUE(SaveTyp::Zeile[1].empty());
-        EXPECT_EQ(Nenner, 4);  // the bar was not taken
+        EXPECT_EQ(ZeitBasis.Nenner, 4);  // the bar was not taken
         EXPECT_EQ(PosTyp::PosFeld[0].Belegt, 0);
     }
 }
@@ -155,9 +155,9 @@ TEST_F(Collection, NamesAreFoundInAnyFolderAndNeverOnDisk) {
 TEST_F(Collection, AdjustmentBarIsTakenWithItsMetreAndTempo) {
     ASSERT_EQ(LadeTaktDatei("Takt0000999.tkt"), 1);
     EXPECT_EQ(SaveTyp::TaktName, "Takt0000999.tkt");
-    EXPECT_EQ(Zaehler, 8);
-    EXPECT_EQ(Nenner, 4);
-    EXPECT_EQ(Tempo, 80.0f);
+    EXPECT_EQ(ZeitBasis.Zaehler, 8);
+    EXPECT_EQ(ZeitBasis.Nenner, 4);
+    EXPECT_EQ(ZeitBasis.Tempo, 80.0f);
     EXPECT_EQ(TaktLaenge(), 192);
     EXPECT_EQ(PosTyp::PosFeld[168].S_Lang[0], 24);
     EXPECT_TRUE(SaveTyp::Zeile[12].empty());

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 #include "notation/position_grid.h"
-#include "practice/run_state.h"
 #include "sound/sound_queue.h"
 
 using testhilfe::grundzustand;
@@ -86,11 +86,11 @@ TEST(BarText, TwoStaffTestLooksAtNoteLinesUpToTheFirstMalformedOne) {
 TEST(BarText, ResetEmptiesLinesGridAndStaffCount) {
     grundzustand();
     testhilfe::nimmTakt("4|0|4", 24, 1, {"0|1|24|1|0|1", "0|1|96|1|0|2"});
-    ASSERT_EQ(ZweiSysteme, 1);
+    ASSERT_EQ(ZeitBasis.ZweiSysteme, 1);
     ASSERT_EQ(PosTyp::PosFeld[0].Belegt, 1);
     SaveTyp::Reset();
     EXPECT_EQ(SaveTyp::AktZeile, 4);
-    EXPECT_EQ(ZweiSysteme, 0);
+    EXPECT_EQ(ZeitBasis.ZweiSysteme, 0);
     for (const std::string& z : SaveTyp::Zeile) EXPECT_TRUE(z.empty());
     EXPECT_EQ(PosTyp::PosFeld[0].Belegt, 0);
     EXPECT_EQ(PosTyp::PosFeld[0].S_Lang[0], 0);
@@ -103,8 +103,8 @@ TEST(BarText, ResetDuringARunDropsTheQueuedTones) {
     SaveTyp::Reset();
     EXPECT_EQ(SoundTyp::SoundListe.size(), 1u);  // no run: the queue is not touched
 
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     SaveTyp::Reset();
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
 }

@@ -7,8 +7,8 @@
 
 #include "bars/action_io.h"
 #include "bars/drum_pattern.h"
-#include "bars/time_base.h"
 #include "bars/user_folders_fixture.h"
+#include "core/time_base.h"
 #include "sound/samples.h"
 
 namespace {
@@ -30,9 +30,9 @@ protected:
         DrumRaster = 4;
         DrumVolume = 90;
         DrumInstrumente = kStandardDrums;
-        Zaehler = 4, Nenner = 4, Tempo = 61, ZweiTakte = 0;
-        MsProTick = MsProSchlag = 0;
-        MsProTakt = 0;
+        ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, ZeitBasis.Tempo = 61, ZeitBasis.ZweiTakte = 0;
+        ZeitBasis.MsProTick = ZeitBasis.MsProSchlag = 0;
+        ZeitBasis.MsProTakt = 0;
     }
     std::string datei(const std::string& inhalt) { return schreibe(DatenPfad + "Muster.drm", inhalt); }
 };
@@ -44,10 +44,10 @@ TEST_F(DrumPatterns, AStepTakesTheHitsAndSettingsButNotTheMetre) {
     EXPECT_EQ(DrumRaster, 3);
     EXPECT_EQ(DrumVolume, 80);
     EXPECT_EQ(DrumInstrumente, (std::array<int, 10>{35, 38, 42, 46, 49, 53, 41, 43, 45, 81}));
-    EXPECT_EQ(Zaehler, 4);
-    EXPECT_EQ(Nenner, 4);
-    EXPECT_EQ(Tempo, 61.0f);
-    EXPECT_EQ(MsProTakt, 0);
+    EXPECT_EQ(ZeitBasis.Zaehler, 4);
+    EXPECT_EQ(ZeitBasis.Nenner, 4);
+    EXPECT_EQ(ZeitBasis.Tempo, 61.0f);
+    EXPECT_EQ(ZeitBasis.MsProTakt, 0);
 }
 
 TEST_F(DrumPatterns, TheEditorAlsoTakesMetreTempoAndTimeBase) {
@@ -60,12 +60,12 @@ TEST_F(DrumPatterns, TheEditorAlsoTakesMetreTempoAndTimeBase) {
     for (const Fall& f : faelle) {
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", f.tempoFaktor);
         LoadDrumPattern(datei(walzer), 1);
-        EXPECT_EQ(Zaehler, 6);
-        EXPECT_EQ(Nenner, 4);
-        EXPECT_EQ(Tempo, 116.0f);
-        EXPECT_FLOAT_EQ(MsProTick, f.msProTick);
-        EXPECT_FLOAT_EQ(MsProSchlag, 24 * f.msProTick);
-        EXPECT_EQ(MsProTakt, f.msProTakt) << f.tempoFaktor;
+        EXPECT_EQ(ZeitBasis.Zaehler, 6);
+        EXPECT_EQ(ZeitBasis.Nenner, 4);
+        EXPECT_EQ(ZeitBasis.Tempo, 116.0f);
+        EXPECT_FLOAT_EQ(ZeitBasis.MsProTick, f.msProTick);
+        EXPECT_FLOAT_EQ(ZeitBasis.MsProSchlag, 24 * f.msProTick);
+        EXPECT_EQ(ZeitBasis.MsProTakt, f.msProTakt) << f.tempoFaktor;
     }
 }
 
@@ -79,8 +79,8 @@ TEST_F(DrumPatterns, LinesInAnyOrderAndOtherLinesIgnored) {
                     1);
     EXPECT_EQ(DrumListe, (std::vector<DrumEventTyp>{{38, 90, 12}, {46, 60, 36}, {49, 64, 72}}));
     EXPECT_EQ(DrumLaenge, 72);
-    EXPECT_EQ(Zaehler, 3);
-    EXPECT_EQ(Tempo, 94.0f);  // the fraction is dropped
+    EXPECT_EQ(ZeitBasis.Zaehler, 3);
+    EXPECT_EQ(ZeitBasis.Tempo, 94.0f);  // the fraction is dropped
     EXPECT_EQ(DrumInstrumente, kStandardDrums);  // no "Instr" line: the rows stay
 }
 
@@ -105,16 +105,16 @@ TEST_F(DrumPatterns, MissingOrUnusableParamValuesKeepWhatTheyWouldBreak) {
         {"Param N=97 Z=1 R=2 T=100 V=90", 96, 2, 4, 100},
     };
     for (const Fall& f : faelle) {
-        Tempo = 61;
-        Nenner = 4;
+        ZeitBasis.Tempo = 61;
+        ZeitBasis.Nenner = 4;
         DrumRaster = 4;
         DrumLaenge = 96;
         LoadDrumPattern(datei(std::string(f.param) + "\r\nEvent P=0 N=36 V=1\r\n"), 1);
         EXPECT_EQ(DrumLaenge, f.laenge) << f.param;
         EXPECT_EQ(DrumRaster, f.raster) << f.param;
-        EXPECT_EQ(Nenner, f.nenner) << f.param;
-        EXPECT_EQ(Tempo, f.tempo) << f.param;
-        EXPECT_TRUE(std::isfinite(MsProTick)) << f.param;
+        EXPECT_EQ(ZeitBasis.Nenner, f.nenner) << f.param;
+        EXPECT_EQ(ZeitBasis.Tempo, f.tempo) << f.param;
+        EXPECT_TRUE(std::isfinite(ZeitBasis.MsProTick)) << f.param;
         EXPECT_EQ(DrumListe.size(), 1u) << f.param;
     }
 }
@@ -153,7 +153,7 @@ TEST_F(DrumPatterns, HitsAndRowNotesOutsideTheMidiRangeOrEveryBarAreLeftOut) {
 }
 
 TEST_F(DrumPatterns, WritingAPattern) {
-    Nenner = 4, Zaehler = 8, ZweiTakte = 1, Tempo = 108;
+    ZeitBasis.Nenner = 4, ZeitBasis.Zaehler = 8, ZeitBasis.ZweiTakte = 1, ZeitBasis.Tempo = 108;
     DrumRaster = 2;
     DrumVolume = 90;
     DrumListe = {{36, 105, 0}, {42, 75, 0}, {49, 105, 0}, {38, 120, 24}};
@@ -164,7 +164,7 @@ TEST_F(DrumPatterns, WritingAPattern) {
               "Instr A=36 B=38 C=42 D=46 E=49 F=53 G=41 H=43 I=45 J=54\r\n"
               "Event P=0 N=36 V=105\r\nEvent P=0 N=42 V=75\r\nEvent P=0 N=49 V=105\r\nEvent P=24 N=38 V=120\r\n");
 
-    Tempo = 94;
+    ZeitBasis.Tempo = 94;
     DrumPatternSchreiben(pfad);
     EXPECT_NE(fixture::readBytes(pfad).find(" T=94.0000000 "), std::string::npos);
 
@@ -176,7 +176,7 @@ TEST_F(DrumPatterns, WritingAPattern) {
     EXPECT_EQ(DrumListe, geschrieben);
     EXPECT_EQ(DrumInstrumente, kStandardDrums);
     EXPECT_EQ(DrumLaenge, 192);
-    EXPECT_EQ(Tempo, 94.0f);
+    EXPECT_EQ(ZeitBasis.Tempo, 94.0f);
 }
 
 TEST_F(DrumPatterns, TheSaveAction) {

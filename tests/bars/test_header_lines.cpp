@@ -6,7 +6,7 @@
 
 #include "bars/header_lines.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 
 using testhilfe::grundzustand;
@@ -17,12 +17,12 @@ namespace {
 // with the time base of a one-staff 4/4 bar at tempo 100.
 void setzeTakt(const std::vector<std::string>& noten) {
     grundzustand();
-    Nenner = 4;
-    Zaehler = 4;
-    ZweiTakte = 0;
-    Raster = 24;
-    Tempo = 100;
-    ZweiSysteme = 0;
+    ZeitBasis.Nenner = 4;
+    ZeitBasis.Zaehler = 4;
+    ZeitBasis.ZweiTakte = 0;
+    ZeitBasis.Raster = 24;
+    ZeitBasis.Tempo = 100;
+    ZeitBasis.ZweiSysteme = 0;
     SaveTyp::Zeile[0] = "Format=zq-tb-v01";
     SaveTyp::Zeile[1] = "Metrum=4|0|4";
     SaveTyp::Zeile[2] = "Raster=24|100|0";
@@ -41,8 +41,8 @@ std::string gewichtNach(const std::vector<std::string>& noten) {
 
 TEST(HeaderLines, WrittenFromTheTimeBase) {
     setzeTakt({"0|1|24|1|0|1", "0|1|24|1|0|2"});
-    Tempo = 100.0f;
-    ZweiSysteme = 1;
+    ZeitBasis.Tempo = 100.0f;
+    ZeitBasis.ZweiSysteme = 1;
     SaveTyp::AddHeader();
     EXPECT_EQ(SaveTyp::Zeile[0], "Format=zq-tb-v01");
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|4");
@@ -50,12 +50,12 @@ TEST(HeaderLines, WrittenFromTheTimeBase) {
     EXPECT_EQ(SaveTyp::AktZeile, 6);  // the Note lines stay where they are
     EXPECT_EQ(SaveTyp::Zeile[4], "Note=0|1|24|1|0|1");
 
-    Nenner = 8;
-    ZweiTakte = 1;
-    Zaehler = 12;
-    Raster = 36;
-    Tempo = 91.9f;  // truncated, not rounded
-    ZweiSysteme = 0;
+    ZeitBasis.Nenner = 8;
+    ZeitBasis.ZweiTakte = 1;
+    ZeitBasis.Zaehler = 12;
+    ZeitBasis.Raster = 36;
+    ZeitBasis.Tempo = 91.9f;  // truncated, not rounded
+    ZeitBasis.ZweiSysteme = 0;
     SaveTyp::AddHeader();
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=8|1|12");
     EXPECT_EQ(SaveTyp::Zeile[2], "Raster=36|91|0");
@@ -112,7 +112,7 @@ TEST(HeaderLines, MalformedNoteLineKeepsThePreviousWeights) {
     SaveTyp::Zeile[4] = "Note=0|2|48|7|0|1";
     SaveTyp::Zeile[5] = "Note=48|1|48|1|0";
     SaveTyp::AktZeile = 6;
-    Zaehler = 3;
+    ZeitBasis.Zaehler = 3;
     SaveTyp::AddHeader();
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|3");  // the other header lines are still rewritten
     EXPECT_EQ(SaveTyp::Zeile[3], "Gewicht=18|0|0|0");

@@ -11,11 +11,11 @@
 #include "bars/drum_pattern.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
 #include "bars/user_folders_fixture.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "platform/random.h"
-#include "practice/run_state.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ TEST_F(Lessons, TheAdjustmentExerciseKeepsItsBar) {
     for (int ablauf : {0, 1}) {
         lektion(5, ablauf);
         SaveTyp::LektionAktStep = 2;
-        JustierModus = 1;
+        Lauf.JustierModus = 1;
         SaveTyp::Reset();
         SaveTyp::VerwendeIrgendeinenTakt();
         EXPECT_EQ(LetzteSteps.back(), 0);
@@ -198,7 +198,7 @@ TEST_F(Lessons, UsingAStepReadsItsBarFromTheUserFolder) {
     SaveTyp::VerwendeDiesenTakt(2);
     EXPECT_EQ(SaveTyp::LektionAktStep, 2);
     EXPECT_EQ(SaveTyp::TaktName, "Takt2361.tkt");
-    EXPECT_EQ(Tempo, 120.0f);  // no tempo range: the bar's own
+    EXPECT_EQ(ZeitBasis.Tempo, 120.0f);  // no tempo range: the bar's own
 
     SaveTyp::VerwendeDiesenTakt(7);  // no such step
     EXPECT_EQ(SaveTyp::LektionAktStep, 2);
@@ -215,9 +215,9 @@ TEST_F(Lessons, ABarThatCannotBeReadLeavesTheBarInUse) {
         EXPECT_EQ(SaveTyp::TaktName, "Takt2362.tkt");
         EXPECT_EQ(SaveTyp::AktZeile, 7);
         EXPECT_EQ(SaveTyp::Zeile[5], zeile5);
-        EXPECT_EQ(Zaehler, 3);
+        EXPECT_EQ(ZeitBasis.Zaehler, 3);
         EXPECT_EQ(PosTyp::PosFeld[48].S_Lang[0], 24);  // the grid holds the bar again
-        EXPECT_EQ(Tempo, n == 2 ? 100.0f : 70.0f);     // the step's own tempo is still applied
+        EXPECT_EQ(ZeitBasis.Tempo, n == 2 ? 100.0f : 70.0f);     // the step's own tempo is still applied
     }
 }
 
@@ -242,10 +242,10 @@ TEST_F(Lessons, TempoRanges) {
         std::set<int> tempi;
         for (int i = 0; i < 200; ++i) {
             SaveTyp::VerwendeDiesenTakt(1);
-            tempi.insert(int(Tempo));
-            ASSERT_EQ(TempoMultiplikator, 0.8f);
-            ASSERT_FLOAT_EQ(MsProTick, 0.8f * 2500.0f / Tempo);
-            ASSERT_EQ(MsProTakt, int(24.0f * MsProTick * 4.0f));
+            tempi.insert(int(ZeitBasis.Tempo));
+            ASSERT_EQ(ZeitBasis.TempoMultiplikator, 0.8f);
+            ASSERT_FLOAT_EQ(ZeitBasis.MsProTick, 0.8f * 2500.0f / ZeitBasis.Tempo);
+            ASSERT_EQ(ZeitBasis.MsProTakt, int(24.0f * ZeitBasis.MsProTick * 4.0f));
         }
         EXPECT_EQ(*tempi.begin(), f.kleinstes) << f.tempo1 << "-" << f.tempo2;
         EXPECT_EQ(*tempi.rbegin(), f.groesstes) << f.tempo1 << "-" << f.tempo2;
@@ -253,7 +253,7 @@ TEST_F(Lessons, TempoRanges) {
 }
 
 TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     schreibe(DatenPfad + "Rock.drm", "Param N=4 Z=4 R=4 T=100 V=80\r\nEvent P=0 N=36 V=100\r\n");
     struct Fall {
         const char* takt;
@@ -282,11 +282,11 @@ TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
         EXPECT_EQ(SaveTyp::TaktName, std::string(f.takt) == "Takt2361.tkt" ? "Takt2361.tkt" : "Takt2362.tkt");
         EXPECT_EQ(DrumListe.size(), 1u);
     }
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
 }
 
 TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     struct Fall {
         int nenner, zweiTakte, zaehler;
         const char* drum;
@@ -303,7 +303,7 @@ TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
     }
 
     // Not during a run: no drum pattern is chosen.
-    SpielLaeuft = 0;
+    Lauf.SpielLaeuft = 0;
     SaveTyp::LektionListe = {step(1, "Takt2361.tkt")};
     SaveTyp::VerwendeDiesenTakt(1);
     EXPECT_EQ(SaveTyp::LektionListe[0].Drum, "");
@@ -312,7 +312,7 @@ TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
 TEST_F(Lessons, AStepsDrumPatternIsLoadedFromTheDataFolderWhenItExists) {
     schreibe(DatenPfad + "4beat.drm", "Param N=4 Z=4 A=0 R=2 T=120.000000 V=90\r\nEvent P=0 N=36 V=100\r\n");
     schreibe(DatenPfad + "Rock.drm", "Param N=4 Z=8 A=1 R=2 T=108.000000 V=80\r\nEvent P=0 N=42 V=75\r\n");
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     struct Fall {
         const char* drum;
         int note;  // of the pattern in use afterwards
@@ -331,7 +331,7 @@ TEST_F(Lessons, AStepsDrumPatternIsLoadedFromTheDataFolderWhenItExists) {
         EXPECT_EQ(DrumListe[0].Note, f.note) << f.drum;
     }
     EXPECT_EQ(DrumVolume, 80);
-    EXPECT_EQ(Zaehler, 4);  // a step's pattern does not set the metre
+    EXPECT_EQ(ZeitBasis.Zaehler, 4);  // a step's pattern does not set the metre
 }
 
 TEST_F(Lessons, WritingAndReadingBack) {

@@ -9,8 +9,8 @@
 
 #include "bars/save_typ.h"
 #include "bars/search_check.h"
-#include "bars/time_base.h"
 #include "bars/user_folders_fixture.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 
 namespace {
@@ -57,16 +57,16 @@ const Fall faelle[] = {
 };
 
 void vorher() {
-    Zaehler = 3, Nenner = 4, Tempo = 90, ZweiTakte = 0;
+    ZeitBasis.Zaehler = 3, ZeitBasis.Nenner = 4, ZeitBasis.Tempo = 90, ZeitBasis.ZweiTakte = 0;
     ZeitBasisBerechnen();
 }
 
 void zeitBasisBrauchbar(const Fall& f) {
-    EXPECT_EQ(Zaehler, f.zaehler);
-    EXPECT_EQ(Nenner, f.nenner);
-    EXPECT_EQ(Tempo, f.tempo);
-    EXPECT_TRUE(std::isfinite(MsProTick) && MsProTick > 0) << MsProTick;
-    EXPECT_EQ(MsProTakt, int(float(96 / f.nenner) * MsProTick * float(f.zaehler)));
+    EXPECT_EQ(ZeitBasis.Zaehler, f.zaehler);
+    EXPECT_EQ(ZeitBasis.Nenner, f.nenner);
+    EXPECT_EQ(ZeitBasis.Tempo, f.tempo);
+    EXPECT_TRUE(std::isfinite(ZeitBasis.MsProTick) && ZeitBasis.MsProTick > 0) << ZeitBasis.MsProTick;
+    EXPECT_EQ(ZeitBasis.MsProTakt, int(float(96 / f.nenner) * ZeitBasis.MsProTick * float(f.zaehler)));
     EXPECT_GE(TaktLaenge(), 1);
 }
 
@@ -93,8 +93,8 @@ TEST_F(MalformedValues, TheSearchCheckKeepsOnlyAUsableMetre) {
         vorher();
         SaveTyp::AktZeile = 0;
         const int treffer = ScanTaktDatei(takt(f.metrum, f.raster, f.note), kriterien);
-        EXPECT_EQ(Zaehler, f.zaehler);
-        EXPECT_EQ(Nenner, f.nenner);
+        EXPECT_EQ(ZeitBasis.Zaehler, f.zaehler);
+        EXPECT_EQ(ZeitBasis.Nenner, f.nenner);
         // The criterion reads the numerator as written, whatever the denominator; 44739243 * 96
         // wraps to 32 in 32 bits and must not pass as 4/4 would.
         const std::string m = f.metrum;

@@ -4,11 +4,11 @@
 #include <set>
 
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
-#include "practice/run_state.h"
 
 using testhilfe::grundzustand;
 using testhilfe::nimmTakt;
@@ -33,10 +33,10 @@ TEST(TimeBase, WorkedExamples) {
         grundzustand();
         setzeEinstellung("MIDI", "TempoFaktor", f.faktor);
         nimmTakt({"Format=zq-tb-v01", f.metrum, f.raster, "Note=0|1|24|1|0|1"});
-        EXPECT_FLOAT_EQ(TempoMultiplikator, f.multiplikator) << f.metrum << " " << f.faktor;
-        EXPECT_FLOAT_EQ(MsProTick, f.msProTick) << f.metrum << " " << f.faktor;
-        EXPECT_FLOAT_EQ(MsProSchlag, f.msProSchlag) << f.metrum << " " << f.faktor;
-        EXPECT_EQ(MsProTakt, f.msProTakt) << f.metrum << " " << f.faktor;
+        EXPECT_FLOAT_EQ(ZeitBasis.TempoMultiplikator, f.multiplikator) << f.metrum << " " << f.faktor;
+        EXPECT_FLOAT_EQ(ZeitBasis.MsProTick, f.msProTick) << f.metrum << " " << f.faktor;
+        EXPECT_FLOAT_EQ(ZeitBasis.MsProSchlag, f.msProSchlag) << f.metrum << " " << f.faktor;
+        EXPECT_EQ(ZeitBasis.MsProTakt, f.msProTakt) << f.metrum << " " << f.faktor;
     }
 }
 
@@ -58,12 +58,12 @@ TEST(TakingABar, HeaderValuesByPosition) {
     for (const Fall& f : faelle) {
         grundzustand();
         nimmTakt({"Format=zq-tb-v01", f.zeile});
-        EXPECT_EQ(Nenner, f.nenner) << f.zeile;
-        EXPECT_EQ(ZweiTakte, f.zweiTakte) << f.zeile;
-        EXPECT_EQ(Zaehler, f.zaehler) << f.zeile;
-        EXPECT_EQ(Raster, f.raster) << f.zeile;
-        EXPECT_EQ(Tempo, f.tempo) << f.zeile;
-        EXPECT_EQ(ZweiSysteme, f.zweiSysteme) << f.zeile;
+        EXPECT_EQ(ZeitBasis.Nenner, f.nenner) << f.zeile;
+        EXPECT_EQ(ZeitBasis.ZweiTakte, f.zweiTakte) << f.zeile;
+        EXPECT_EQ(ZeitBasis.Zaehler, f.zaehler) << f.zeile;
+        EXPECT_EQ(ZeitBasis.Raster, f.raster) << f.zeile;
+        EXPECT_EQ(ZeitBasis.Tempo, f.tempo) << f.zeile;
+        EXPECT_EQ(ZeitBasis.ZweiSysteme, f.zweiSysteme) << f.zeile;
     }
 }
 
@@ -71,27 +71,27 @@ TEST(TakingABar, LinesInAnyOrderAndMissingHeadersInherit) {
     grundzustand();
     nimmTakt({"Format=zq-tb-v01", "Metrum=8|0|6", "Raster=36|120|0"});
     nimmTakt({"Note=0|1|12|1|0|1", "Gewicht=1|2|3|4", "Unbekannt=5", "Raster=12|90|0", "Format=zq-tb-v01"});
-    EXPECT_EQ(Nenner, 8);
-    EXPECT_EQ(Zaehler, 6);
-    EXPECT_EQ(Raster, 12);
-    EXPECT_EQ(Tempo, 90.0f);
+    EXPECT_EQ(ZeitBasis.Nenner, 8);
+    EXPECT_EQ(ZeitBasis.Zaehler, 6);
+    EXPECT_EQ(ZeitBasis.Raster, 12);
+    EXPECT_EQ(ZeitBasis.Tempo, 90.0f);
     EXPECT_EQ(PosTyp::PosFeld[0].S_Lang[0], 12);
 }
 
 TEST(TakingABar, MalformedNoteLineEndsTheTake) {
     grundzustand();
     nimmTakt("4|0|4", 24, 0, {"0|1|24|1|0|1"});
-    const float tick = MsProTick;
+    const float tick = ZeitBasis.MsProTick;
     setzeEinstellung("MIDI", "TempoFaktor", "30");
     nimmTakt({"Format=zq-tb-v01", "Metrum=4|0|3", "Raster=24|200|0", "Note=0|1|24|1|0|1", "Note=24|1|24|1|0",
               "Note=48|1|24|1|0|1"});
-    EXPECT_EQ(Zaehler, 3);                  // headers before it are set
-    EXPECT_EQ(Tempo, 200.0f);
+    EXPECT_EQ(ZeitBasis.Zaehler, 3);                  // headers before it are set
+    EXPECT_EQ(ZeitBasis.Tempo, 200.0f);
     EXPECT_EQ(PosTyp::PosFeld[0].S_Lang[0], 24);  // notes before it are in the grid
     EXPECT_EQ(PosTyp::PosFeld[48].Belegt, 0);     // later ones are not
     EXPECT_TRUE(BildElement::BildListe.empty());
-    EXPECT_EQ(MsProTick, tick);             // the time base stays
-    EXPECT_EQ(TempoMultiplikator, 1.0f);
+    EXPECT_EQ(ZeitBasis.MsProTick, tick);             // the time base stays
+    EXPECT_EQ(ZeitBasis.TempoMultiplikator, 1.0f);
 }
 
 TEST(TakingABar, MetreOrTempoTheGridCannotHoldKeepsThePreviousValues) {
@@ -100,23 +100,23 @@ TEST(TakingABar, MetreOrTempoTheGridCannotHoldKeepsThePreviousValues) {
         grundzustand();
         nimmTakt({"Format=zq-tb-v01", "Metrum=4|0|3", "Raster=24|100|0"});
         nimmTakt({"Format=zq-tb-v01", zeile, "Note=0|1|24|1|0|1"});
-        EXPECT_EQ(Zaehler, 3) << zeile;
-        EXPECT_EQ(Nenner, 4) << zeile;
-        EXPECT_GT(MsProTakt, 0) << zeile;
+        EXPECT_EQ(ZeitBasis.Zaehler, 3) << zeile;
+        EXPECT_EQ(ZeitBasis.Nenner, 4) << zeile;
+        EXPECT_GT(ZeitBasis.MsProTakt, 0) << zeile;
     }
     grundzustand();
     nimmTakt({"Format=zq-tb-v01", "Raster=24|100|0"});
     for (const char* zeile : {"Raster=24|0|0", "Raster=24|-60|0", "Raster=24|5000000|0", "Raster=24"}) {
         nimmTakt({"Format=zq-tb-v01", zeile, "Note=0|1|24|1|0|1"});
-        EXPECT_EQ(Tempo, 100.0f) << zeile;
-        EXPECT_FLOAT_EQ(MsProTick, 25.0f) << zeile;
+        EXPECT_EQ(ZeitBasis.Tempo, 100.0f) << zeile;
+        EXPECT_FLOAT_EQ(ZeitBasis.MsProTick, 25.0f) << zeile;
     }
 }
 
 TEST(TakingABar, StaffSwapOnlyForTwoStaffBarsDuringPractice) {
     const std::vector<std::string> zweiSysteme = {"0|1|96|1|0|1", "0|1|24|2|0|2"};
     grundzustand();
-    SpielMode = 4;
+    Lauf.SpielMode = Modus::Uebung;
     std::set<int> gezogen;
     for (int i = 0; i < 100; ++i) {
         nimmTakt("4|0|4", 24, 1, zweiSysteme);
@@ -130,8 +130,8 @@ TEST(TakingABar, StaffSwapOnlyForTwoStaffBarsDuringPractice) {
 
     nimmTakt("4|0|4", 24, 0, {"0|1|96|1|0|1"});
     EXPECT_EQ(SaveTyp::SystemDrehZufall, 0);
-    for (int mode : {0, 1, 5, 11}) {
-        SpielMode = mode;
+    for (Modus mode : {Modus::Leer, Modus::TaktEditor, Modus::Hoeren, Modus::Vorauswahl}) {
+        Lauf.SpielMode = mode;
         nimmTakt("4|0|4", 24, 1, zweiSysteme);
         EXPECT_EQ(SaveTyp::SystemDrehZufall, 0) << mode;
         EXPECT_EQ(PosTyp::PosFeld[0].S_Lang[0], 96) << mode;

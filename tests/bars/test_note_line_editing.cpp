@@ -6,7 +6,7 @@
 
 #include "bars/editor_selection.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
@@ -47,7 +47,7 @@ protected:
 TEST_F(NoteLineEditing, AppendingToAFreshTextClearsItAndWritesTheHeaderFirst) {
     SaveTyp::AktZeile = 0;
     SaveTyp::Zeile[7] = "Note=99|1|24|1|0|1";  // left over from an earlier bar
-    Nenner = 4, Zaehler = 3, Tempo = 90.5f, Raster = 24;
+    ZeitBasis.Nenner = 4, ZeitBasis.Zaehler = 3, ZeitBasis.Tempo = 90.5f, ZeitBasis.Raster = 24;
     SaveTyp::AddZeile(0, 1, 24, 1, 0, 1);
     EXPECT_EQ(SaveTyp::AktZeile, 5);
     EXPECT_EQ(SaveTyp::Zeile[0], "Format=zq-tb-v01");
@@ -68,10 +68,10 @@ TEST_F(NoteLineEditing, TheWeightsWrittenOnAppendDoNotCountTheNewNote) {
 TEST_F(NoteLineEditing, TheLowerStaffMakesTwoStavesAndRemovingItDoesNotUndoThat) {
     SaveTyp::AktZeile = 0;
     SaveTyp::AddZeile(0, 1, 96, 1, 0, 2);
-    EXPECT_EQ(ZweiSysteme, 1);
+    EXPECT_EQ(ZeitBasis.ZweiSysteme, 1);
     EXPECT_EQ(SaveTyp::Zeile[2], "Raster=24|61|1");
     EXPECT_EQ(SaveTyp::RemoveLastZeile(), 96);
-    EXPECT_EQ(ZweiSysteme, 1);
+    EXPECT_EQ(ZeitBasis.ZweiSysteme, 1);
 }
 
 TEST_F(NoteLineEditing, AFullTextTakesNoFurtherLine) {
@@ -81,7 +81,7 @@ TEST_F(NoteLineEditing, AFullTextTakesNoFurtherLine) {
     SaveTyp::AddZeile(0, 1, 24, 1, 0, 2);
     EXPECT_EQ(SaveTyp::AktZeile, SaveTyp::MaxZeilen);
     EXPECT_EQ(SaveTyp::Zeile[99], "Note=0|1|4|1|0|1");
-    EXPECT_EQ(ZweiSysteme, 0);
+    EXPECT_EQ(ZeitBasis.ZweiSysteme, 0);
     EXPECT_EQ(SaveTyp::Zeile[3], "Gewicht=0|0|0|0");
 }
 

@@ -8,8 +8,8 @@
 #include "bars/bar_collection.h"
 #include "bars/save_typ.h"
 #include "bars/search_check.h"
-#include "bars/time_base.h"
 #include "bars/user_folders_fixture.h"
+#include "core/time_base.h"
 
 namespace {
 
@@ -106,10 +106,10 @@ TEST_F(SearchCheck, MetreAndStaffCriteria) {
     for (const Fall& f : faelle) EXPECT_EQ(pruefe(*f.takt, f.status), f.ergebnis) << f.name;
 
     pruefe(doppelt, kriterien({}));  // the header values stay set, as after taking the bar
-    EXPECT_EQ(Nenner, 4);
-    EXPECT_EQ(Zaehler, 8);
-    EXPECT_EQ(ZweiTakte, 1);
-    EXPECT_EQ(ZweiSysteme, 1);
+    EXPECT_EQ(ZeitBasis.Nenner, 4);
+    EXPECT_EQ(ZeitBasis.Zaehler, 8);
+    EXPECT_EQ(ZeitBasis.ZweiTakte, 1);
+    EXPECT_EQ(ZeitBasis.ZweiSysteme, 1);
 }
 
 TEST_F(SearchCheck, AMalformedNoteLineSaysNothingAboutTheBar) {
@@ -140,7 +140,7 @@ TEST_F(SearchCheck, ScanningCollectionBars) {
     };
     for (const Fall& f : faelle) {
         SaveTyp::AktZeile = 0;
-        ZweiSysteme = 0;
+        ZeitBasis.ZweiSysteme = 0;
         EXPECT_EQ(ScanTaktDatei(TaktPfad + f.name, f.status), f.ergebnis) << f.name;
     }
     ScanTaktDatei(TaktPfad + "Takt0000123.tkt", kriterien({}));
@@ -155,7 +155,7 @@ TEST_F(SearchCheck, ScanningUserBarFiles) {
     EXPECT_EQ(SaveTyp::AktZeile, 7);
     EXPECT_EQ(SaveTyp::Zeile[3], "Gewicht=0|0|0|0");
     EXPECT_EQ(SaveTyp::Zeile[7], "");
-    EXPECT_EQ(Zaehler, 3);
+    EXPECT_EQ(ZeitBasis.Zaehler, 3);
 
     SaveTyp::AktZeile = 0;
     EXPECT_EQ(ScanTaktDatei(TaktPfad + "Takt2362.tkt", kriterien({})), 0);  // missing

@@ -13,16 +13,16 @@
 #include "bars/thumbnail_mode.h"
 #include "bars/thumbnails.h"
 #include "bars/user_folders_fixture.h"
+#include "core/run_state.h"
 #include "notation/canvas_fixture.h"
 #include "notation/display_elements.h"
 #include "notation/sheet_geometry.h"
 #include "platform/archive.h"
 #include "platform/drawing.h"
-#include "platform/png_io.h"
 #include "platform/menu.h"
+#include "platform/png_io.h"
 #include "platform/program.h"
 #include "platform/window.h"
-#include "practice/run_state.h"
 #include "sound/sound_queue.h"
 
 namespace {
@@ -78,7 +78,7 @@ protected:
 TEST_F(Thumbnails, PictureOfOneBarInPictureMode) {
     eigenerTakt(0);
     SetzeZoom(10);
-    ErwartungenAn = 1;
+    Lauf.ErwartungenAn = 1;
     auto bild = TaktFotoLaden(TaktPfad + "Takt2360.tkt");
     ASSERT_TRUE(bild.has_value());
     EXPECT_EQ(bild->image.height, 72);
@@ -91,7 +91,7 @@ TEST_F(Thumbnails, PictureOfOneBarInPictureMode) {
     EXPECT_EQ(Zoom, 4);
     EXPECT_EQ(BlattBreite, 950);
     EXPECT_EQ(FotoModus, 0);
-    EXPECT_EQ(ErwartungenAn, 0);
+    EXPECT_EQ(Lauf.ErwartungenAn, 0);
 
     const std::string ohneBild[] = {TaktPfad + "Takt2361.tkt",      // no such file
                                     TaktPfad + "Takt0000501.tkt",   // the collection's refused range
@@ -160,12 +160,12 @@ TEST_F(Thumbnails, BuiltInLoadingWaitsForTheClockAndAnIdleMode) {
     GesamtFotosLaden();
     EXPECT_EQ(GesamtFotoNummer, 2);
 
-    for (int modus : {1, 4, 5, 7, 10}) {
-        SpielMode = modus;
+    for (Modus modus : {Modus::TaktEditor, Modus::Uebung, Modus::Hoeren, Modus::Export, Modus::DrumEditor}) {
+        Lauf.SpielMode = modus;
         tick();
         EXPECT_EQ(GesamtFotoNummer, 2) << "mode " << modus;
     }
-    SpielMode = 11;  // the preselection view goes on where it stopped
+    Lauf.SpielMode = Modus::Vorauswahl;  // the preselection view goes on where it stopped
     tick();
     EXPECT_EQ(GesamtFotoNummer, 3);
     EXPECT_TRUE(TaktFotos[3].has_value());

@@ -9,7 +9,7 @@
 
 #include "bars/bar_collection.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 #include "platform/archive.h"
 #include "platform/files.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "bars/bar_file.h"
+#include "content/bar_rules.h"
 #include "content/content_fixture.h"
 #include "notation/display_elements.h"
 #include "platform/text_convert.h"
@@ -85,15 +86,15 @@ void pruefeGenommenenTakt(const std::string& wo) {
     ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << "malformed Note line in " << wo;
     EXPECT_FALSE(BildElement::BildListe.empty()) << wo << " was not laid out";
 
-    const int laenge = Zaehler * 96 / Nenner;
-    EXPECT_EQ(Zaehler * 96 % Nenner, 0) << wo;
+    const int laenge = ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
+    EXPECT_EQ(ZeitBasis.Zaehler * 96 % ZeitBasis.Nenner, 0) << wo;
     EXPECT_LE(laenge, 192) << wo;
-    EXPECT_TRUE(Raster > 0 && laenge % Raster == 0 && Raster % (96 / Nenner) == 0)
-        << "beam unit " << Raster << " does not fit " << wo;
-    EXPECT_TRUE(Tempo >= 40 && Tempo <= 160) << wo;
-    EXPECT_EQ(SaveTyp::SindZweiSysteme(), ZweiSysteme) << "staff flag of " << wo;
+    EXPECT_TRUE(ZeitBasis.Raster > 0 && laenge % ZeitBasis.Raster == 0 && ZeitBasis.Raster % (96 / ZeitBasis.Nenner) == 0)
+        << "beam unit " << ZeitBasis.Raster << " does not fit " << wo;
+    EXPECT_TRUE(ZeitBasis.Tempo >= 40 && ZeitBasis.Tempo <= 160) << wo;
+    EXPECT_EQ(SaveTyp::SindZweiSysteme(), ZeitBasis.ZweiSysteme) << "staff flag of " << wo;
 
-    for (int system = 1; system <= 1 + ZweiSysteme; ++system) {
+    for (int system = 1; system <= 1 + ZeitBasis.ZweiSysteme; ++system) {
         int ende = 0;
         const Note* vorige = nullptr;
         for (const Note& note : noten) {
@@ -102,7 +103,7 @@ void pruefeGenommenenTakt(const std::string& wo) {
             EXPECT_GT(note.laenge, 0) << wo;
             EXPECT_TRUE(note.art == 1 || note.art == 2) << wo;
             EXPECT_TRUE(note.linie >= 0 && note.linie <= 5) << wo;
-            if (ZweiTakte == 1) {
+            if (ZeitBasis.ZweiTakte == 1) {
                 EXPECT_FALSE(note.pos < laenge / 2 && note.pos + note.laenge > laenge / 2)
                     << "a value crosses the middle of " << wo;
             }
@@ -116,6 +117,31 @@ void pruefeGenommenenTakt(const std::string& wo) {
         }
         EXPECT_EQ(ende, laenge) << "staff " << system << " of " << wo;
     }
+
+    // One bracket over each triplet group as written (a beat of eighth triplets or of the swing
+    // figure, two beats of quarter triplets): ties can make the bracket builder miss a group or
+    // draw one bracket over two.
+    int gruppen = 0;
+    for (int system = 1; system <= 1 + ZeitBasis.ZweiSysteme; ++system) {
+        int summe = 0;
+        for (const Note& note : noten) {
+            if (note.system != system) continue;
+            if (!inhalt::istTriolenwert(note.laenge)) {
+                EXPECT_EQ(summe, 0) << "an open triplet group in " << wo << " at " << note.pos;
+                summe = 0;
+                continue;
+            }
+            summe += note.laenge;
+            if (summe % (96 / ZeitBasis.Nenner) == 0) {
+                ++gruppen;
+                summe = 0;
+            }
+        }
+        EXPECT_EQ(summe, 0) << "an open triplet group at the end of " << wo;
+    }
+    int klammern = 0;
+    for (const BildElement& e : BildElement::BildListe) klammern += e.Typ == BILD_TRIOLE;
+    EXPECT_EQ(klammern, gruppen) << "triplet brackets in " << wo;
 
     std::string kopf[4];
     for (int i = 0; i < 4; ++i) kopf[i] = SaveTyp::Zeile[i];
@@ -143,8 +169,8 @@ TEST(ShippedCollection, AdjustmentBar) {
     inhalt::bereit();
     ASSERT_EQ(SaveTyp::LoadTaktFromKlartext("/anywhere/Takt0000999.tkt"), 1);
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|8");
-    EXPECT_EQ(Tempo, 80.0f);
-    EXPECT_EQ(ZweiSysteme, 0);
+    EXPECT_EQ(ZeitBasis.Tempo, 80.0f);
+    EXPECT_EQ(ZeitBasis.ZweiSysteme, 0);
     std::vector<Note> noten;
     ASSERT_TRUE(inhalt::notenDesTaktes(noten));
     ASSERT_EQ(noten.size(), 8u);
@@ -169,7 +195,7 @@ TEST(ShippedCollection, CoversTheCurriculum) {
     };
     auto metrum = [](int nenner, int zaehler, int doppel) {
         return [=](const std::vector<Note>&) {
-            return Nenner == nenner && Zaehler == zaehler && ZweiTakte == doppel;
+            return ZeitBasis.Nenner == nenner && ZeitBasis.Zaehler == zaehler && ZeitBasis.ZweiTakte == doppel;
         };
     };
     const std::vector<Merkmal> merkmale = {
@@ -189,7 +215,7 @@ TEST(ShippedCollection, CoversTheCurriculum) {
         {"5/4", metrum(4, 5, 0)}, {"6/8", metrum(8, 6, 0)}, {"12/8", metrum(8, 12, 0)},
         {"double 4/4", metrum(4, 8, 1)}, {"double 3/4", metrum(4, 6, 1)},
         {"double 2/4", metrum(4, 4, 1)}, {"double 6/8", metrum(8, 12, 1)},
-        {"two staves", [](const std::vector<Note>&) { return ZweiSysteme == 1; }},
+        {"two staves", [](const std::vector<Note>&) { return ZeitBasis.ZweiSysteme == 1; }},
     };
     std::vector<int> gefunden(merkmale.size(), 0);
     for (int n : taktNummern()) {
@@ -201,4 +227,16 @@ TEST(ShippedCollection, CoversTheCurriculum) {
     }
     for (size_t i = 0; i < merkmale.size(); ++i)
         EXPECT_GE(gefunden[i], 2) << "too few bars with " << merkmale[i].was;
+}
+
+TEST(ShippedCollection, RestsAreWrittenAsATeacherWritesThem) {
+    // No rest covers the middle of a bar of four beats, an off-beat rest ends at the next beat,
+    // and two rests that one rest writes (two quarter rests on 1-2 of 4/4) are that one rest.
+    for (int n : taktNummern()) {
+        nimmGesamtTakt(n);
+        std::vector<Note> noten;
+        ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << n;
+        for (const std::string& fehler : inhalt::pausenFehler(noten, inhalt::Metrum::aktuell()))
+            ADD_FAILURE() << "bar " << n << ": " << fehler;
+    }
 }

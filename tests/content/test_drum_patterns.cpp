@@ -50,7 +50,7 @@ bool zeilenformen(const std::string& name, Kopf& kopf) {
 TEST(ShippedDrumPatterns, ReadWithALengthAndHitsThatFitTheMetre) {
     inhalt::bereit();
     std::vector<std::string> namen = alleMuster();
-    ASSERT_EQ(namen.size(), 10u);  // the nine of the lessons and the demo pattern
+    ASSERT_EQ(namen.size(), 14u);  // the thirteen of the lessons and the demo pattern
     for (const std::string& name : namen) {
         SCOPED_TRACE(name);
         Kopf kopf;
@@ -96,17 +96,17 @@ TEST(ShippedDrumPatterns, RockWaltzAndDemoAsDocumented) {
 
     // Loaded for a lesson step (flag 0) the waltz keeps the metre and tempo in use; the drum
     // editor (flag 1) takes 6/4 at 116.
-    Zaehler = 4;
-    Nenner = 4;
-    Tempo = 61;
+    ZeitBasis.Zaehler = 4;
+    ZeitBasis.Nenner = 4;
+    ZeitBasis.Tempo = 61;
     LoadDrumPattern(ArchivPfad + "Waltz.drm", 0);
     EXPECT_EQ(DrumLaenge, 144);
-    EXPECT_EQ(Zaehler, 4);
-    EXPECT_EQ(Tempo, 61.0f);
+    EXPECT_EQ(ZeitBasis.Zaehler, 4);
+    EXPECT_EQ(ZeitBasis.Tempo, 61.0f);
     LoadDrumPattern(ArchivPfad + "Waltz.drm", 1);
-    EXPECT_EQ(Nenner, 4);
-    EXPECT_EQ(Zaehler, 6);
-    EXPECT_EQ(Tempo, 116.0f);
+    EXPECT_EQ(ZeitBasis.Nenner, 4);
+    EXPECT_EQ(ZeitBasis.Zaehler, 6);
+    EXPECT_EQ(ZeitBasis.Tempo, 116.0f);
 
     LoadDrumPattern(ArchivPfad + "Demo_Pattern.drm", 0);
     EXPECT_TRUE(std::any_of(DrumListe.begin(), DrumListe.end(),

@@ -19,6 +19,7 @@ TEST(ShippedInstallLists, TheDrumPatternsOfTheLessonsAreInstalled) {
     inhalt::bereit();
     std::vector<std::string> setup = inhalt::listenNamen("Setup.Lst");
     for (const char* muster : {"3beat.drm", "4beat.drm", "5beat.drm", "Country.drm", "BossaNova.drm",
-                               "Rock.drm", "SlowRock.drm", "Quintaloop.drm", "Waltz.drm"})
+                               "Rock.drm", "SlowRock.drm", "Quintaloop.drm", "Waltz.drm", "Waltz34.drm",
+                               "BossaNova44.drm", "SlowRock68.drm", "March24.drm"})
         EXPECT_NE(std::find(setup.begin(), setup.end(), muster), setup.end()) << muster;
 }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bars/bar_file.h"
 #include "bars/drum_pattern.h"
 #include "bars/lessons.h"
+#include "content/bar_rules.h"
 #include "content/content_fixture.h"
 #include "settings/ini_store.h"
 
@@ -55,10 +57,10 @@ std::vector<unsigned> zeichen(const std::string& s) {
 
 // The pattern that a step without a drum name gets in a bar of this metre.
 std::string standardMuster() {
-    if (Nenner != 4) return "";
-    if (Zaehler == 2 || Zaehler == 8) return "4beat.drm";
-    if (Zaehler == 6) return "3beat.drm";
-    return std::to_string(Zaehler) + "beat.drm";
+    if (ZeitBasis.Nenner != 4) return "";
+    if (ZeitBasis.Zaehler == 2 || ZeitBasis.Zaehler == 8) return "4beat.drm";
+    if (ZeitBasis.Zaehler == 6) return "3beat.drm";
+    return std::to_string(ZeitBasis.Zaehler) + "beat.drm";
 }
 
 }  // namespace
@@ -100,7 +102,7 @@ TEST(ShippedLessons, LanguageTextsComeOutWhole) {
                     EXPECT_LT(cp, 256u) << lektion << " " << key;
         } else {
             int level = IniClass::Value(ArchivPfad + lektion, "General", "Level");
-            EXPECT_TRUE(level >= 1 && level <= 8) << lektion;
+            EXPECT_TRUE(level >= 1 && level <= 7) << lektion;
         }
     }
     // Decoded as the browser and the lesson page see them.
@@ -111,7 +113,7 @@ TEST(ShippedLessons, LanguageTextsComeOutWhole) {
     EXPECT_EQ(lies("New.rhla", "General", "Name_CZ"), "Naposledy ulo&#382;en\xC3\xBD takt");
     EXPECT_EQ(IniClass::Value(ArchivPfad + "01 Viertel Halbe Ganze 4-4 .RHL", "General", "Level"), 1);
     EXPECT_EQ(IniClass::Value(ArchivPfad + "24 Quintaloop Achtel Syncopen triolosch5-4 .RHL",
-                              "General", "Level"), 8);
+                              "General", "Level"), 7);
 }
 
 TEST(ShippedLessons, StepsNameBarsThatLoadAndDrumsThatAreInstalled) {
@@ -135,11 +137,11 @@ TEST(ShippedLessons, StepsNameBarsThatLoadAndDrumsThatAreInstalled) {
             SaveTyp::TaktName.clear();
             SaveTyp::VerwendeDiesenTakt(step.Nr);
             ASSERT_EQ(SaveTyp::TaktName, step.Datei) << wo << ": the bar did not load";
-            const int laenge = Zaehler * 96 / Nenner;
+            const int laenge = ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
 
             if (step.Tempo1 > 0) {
                 EXPECT_TRUE(step.Tempo1 >= 40 && step.Tempo1 <= step.Tempo2 && step.Tempo2 <= 180) << wo;
-                EXPECT_TRUE(Tempo >= step.Tempo1 && Tempo <= step.Tempo2) << wo;
+                EXPECT_TRUE(ZeitBasis.Tempo >= step.Tempo1 && ZeitBasis.Tempo <= step.Tempo2) << wo;
             } else {
                 EXPECT_TRUE(istListenLektion(lektion)) << wo << ": no tempo range";
             }
@@ -154,6 +156,42 @@ TEST(ShippedLessons, StepsNameBarsThatLoadAndDrumsThatAreInstalled) {
             EXPECT_FALSE(DrumListe.empty()) << wo << " " << drum;
             EXPECT_TRUE(DrumLaenge > 0 && (laenge % DrumLaenge == 0 || DrumLaenge % laenge == 0))
                 << drum << " does not fit the bar of " << wo;
+        }
+    }
+}
+
+TEST(ShippedLessons, EveryStepsDrumPatternFitsItsBar) {
+    // A run queues the pattern from the bar's start, once more from the pattern's end when it is
+    // shorter than the bar, and cuts it at the bar's end. So no hit may lie past the bar, and a
+    // shorter pattern must be half the bar: a third of it would leave the last third silent.
+    // A groove on the triplet grid goes only with bars written in triplets, or a learner who
+    // follows it is rated late.
+    inhalt::bereit();
+    for (const std::string& lektion : alleLektionen()) {
+        SaveTyp::LoadLektionFromKlartext(ArchivPfad + lektion);
+        const std::vector<LektionTyp> steps = SaveTyp::LektionListe;
+        for (const LektionTyp& step : steps) {
+            const std::string wo = lektion + " step " + std::to_string(step.Nr) + " (" + step.Datei + ")";
+            ASSERT_EQ(LadeTaktDatei(TaktPfad + step.Datei), 1) << wo;
+            const int laenge = ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
+            std::vector<inhalt::Note> noten;
+            ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << wo;
+            const std::string drum = step.Drum.empty() ? standardMuster() : step.Drum;
+            if (drum.empty()) continue;
+            DrumListe.clear();
+            LoadDrumPattern(ArchivPfad + drum, 0);
+            ASSERT_FALSE(DrumListe.empty()) << wo << " " << drum;
+            EXPECT_TRUE(DrumLaenge == laenge || 2 * DrumLaenge == laenge)
+                << drum << " (" << DrumLaenge << " ticks) under " << wo << " (" << laenge << " ticks)";
+            bool triolisch = false;
+            for (const DrumEventTyp& e : DrumListe) {
+                if (e.Note == 0 && e.Volume == 0) continue;
+                EXPECT_LT(e.Pos, laenge) << drum << ": the hit at tick " << e.Pos << " never sounds under " << wo;
+                triolisch = triolisch || e.Pos % 6 != 0;
+            }
+            if (triolisch) {
+                EXPECT_TRUE(inhalt::hatTriolen(noten)) << drum << " grooves in triplets over " << wo << ", written straight";
+            }
         }
     }
 }

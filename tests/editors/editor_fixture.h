@@ -16,16 +16,16 @@
 #include "bars/drum_pattern.h"
 #include "bars/editor_selection.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "mainwindow/main_window_fixture.h"
 #include "notation/bar_fixture.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "platform/archive.h"
 #include "platform/drawing.h"
-#include "platform/text_stream.h"
 #include "platform/program.h"
-#include "practice/run_state.h"
+#include "platform/text_stream.h"
 #include "settings/folders.h"
 #include "sound/samples.h"
 
@@ -139,22 +139,22 @@ protected:
     // What the mode switch leaves for the bar editor: an empty 4/4 bar, one staff, tempo 100,
     // scale 8, nothing selected, the tools at their start values.
     static void StartBarEditor() {
-        SpielMode = 1;
-        SpielLaeuft = 0;
-        TaktSichtbar = 1;
+        Lauf.SpielMode = Modus::TaktEditor;
+        Lauf.SpielLaeuft = 0;
+        Lauf.TaktSichtbar = 1;
         SetzeZoom(8);
-        Zaehler = 4;
-        Nenner = 4;
-        ZweiTakte = 0;
+        ZeitBasis.Zaehler = 4;
+        ZeitBasis.Nenner = 4;
+        ZeitBasis.ZweiTakte = 0;
         EditorNotenWert = 0, EditorArt = 0, EditorLaenge = 96, EditorTon = 2, EditorPause = 0;
         EditorBogen = 0, EditorZielSystem = 0, EditorBalken = 2, EditorZweiSysteme = 0;
         EditorPos = -1;
         for (auto& z : SaveTyp::Zeile) z.clear();
         SaveTyp::AktZeile = 4;
-        ZweiSysteme = 0;
+        ZeitBasis.ZweiSysteme = 0;
         PosTyp::ResetFeld();
         SaveTyp::NimmTakt();
-        Tempo = 100;
+        ZeitBasis.Tempo = 100;
         ResetDrumGrid();
         DrumKlickSpalte = -1;
         DrumInstrumente = {36, 38, 42, 46, 49, 53, 41, 43, 45, 54};

@@ -59,8 +59,8 @@ TEST_F(BarEditorEdits, InsertWritesTheToolStateAtTheEndOfTheChosenStaff) {
     Klick(M::BUT_TYP + 2, 1);  // half triplet
     Einfuegen();
     EXPECT_EQ(Noten(), (std::vector<std::string>{"0|1|48|4|0|1", "0|2|72|7|0|2", "48|1|32|0|0|1"}));
-    EXPECT_EQ(ZweiSysteme, 1);
-    EXPECT_EQ(Raster, 24) << "the grid unit of the chosen beam group";
+    EXPECT_EQ(ZeitBasis.ZweiSysteme, 1);
+    EXPECT_EQ(ZeitBasis.Raster, 24) << "the grid unit of the chosen beam group";
 }
 
 TEST_F(BarEditorEdits, TheLowerStaffCountsForSavingOnceChosenForInsertEvenWhenRefused) {
@@ -103,7 +103,7 @@ TEST_F(BarEditorEdits, SaveCommandsFollowTheFilledStaves) {
         EXPECT_EQ(SaveAus(), !f.speicherbar);
     }
     // Outside the bar editor the check leaves the commands alone.
-    SpielMode = 11;
+    Lauf.SpielMode = Modus::Vorauswahl;
     Takt({});
     EditorSpeichernSchalten();
     EXPECT_TRUE(SaveAn());
@@ -209,16 +209,16 @@ TEST_F(BarEditorEdits, DeleteRemovesTheLastLineOrTheSelectedNote) {
 }
 
 TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
-    Zaehler = 3;
+    ZeitBasis.Zaehler = 3;
     SwitchNotenButtons(M::Button[M::BUT_LANG + 3]);
     SwitchHoeheButtons(M::Button[M::BUT_NOTE + 5]);
     Klick(M::BUT_SYSTEM_2, 1);
     Einfuegen();
     Knopf(M::BUT_ZWEI)->setPressed(true);
-    ZweiTakte = 1;
+    ZeitBasis.ZweiTakte = 1;
     Knopf(M::BUT_SONST)->setPressed(true);
     EditorBogen = 1;
-    SpielLaeuft = 1;
+    Lauf.SpielLaeuft = 1;
     DrumListe.push_back({36, 105, 0});
     DrumFeld[3][2] = 5;
     SoundTyp::AddSound(100, 60, 1, 100, 50, 0);
@@ -232,8 +232,8 @@ TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
     EXPECT_EQ(EditorZweiSysteme, 0);
     EXPECT_EQ(EditorZielSystem, 0);
     EXPECT_EQ(EditorBogen, 0);
-    EXPECT_EQ(ZweiTakte, 0);
-    EXPECT_EQ(SpielLaeuft, 0);
+    EXPECT_EQ(ZeitBasis.ZweiTakte, 0);
+    EXPECT_EQ(Lauf.SpielLaeuft, 0);
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
     EXPECT_TRUE(DrumListe.empty());
     EXPECT_EQ(DrumFeld[3][2], 0);
@@ -243,24 +243,24 @@ TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
     EXPECT_TRUE(ZeigtBild(Knopf(M::BUT_SYSTEM_1)->picture(), "ButtonSystemOben.png"));
     EXPECT_FALSE(M::ToolBar->isItemEnabled(M::TOOL_STOP));
     EXPECT_FALSE(M::ToolBar->isItemEnabled(M::TOOL_PLAY));
-    EXPECT_EQ(Zaehler, 3);
+    EXPECT_EQ(ZeitBasis.Zaehler, 3);
     EXPECT_EQ(EditorNotenWert, 3);
     EXPECT_EQ(EditorTon, 5);
 }
 
 TEST_F(BarEditorEdits, TwoBarsNeedAnEvenNumerator) {
     M::Slider[M::SLID_ZAHL]->setValue(3);
-    Zaehler = 3;
+    ZeitBasis.Zaehler = 3;
     Knopf(M::BUT_ZWEI)->setPressed(true);
     Klick(M::BUT_ZWEI, 1);
     EXPECT_FALSE(Knopf(M::BUT_ZWEI)->isPressed());
-    EXPECT_EQ(ZweiTakte, 0);
+    EXPECT_EQ(ZeitBasis.ZweiTakte, 0);
 
     M::Slider[M::SLID_ZAHL]->setValue(4);
-    Zaehler = 4;
+    ZeitBasis.Zaehler = 4;
     Knopf(M::BUT_ZWEI)->setPressed(true);
     Klick(M::BUT_ZWEI, 1);
-    EXPECT_EQ(ZweiTakte, 1);
+    EXPECT_EQ(ZeitBasis.ZweiTakte, 1);
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|1|4");
 
     Klick(M::BUT_ZWEI, 0);

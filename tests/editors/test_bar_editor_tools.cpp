@@ -114,7 +114,7 @@ TEST_F(BarEditorTools, PicturePanelsChooseValuePitchRestAndBeamGroup) {
 
     SwitchBalkenButtons(M::Button[M::BUT_BALK + 4]);
     EXPECT_EQ(EditorBalken, 5);
-    EXPECT_EQ(Raster, 60);
+    EXPECT_EQ(ZeitBasis.Raster, 60);
     EXPECT_EQ(SaveTyp::Zeile[2].rfind("Raster=60|", 0), 0u) << SaveTyp::Zeile[2];
     EXPECT_EQ(GewaehlteFelder(M::BUT_BALK, M::BUT_BALK + 4), std::vector<int>{M::BUT_BALK + 4});
 }
@@ -159,7 +159,7 @@ TEST_F(BarEditorTools, ABeamGroupChangeKeepsTheSelectionAndItsNote) {
     SwitchBalkenButtons(M::Button[M::BUT_BALK]);
     EXPECT_EQ(EditorPos, 0);
     EXPECT_EQ(Noten(), (std::vector<std::string>{"0|1|12|2|0|1", "12|1|12|2|0|1"}));
-    EXPECT_EQ(Raster, 12);
+    EXPECT_EQ(ZeitBasis.Raster, 12);
 }
 
 TEST_F(BarEditorTools, RandomPitchDrawsEachValueAndOthersStay) {

@@ -21,8 +21,8 @@ class DrumEditor : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        SpielMode = 10;
-        Zaehler = 4, Nenner = 4, DrumRaster = 2;
+        Lauf.SpielMode = Modus::DrumEditor;
+        ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, DrumRaster = 2;
         DrumZellenBreite = 50;
     }
 
@@ -45,7 +45,7 @@ TEST_F(DrumEditor, ColumnsOfTheBarAndTheirTicks) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.zaehler << "/" << f.nenner << " at " << f.raster);
-        Zaehler = f.zaehler, Nenner = f.nenner, DrumRaster = f.raster;
+        ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, DrumRaster = f.raster;
         EXPECT_EQ(DrumSpalten(), f.spalten);
         ResetDrumGrid();
         DrumFeld[1][0] = 1;
@@ -230,7 +230,7 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
     const Fall faelle[] = {{120.0f, 4, 4, 90, 2, 0}, {108.9f, 8, 4, 70, 3, 1}, {94.0f, 6, 8, 120, 4, 2},
                            {60.0f, 3, 4, 40, 6, 3}, {77.0f, 5, 4, 50, 5, 3}};
     for (const Fall& f : faelle) {
-        Tempo = f.tempo, Zaehler = f.zaehler, Nenner = f.nenner, DrumVolume = f.volume, DrumRaster = f.raster;
+        ZeitBasis.Tempo = f.tempo, ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, DrumVolume = f.volume, DrumRaster = f.raster;
         SetzeDrumGadgets();
         EXPECT_EQ(M::Slider[M::SLID_DRUM_TEMPO]->value(), int(f.tempo));
         EXPECT_EQ(M::TextField[M::SLID_DRUM_TEMPO]->sourceText(), std::to_string(int(f.tempo)));
@@ -244,8 +244,8 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
 TEST_F(DrumEditor, AnEditIsHeardFromTheNextBar) {
     // The editor's loop as the mode switch starts it: 4/4 at 120, drums on, the pattern never
     // repeated within a bar.
-    DrumAn = 1, MelodieAn = 0, MetronomAn = 1, DrumLaenge = 999, DrumVolume = 127;
-    Tempo = 120, TempoMultiplikator = 1;
+    Lauf.DrumAn = 1, Lauf.MelodieAn = 0, Lauf.MetronomAn = 1, DrumLaenge = 999, DrumVolume = 127;
+    ZeitBasis.Tempo = 120, ZeitBasis.TempoMultiplikator = 1;
     ZeitBasisBerechnen();
     SoundTyp::ResetListe(SoundUhr(), 1);
     TaktOffset = 0, AktTaktMs = 0;
@@ -306,7 +306,7 @@ TEST_F(DrumLoading, APatternFileFillsTheEditor) {
     EXPECT_EQ(aktDatei, pfad);
     EXPECT_EQ(status, (std::vector<std::string>{"Aktion jetzt Drum-Pattern laden.", "Drum-Pattern wurde nicht geladen!",
                                                 "'" + pfad + "' geladen!", "Drum-Pattern " + pfad + " geladen!"}));
-    EXPECT_EQ(Zaehler, 6);
+    EXPECT_EQ(ZeitBasis.Zaehler, 6);
     EXPECT_EQ(DrumRaster, 3);
     EXPECT_EQ(DrumFeld[0][0], 7);
     EXPECT_EQ(DrumFeld[3][2], 4);

@@ -13,8 +13,8 @@ class DrumDrawing : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        SpielMode = 10;
-        Zaehler = 4, Nenner = 4, DrumRaster = 4;
+        Lauf.SpielMode = Modus::DrumEditor;
+        ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, DrumRaster = 4;
         DrumZellenBreite = 50;
     }
 
@@ -53,7 +53,7 @@ TEST_F(DrumDrawing, CellWidthFollowsTheColumnsOfTheMetre) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.zaehler << " at " << f.raster);
-        Zaehler = f.zaehler, DrumRaster = f.raster, DrumZellenBreite = f.vorher;
+        ZeitBasis.Zaehler = f.zaehler, DrumRaster = f.raster, DrumZellenBreite = f.vorher;
         Zeichne();
         EXPECT_EQ(DrumZellenBreite, f.breite);
         EXPECT_EQ(Zoom, 10.0f);
@@ -104,7 +104,7 @@ TEST_F(DrumDrawing, PatternsThatDoNotFitTheGridAreDrawnWithinIt) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Zaehler = f.zaehler, Nenner = f.nenner, DrumRaster = f.raster;
+        ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, DrumRaster = f.raster;
         DrumInstrumente[0] = f.instrument;
         for (auto& spalte : DrumFeld) spalte[0] = 3;
         const Image bild = Zeichne();

@@ -45,7 +45,7 @@ TEST_F(EditorDispatch, PicturePanelPressesReachTheirGroup) {
 }
 
 TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
-    SpielMode = 10;
+    Lauf.SpielMode = Modus::DrumEditor;
     DrumRaster = 2;
     DrumZellenBreite = 50;
     const int x = DrumGitterX + DrumNamenBreite + 2 * 50 + 10, y = DrumGitterY + 2 * DrumZeilenHoehe + 10;
@@ -55,7 +55,7 @@ TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
     EXPECT_EQ(DrumFeld[2][1], 0);
 
     // In the bar editor a press far from every note only drops the selection.
-    SpielMode = 1;
+    Lauf.SpielMode = Modus::TaktEditor;
     Takt({"0|1|96|2|0|1"});
     EditorPos = 0;
     Druck(900, 100);
@@ -64,8 +64,8 @@ TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
 }
 
 TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {
-    SpielMode = 10;
-    TaktSichtbar = 1;
+    Lauf.SpielMode = Modus::DrumEditor;
+    Lauf.TaktSichtbar = 1;
     DrumRaster = 2;
     DrumFeld[0][0] = 8;
     M::Canvas->redraw();

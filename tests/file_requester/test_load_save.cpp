@@ -9,7 +9,7 @@
 #include "app/load_save_by_mode.h"
 #include "app/recent_bars.h"
 #include "bars/drum_pattern.h"
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "preselection/preselection_fixture.h"
 #include "settings/ini_store.h"
 
@@ -91,7 +91,7 @@ TEST_F(Laden, AMissingListIsCreatedWithTheBarsAlone) {
 // --- Opening by mode -----------------------------------------------------------------------------
 
 TEST_F(Laden, TheBarEditorOpensABar) {
-    SpielMode = 1;
+    Lauf.SpielMode = Modus::TaktEditor;
     AktDatei = UserPfad + "Walzer.RHL";
     SaveTyp::LektionSteps = 7;
     antwort = TaktPfad + EigenerName(45);
@@ -112,7 +112,7 @@ TEST_F(Laden, TheBarEditorOpensABar) {
 }
 
 TEST_F(Laden, TheExportPanelOnlyKeepsTheAnswers) {
-    SpielMode = 7;
+    Lauf.SpielMode = Modus::Export;
     antwort = UserPfad + "Walzer.RHL";
     AllLoadingActions();
     EXPECT_EQ(AktDatei, antwort);
@@ -156,7 +156,7 @@ TEST_F(Laden, ThePreselectionOpensALessonToBuildOn) {
 }
 
 TEST_F(Laden, TheDrumEditorOpensAPattern) {
-    SpielMode = 10;
+    Lauf.SpielMode = Modus::DrumEditor;
     AktDatei = TaktPfad + EigenerName(1);
     antwort = ApiClass::AppPfad() + "Waltz.drm";
     DrumListe.clear();
@@ -166,7 +166,7 @@ TEST_F(Laden, TheDrumEditorOpensAPattern) {
     EXPECT_EQ(fragen[0].startPath, UserPfad);
     EXPECT_EQ(AktDatei, antwort);
     EXPECT_FALSE(DrumListe.empty());
-    EXPECT_EQ(Zaehler, 6);
+    EXPECT_EQ(ZeitBasis.Zaehler, 6);
     EXPECT_TRUE(werkzeugAn(Mdi::TOOL_PLAY));
     EXPECT_FALSE(werkzeugAn(Mdi::TOOL_STOP));
 }
@@ -174,11 +174,11 @@ TEST_F(Laden, TheDrumEditorOpensAPattern) {
 // --- Saving by mode ------------------------------------------------------------------------------
 
 TEST_F(Laden, SavingABarStopsTheChainAndEntersTheBarInTheRecentLists) {
-    SpielMode = 1;
+    Lauf.SpielMode = Modus::TaktEditor;
     SaveTyp::AktZeile = 0;
     for (const std::string& zeile : Zeilen(GesamtFixture().at(2))) SaveTyp::Zeile[SaveTyp::AktZeile++] = zeile;
     Mdi::ToolBar->enableItem(Mdi::TOOL_STOP);
-    MetronomAn = 1;
+    Lauf.MetronomAn = 1;
     IniClass::Schreiben("", "Takte", "LastFreeFileNumber", "301");
     AktDatei = TaktPfad + "Takt000012.tkt";
     antwort = "/somewhere/AUTO";
@@ -186,7 +186,7 @@ TEST_F(Laden, SavingABarStopsTheChainAndEntersTheBarInTheRecentLists) {
 
     EXPECT_FALSE(werkzeugAn(Mdi::TOOL_STOP));
     EXPECT_TRUE(werkzeugAn(Mdi::TOOL_PLAY));
-    EXPECT_EQ(MetronomAn, 0);
+    EXPECT_EQ(Lauf.MetronomAn, 0);
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].title, "Save bar (AUTO=AutoNumber)");
     EXPECT_EQ(fragen[0].startPath, "AUTO");
@@ -197,7 +197,7 @@ TEST_F(Laden, SavingABarStopsTheChainAndEntersTheBarInTheRecentLists) {
 }
 
 TEST_F(Laden, SavingADrumPatternLeavesTheRecentListsAlone) {
-    SpielMode = 10;
+    Lauf.SpielMode = Modus::DrumEditor;
     DrumListe = {{36, 100, 0}, {42, 80, 12}};
     antwort = UserPfad + "Mein.drm";
     AllSavingActions();
@@ -236,15 +236,15 @@ TEST_F(Laden, ThePreselectionSavesTheLessonBeingBuilt) {
 }
 
 TEST_F(Laden, OpeningInTheListeningExerciseAsksForAnExerciseToPractise) {
-    for (int modus : {0, 5}) {
+    for (Modus modus : {Modus::Leer, Modus::Hoeren}) {
         fragen.clear();
-        SpielMode = modus;
+        Lauf.SpielMode = modus;
         AktDatei = TaktPfad + EigenerName(1);
         antwort = "";  // cancelled: back to the idle window
         AllLoadingActions();
         ASSERT_EQ(fragen.size(), 1u) << modus;
         EXPECT_EQ(fragen[0].title, "Load exercise");
         EXPECT_EQ(fragen[0].startPath, UserPfad);
-        EXPECT_EQ(SpielMode, 0);
+        EXPECT_EQ(Lauf.SpielMode, Modus::Leer);
     }
 }

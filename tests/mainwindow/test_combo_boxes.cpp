@@ -18,7 +18,7 @@ std::vector<std::string> itemsOf(const platform::ComboBox* box) {
     return items;
 }
 
-const std::vector<std::string> kFixedDrums = {"ohne Schlagzeug", "Country", "BossaNova", "Rock",
+const std::vector<std::string> kFixedDrums = {"Ohne Schlagzeug", "Country", "BossaNova", "Rock",
                                               "SlowRock", "Quintaloop", "Waltz"};
 
 // A data folder of the test's own, holding files of these names.

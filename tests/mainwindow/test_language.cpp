@@ -22,7 +22,7 @@ TEST_F(MainWindow, SwitchingFromGermanToEnglishShowsEveryTextInEnglish) {
         {"menu item", [] { return M::Menus[M::MENU_PARA]->action()->text().toStdString(); }, "Programmeinstellungen", "Program settings"},
         {"radio button", [] { return static_cast<QPushButton*>(M::Button[M::BUT_TYP + 2]->widget())->text().toStdString(); }, "Triole", "Triplet"},
         {"push button", [] { return M::Button[M::BUT_TEMPO_ALL]->shownText(); }, "Alle", "All"},
-        {"button with picture: its tool tip", [] { return M::Button[M::BUT_SONST]->widget()->toolTip().toStdString(); }, "Haltebogen", "Ties"},
+        {"button with picture: its tool tip", [] { return M::Button[M::BUT_SONST]->widget()->toolTip().toStdString(); }, "Haltebögen", "Ties"},
         {"slider caption", [] { return M::SliderCaption[M::SlID_TEMPO_SUCH_1]->shownText(); }, "min. Tempo", "min. Speed"},
         {"label", [] { return M::Panel[M::PAN_LESSON]->children()[0]->shownText(); }, "Vorauswahl:", "Preselection:"},
         {"tool tip", [] { return M::ToolBar->itemTip(M::TOOL_HOER); }, "Rhythmus abspielen", "Play"},

@@ -19,10 +19,10 @@
 #include "app/application.h"
 #include "app/window_size.h"
 #include "bars/bar_file.h"
+#include "core/run_state.h"
 #include "main_window_fixture.h"
 #include "notation/sheet_geometry.h"
 #include "platform/random.h"
-#include "practice/run_state.h"
 
 using namespace platform;
 using M = Mdi;
@@ -33,11 +33,14 @@ struct Mode {
     const char* name;
     int panel;
     int panelHeight;
-    int spielMode;
+    Modus spielMode;
 };
 const Mode kModes[] = {
-    {"practice", M::PAN_SPIEL, 60, 4},   {"editor", M::PAN_EDIT, 170, 1},     {"drums", M::PAN_DRUM, 100, 10},
-    {"preselection", M::PAN_LESSON, 140, 11}, {"export", M::PAN_PDF, 0, 7},
+    {"practice", M::PAN_SPIEL, 60, Modus::Uebung},
+    {"editor", M::PAN_EDIT, 170, Modus::TaktEditor},
+    {"drums", M::PAN_DRUM, 100, Modus::DrumEditor},
+    {"preselection", M::PAN_LESSON, 140, Modus::Vorauswahl},
+    {"export", M::PAN_PDF, 0, Modus::Export},
 };
 
 // Every gadget inside the gadget, depth first.
@@ -79,11 +82,11 @@ void showMode(const Mode& mode) {
     for (const Mode& m : kModes) M::Panel[m.panel]->hide();
     M::Panel[mode.panel]->show();
     for (int s : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL}) {
-        if (mode.spielMode == 11) M::Slider[s]->show();
+        if (mode.spielMode == Modus::Vorauswahl) M::Slider[s]->show();
         else M::Slider[s]->hide();
     }
-    SpielMode = mode.spielMode;
-    TaktSichtbar = mode.spielMode == 4 || mode.spielMode == 1 ? 1 : 0;
+    Lauf.SpielMode = mode.spielMode;
+    Lauf.TaktSichtbar = mode.spielMode == Modus::Uebung || mode.spielMode == Modus::TaktEditor ? 1 : 0;
     PanelHoehe = mode.panelHeight;
     platform::seedRandom(7);  // taking the bar may swap its staves at random: the same way each time
     WindowSizeChanged();
@@ -159,7 +162,7 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
         platform::freeGadget(M::Window);
         fixture::forgetMainWindow();
     }
-    SpielMode = 0;
-    TaktSichtbar = 0;
+    Lauf.SpielMode = Modus::Leer;
+    Lauf.TaktSichtbar = 0;
     PanelHoehe = 0;
 }

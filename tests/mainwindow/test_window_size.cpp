@@ -5,11 +5,11 @@
 #include <map>
 
 #include "app/window_size.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "main_window_fixture.h"
 #include "notation/sheet_geometry.h"
 #include "practice/bar_scheduling.h"
-#include "practice/run_state.h"
 
 using namespace platform;
 using M = Mdi;
@@ -18,7 +18,7 @@ class WindowSize : public MainWindow {
 protected:
     void TearDown() override {
         PanelHoehe = 0;
-        MetronomAn = MelodieAn = DrumAn = 0;
+        Lauf.MetronomAn = Lauf.MelodieAn = Lauf.DrumAn = 0;
         MainWindow::TearDown();
     }
     // As the user drags the border: the window reports the new client size.
@@ -87,11 +87,11 @@ TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
     build();
     M::ToolBar->enableItem(M::TOOL_STOP);
     M::ToolBar->disableItem(M::TOOL_PLAY);
-    MetronomAn = 1;
+    Lauf.MetronomAn = 1;
     TaktOffset = 1234;
-    const int barLength = MsProTakt;  // before the bar is taken again
+    const int barLength = ZeitBasis.MsProTakt;  // before the bar is taken again
     resizeTo(1100, 600);
-    EXPECT_EQ(MetronomAn, 0);
+    EXPECT_EQ(Lauf.MetronomAn, 0);
     EXPECT_EQ(TaktOffset, 0);
     EXPECT_EQ(AktTaktMs, barLength);
     EXPECT_FALSE(M::ToolBar->isItemEnabled(M::TOOL_STOP));
@@ -101,10 +101,10 @@ TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
 TEST_F(WindowSize, InThePreselectionViewAResizeRunsTheSearchAgain) {
     build();
     M::Window->setStatusText("before");
-    SpielMode = 11;
+    Lauf.SpielMode = Modus::Vorauswahl;
     PanelHoehe = 140;
     resizeTo(1100, 600);
-    SpielMode = 0;
+    Lauf.SpielMode = Modus::Leer;
     // The search shows how many bars it found.
     const std::string status = M::Window->statusText();
     EXPECT_NE(status, "before");

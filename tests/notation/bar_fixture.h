@@ -11,11 +11,11 @@
 #include "bars/editor_selection.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnail_mode.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
-#include "practice/run_state.h"
 #include "settings/ini_store.h"
 
 namespace testhilfe {
@@ -42,23 +42,23 @@ inline void grundzustand() {
     IniModulInit();
     setzeEinstellung("MIDI", "ZaehlArt", "1");
     setzeEinstellung("MIDI", "TempoFaktor", "0");
-    SpielMode = 0;
-    SpielLaeuft = 0;
-    JustierModus = 0;
-    ErwartungenAn = 1;
+    Lauf.SpielMode = Modus::Leer;
+    Lauf.SpielLaeuft = 0;
+    Lauf.JustierModus = 0;
+    Lauf.ErwartungenAn = 1;
     FotoModus = 0;
     EditorPos = -1;
     EditorSystem = -1;
     MainWindowHeight = 0;
     PanelHoehe = 60;
     SystemAbstand = 20;
-    Zaehler = 4;
-    Nenner = 4;
-    ZweiTakte = 0;
-    ZweiSysteme = 0;
-    Raster = 24;
-    Tempo = 61;
-    TempoMultiplikator = 1;
+    ZeitBasis.Zaehler = 4;
+    ZeitBasis.Nenner = 4;
+    ZeitBasis.ZweiTakte = 0;
+    ZeitBasis.ZweiSysteme = 0;
+    ZeitBasis.Raster = 24;
+    ZeitBasis.Tempo = 61;
+    ZeitBasis.TempoMultiplikator = 1;
     SetzeZoom(10);
     SaveTyp::Reset();
     BildElement::ResetListe();

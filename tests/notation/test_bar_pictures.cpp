@@ -5,8 +5,8 @@
 
 #include "app/pictures.h"
 #include "notation/bar_fixture.h"
-#include "notation/canvas_fixture.h"
 #include "notation/bar_pictures.h"
+#include "notation/canvas_fixture.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
@@ -81,7 +81,7 @@ TEST_F(BarPictureRegion, HeightFollowsTheStavesAndScale) {
     } faelle[] = {{4, 0, 72}, {4, 1, 152}, {10, 0, 180}, {10, 1, 380}};
     for (const Fall& f : faelle) {
         SetzeZoom(f.zoom);
-        ZweiSysteme = f.zwei;
+        ZeitBasis.ZweiSysteme = f.zwei;
         auto bild = TaktFotoMachen(9999);
         ASSERT_TRUE(bild.has_value());
         EXPECT_EQ(bild->image.height, f.hoehe) << "scale " << f.zoom << ", two staves " << f.zwei;

@@ -1,7 +1,7 @@
 // Beams and flags: groups by beam unit, lone notes, slopes, secondary beams and stubs.
 #include <gtest/gtest.h>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 #include "notation/display_elements.h"
 #include "notation/position_grid.h"

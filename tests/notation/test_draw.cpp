@@ -6,6 +6,7 @@
 
 #include "app/pictures.h"
 #include "bars/editor_selection.h"
+#include "core/run_state.h"
 #include "notation/bar_fixture.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
@@ -13,7 +14,6 @@
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/png_io.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 
 using testhilfe::grundzustand;
@@ -131,9 +131,9 @@ TEST_F(Drawing, SelectedNoteIsRedOnItsStaffOnly) {
 
 TEST_F(Drawing, AdjustmentExerciseMarksItsQuarters) {
     nimmTakt("4|0|8", 24, 0, {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|144|1|0|1"});
-    JustierModus = 1;
+    Lauf.JustierModus = 1;
     platform::Image bild = zeichne();
-    JustierModus = 0;
+    Lauf.JustierModus = 0;
     for (int tick = 0; tick <= 168; tick += 24) {
         int x = PosTyp::GetXPos(tick);
         EXPECT_TRUE(dunkel(bild.at(x, 300))) << tick;

@@ -1,11 +1,11 @@
 // The position grid and the sheet geometry.
 #include <gtest/gtest.h>
 
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
-#include "practice/run_state.h"
 
 using testhilfe::grundzustand;
 
@@ -63,7 +63,7 @@ TEST(Grid, LinesOutsideTheGridOrTheStavesAreIgnored) {
 
 TEST(Grid, ResetClearsUpToFivePastTheCurrentBarsEnd) {
     grundzustand();
-    Zaehler = 3;
+    ZeitBasis.Zaehler = 3;
     for (int i : {77, 78}) {
         PosTyp::PosFeld[i].Belegt = 1;
         PosTyp::PosFeld[i].S_Lang[0] = 12;
@@ -103,22 +103,24 @@ TEST(Grid, NegativeTicksLieBeforeTheBarsStart) {
 
 TEST(SheetGeometry, ScaleFitsTheWindowHeight) {
     struct Fall {
-        int hoehe, panel, modus, gewuenscht;
+        int hoehe, panel;
+        Modus modus;
+        int gewuenscht;
         float zoom;
     };
     const Fall faelle[] = {
-        {500, 170, 1, 8, 6},     // 360 and 315 exceed 300, 270 does not
-        {1000, 60, 4, 10, 10},   // never raised above the request
-        {500, 60, 4, 10, 9},     // 450 > 410, 405 fits
-        {300, 100, 10, 10, 10},  // the drum pattern editor keeps its scale
-        {0, 60, 4, 10, 10},      // no main window yet
-        {40, 60, 4, 10, 1},      // never below 1
+        {500, 170, Modus::TaktEditor, 8, 6},  // 360 and 315 exceed 300, 270 does not
+        {1000, 60, Modus::Uebung, 10, 10},    // never raised above the request
+        {500, 60, Modus::Uebung, 10, 9},      // 450 > 410, 405 fits
+        {300, 100, Modus::DrumEditor, 10, 10},  // the drum pattern editor keeps its scale
+        {0, 60, Modus::Uebung, 10, 10},       // no main window yet
+        {40, 60, Modus::Uebung, 10, 1},       // never below 1
     };
     for (const Fall& f : faelle) {
         testhilfe::grundzustand();
         MainWindowHeight = f.hoehe;
         PanelHoehe = f.panel;
-        SpielMode = f.modus;
+        Lauf.SpielMode = f.modus;
         SetzeZoom(f.gewuenscht);
         EXPECT_EQ(Zoom, f.zoom) << f.hoehe << " " << f.panel;
         EXPECT_EQ(BlattBreite, int(105 * f.zoom));

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "bars/time_base.h"
+#include "core/time_base.h"
 #include "notation/bar_fixture.h"
 #include "notation/position_grid.h"
 

@@ -8,12 +8,12 @@
 #include "app/lektionen_browser.h"
 #include "app/mdi.h"
 #include "bars/save_typ.h"
+#include "core/run_state.h"
 #include "pages_fixture.h"
 #include "platform/program.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
 #include "practice/listening_exercise.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
 #include "window_driver.h"
@@ -39,10 +39,10 @@ protected:
         initPlatform();
         alteUhr = SoundUhr;
         SoundUhr = festeUhr;
-        SpielMode = 0;
-        NeustartZeit = 0;
+        Lauf.SpielMode = Modus::Leer;
+        Lauf.NeustartZeit = 0;
         LektionenBrowser::SuchLevel = 0;
-        LektionenBrowser::NextSpielMode = 4;
+        LektionenBrowser::NextSpielMode = Modus::Uebung;
         Mdi::Window = createWindow("main", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
         LektionenBrowser::FormLoad();
         InfoFenster::FormLoad();
@@ -61,10 +61,10 @@ protected:
         InfoFenster::Window = nullptr;
         HoerLektionsSeite = nullptr;  // installed by the info window
         SoundUhr = alteUhr;
-        SpielMode = 0;
-        SpielLaeuft = 0;
-        TaktSichtbar = 0;
-        NeustartZeit = 0;
+        Lauf.SpielMode = Modus::Leer;
+        Lauf.SpielLaeuft = 0;
+        Lauf.TaktSichtbar = 0;
+        Lauf.NeustartZeit = 0;
         AktDatei.clear();
         MitOrdnern::TearDown();
     }
@@ -79,10 +79,10 @@ protected:
 }  // namespace
 
 TEST_F(Dialoge, BrowserShowsTheLessonsAndPreviewsTheFirst) {
-    LektionenBrowser::Show(5);
+    LektionenBrowser::Show(Modus::Hoeren);
     EXPECT_FALSE(LektionenBrowser::Window->isHidden());
     EXPECT_FALSE(hauptfensterFrei());
-    EXPECT_EQ(LektionenBrowser::NextSpielMode, 5);
+    EXPECT_EQ(LektionenBrowser::NextSpielMode, Modus::Hoeren);
     EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox),
               (std::vector<std::string>{"\u2022 Alpha", "\u2022 Beta", "\u2022 Xi"}));
     EXPECT_EQ(LektionenBrowser::ListBox->selectedIndex(), 0);
@@ -91,16 +91,16 @@ TEST_F(Dialoge, BrowserShowsTheLessonsAndPreviewsTheFirst) {
 
     // Shown again without a mode: the mode stays; the list follows the language.
     seiten::sprache(seiten::Deutsch);
-    LektionenBrowser::Show(0);
-    EXPECT_EQ(LektionenBrowser::NextSpielMode, 5);
+    LektionenBrowser::Show(Modus::Leer);
+    EXPECT_EQ(LektionenBrowser::NextSpielMode, Modus::Hoeren);
     EXPECT_EQ(LektionenBrowser::ListBox->itemText(0), "\u2022 Alpha deutsch");
     EXPECT_EQ(vorschauName(), "Alpha deutsch");
-    LektionenBrowser::Show(4);
-    EXPECT_EQ(LektionenBrowser::NextSpielMode, 4);
+    LektionenBrowser::Show(Modus::Uebung);
+    EXPECT_EQ(LektionenBrowser::NextSpielMode, Modus::Uebung);
 }
 
 TEST_F(Dialoge, ChoosingALessonPreviewsIt) {
-    LektionenBrowser::Show(4);
+    LektionenBrowser::Show(Modus::Uebung);
     seiten::waehle(LektionenBrowser::ListBox, 2);
     EXPECT_EQ(vorschauName(), "Xi");
     EXPECT_EQ(textVon(LektionenBrowser::HtmlView, "#description"), "Hard one");
@@ -109,7 +109,7 @@ TEST_F(Dialoge, ChoosingALessonPreviewsIt) {
 }
 
 TEST_F(Dialoge, LevelButtonsRefilterAndSelectTheFirstLesson) {
-    LektionenBrowser::Show(4);
+    LektionenBrowser::Show(Modus::Uebung);
     struct Fall {
         int knopf;
         int level;
@@ -133,12 +133,12 @@ TEST_F(Dialoge, LevelButtonsRefilterAndSelectTheFirstLesson) {
     // The filter is kept for the next showing.
     seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_EXP]);
     LektionenBrowser::Window->hide();
-    LektionenBrowser::Show(0);
+    LektionenBrowser::Show(Modus::Leer);
     EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox), (std::vector<std::string>{"\u2022 Xi"}));
 }
 
 TEST_F(Dialoge, ThePreviewedLessonIsTheCurrentExercise) {
-    LektionenBrowser::Show(4);
+    LektionenBrowser::Show(Modus::Uebung);
     EXPECT_EQ(AktDatei, UserPfad + "a.RHL");
     seiten::waehle(LektionenBrowser::ListBox, 2);
     EXPECT_EQ(AktDatei, UserPfad + "x.RHL");
@@ -156,47 +156,48 @@ TEST_F(Dialoge, OkOpensTheLessonPageAndConfirmingItStartsTheRun) {
     lektion("s.RHL",
             "[General]\r\nName_EN=With a step\r\nBeschreib_EN=Play it.\r\nLevel=7\r\nSteps=1\r\nAblauf=1\r\n"
             "[Step 1]\r\nTakt=mein.tkt\r\nTempo=80\r\nDrum=\r\n");
-    LektionenBrowser::Show(4);
+    LektionenBrowser::Show(Modus::Uebung);
     seiten::waehle(LektionenBrowser::ListBox, 3);
     ASSERT_EQ(vorschauName(), "With a step");
     seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
 
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());
     EXPECT_EQ(AktDatei, UserPfad + "s.RHL");
-    EXPECT_EQ(SpielMode, 4);
+    EXPECT_EQ(Lauf.SpielMode, Modus::Uebung);
     // The lesson's page, wide, in the info window over the disabled main window.
     EXPECT_FALSE(InfoFenster::Window->isHidden());
     EXPECT_FALSE(hauptfensterFrei());
     EXPECT_EQ(textVon(InfoFenster::HtmlView, "#name"), "With a step");
     ASSERT_TRUE(InfoFenster::HtmlView->elementBox("#description").has_value());
     EXPECT_EQ(InfoFenster::HtmlView->elementBox("#description")->width, 560);
-    EXPECT_EQ(NeustartZeit, 0) << "the run waits for the page to be confirmed";
+    EXPECT_EQ(Lauf.NeustartZeit, 0) << "the run waits for the page to be confirmed";
 
     seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
     EXPECT_TRUE(InfoFenster::Window->isHidden());
     EXPECT_TRUE(hauptfensterFrei());
-    EXPECT_EQ(NeustartZeit, 5300);
+    EXPECT_EQ(Lauf.NeustartZeit, 5300);
 }
 
 TEST_F(Dialoge, CloseBoxOfTheBrowserOnlyHidesIt) {
-    LektionenBrowser::Show(4);
+    LektionenBrowser::Show(Modus::Uebung);
     seiten::schliessen(LektionenBrowser::Window);
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());
     EXPECT_TRUE(hauptfensterFrei());
-    EXPECT_EQ(SpielMode, 0);
+    EXPECT_EQ(Lauf.SpielMode, Modus::Leer);
     EXPECT_TRUE(InfoFenster::Window->isHidden()) << "nothing was started";
 }
 
 TEST_F(Dialoge, InfoWindowOkAndCloseBoxStartTheRunOnlyInPracticeMode) {
     struct Fall {
         bool okKnopf;
-        int modus;
+        Modus modus;
         int64_t neustart;
     };
-    const Fall faelle[] = {{true, 4, 5300}, {false, 4, 5300}, {true, 0, 0}, {false, 5, 0}};
+    const Fall faelle[] = {
+        {true, Modus::Uebung, 5300}, {false, Modus::Uebung, 5300}, {true, Modus::Leer, 0}, {false, Modus::Hoeren, 0}};
     for (const Fall& f : faelle) {
-        SpielMode = f.modus;
-        NeustartZeit = 0;
+        Lauf.SpielMode = f.modus;
+        Lauf.NeustartZeit = 0;
         InfoFenster::Zeige("Bewertung.html");
         EXPECT_FALSE(InfoFenster::Window->isHidden());
         EXPECT_FALSE(hauptfensterFrei());
@@ -206,7 +207,7 @@ TEST_F(Dialoge, InfoWindowOkAndCloseBoxStartTheRunOnlyInPracticeMode) {
             seiten::schliessen(InfoFenster::Window);
         EXPECT_TRUE(InfoFenster::Window->isHidden()) << f.okKnopf << " " << f.modus;
         EXPECT_TRUE(hauptfensterFrei()) << f.okKnopf << " " << f.modus;
-        EXPECT_EQ(NeustartZeit, f.neustart) << f.okKnopf << " " << f.modus;
+        EXPECT_EQ(Lauf.NeustartZeit, f.neustart) << f.okKnopf << " " << f.modus;
     }
 }
 
@@ -231,15 +232,15 @@ TEST_F(Dialoge, PagesInTheInfoWindow) {
 }
 
 TEST_F(Dialoge, EnterPressesTheDefaultButton) {
-    SpielMode = 4;
+    Lauf.SpielMode = Modus::Uebung;
     InfoFenster::Zeige("Bewertung.html");
     seiten::enter(InfoFenster::HtmlView);
     EXPECT_TRUE(InfoFenster::Window->isHidden());
-    EXPECT_EQ(NeustartZeit, 5300);
+    EXPECT_EQ(Lauf.NeustartZeit, 5300);
 
     // In the browser's list, Enter takes the chosen lesson.
-    SpielMode = 0;
-    LektionenBrowser::Show(4);
+    Lauf.SpielMode = Modus::Leer;
+    LektionenBrowser::Show(Modus::Uebung);
     seiten::waehle(LektionenBrowser::ListBox, 1);
     seiten::enter(LektionenBrowser::ListBox);
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "bars/drum_pattern.h"
+#include "core/run_state.h"
 #include "notation/bar_fixture.h"
 #include "platform/clock.h"
 #include "practice/bar_scheduling.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
@@ -62,10 +62,10 @@ inline void laufZuruecksetzen() {
     for (int& t : TastenGedrueckt) t = 0;
     SchussStil = 0;
     NaechsteMidiAbfrage = NaechsteHalteZeit = 0;
-    NeustartZeit = 0;
+    Lauf.NeustartZeit = 0;
     TaktOffset = AktTaktMs = 0;
-    MetronomAn = MelodieAn = DrumAn = 0;
-    SignalIn = 0;
+    Lauf.MetronomAn = Lauf.MelodieAn = Lauf.DrumAn = 0;
+    Lauf.SignalIn = 0;
     DrumListe.clear();
     DrumLaenge = 0;
     DrumVolume = 127;
@@ -81,8 +81,8 @@ protected:
         LeseMidiParameter();
         laufZuruecksetzen();
         // Outside mode 4, so that a two-staff bar keeps its staves (a run swaps them at random).
-        SpielMode = 1;
-        SpielLaeuft = 1;
+        Lauf.SpielMode = Modus::TaktEditor;
+        Lauf.SpielLaeuft = 1;
     }
     void TearDown() override { SoundUhr = platform::millisecs; }
 

@@ -32,7 +32,7 @@ std::map<int, int> lautstaerken() {
 }  // namespace
 
 TEST_F(LaufTest, ClicksOfABarEndOneBeatBeforeItsEnd) {
-    MsProSchlag = 500;
+    ZeitBasis.MsProSchlag = 500;
     TaktOffset = 4000;
     MetronomEinplanen();
     EXPECT_EQ(queue(), (Ereignisse{{4000, 67, 10, 90, 0, MESSAGE_NEXT_FRAGE},
@@ -42,9 +42,9 @@ TEST_F(LaufTest, ClicksOfABarEndOneBeatBeforeItsEnd) {
 }
 
 TEST_F(LaufTest, ADoubleBarAccentsTheFirstBeatOfEachHalf) {
-    Zaehler = 8;
-    ZweiTakte = 1;
-    MsProSchlag = 100;
+    ZeitBasis.Zaehler = 8;
+    ZeitBasis.ZweiTakte = 1;
+    ZeitBasis.MsProSchlag = 100;
     MetronomEinplanen();
     std::vector<int> toene;
     for (const auto& e : queue()) toene.push_back(e[1]);
@@ -53,8 +53,8 @@ TEST_F(LaufTest, ADoubleBarAccentsTheFirstBeatOfEachHalf) {
 }
 
 TEST_F(LaufTest, ABarOfOneBeatClicksTwiceAtItsStart) {
-    Zaehler = 1;
-    MsProSchlag = 500;
+    ZeitBasis.Zaehler = 1;
+    ZeitBasis.MsProSchlag = 500;
     MetronomEinplanen();
     EXPECT_EQ(queue(), (Ereignisse{{0, 67, 10, 90, 0, MESSAGE_NEXT_FRAGE}, {0, 75, 10, 90, 0, MESSAGE_TAKT_ENDE}}));
 }
@@ -123,10 +123,10 @@ TEST_F(LaufTest, DrumPatternsAreCutAtTheBarsEndAndRepeatedWhenShorter) {
         {"empty", 4, 96, {}, {}},
     };
     DrumVolume = 90;
-    MsProTick = 25;
+    ZeitBasis.MsProTick = 25;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Zaehler = f.zaehler;
+        ZeitBasis.Zaehler = f.zaehler;
         DrumLaenge = f.laenge;
         DrumListe.clear();
         for (int p : f.positionen) DrumListe.push_back({38, 100, p});
@@ -143,9 +143,9 @@ TEST_F(LaufTest, TheNextBarStartsWhereTheQueuedOneEnds) {
     TaktStarten(1, 1, -1);
     ASSERT_EQ(AktTaktMs, 2400);
     // The tempo changes between two bars of the chain.
-    MsProTick = 20;
-    MsProSchlag = 480;
-    MsProTakt = 1920;
+    ZeitBasis.MsProTick = 20;
+    ZeitBasis.MsProSchlag = 480;
+    ZeitBasis.MsProTakt = 1920;
     SoundTyp::SoundListe.clear();
     NeuerTakt();
     EXPECT_EQ(TaktOffset, 2400);
@@ -159,13 +159,13 @@ TEST_F(LaufTest, TheNextBarStartsWhereTheQueuedOneEnds) {
 TEST_F(LaufTest, StartingSetsTheSwitchesGivenAndKeepsTheOthers) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     uhr += 777;
-    MetronomAn = 0;
+    Lauf.MetronomAn = 0;
     TaktStarten(-1, -1, -1);
     EXPECT_EQ(SoundTyp::StartZeit, uhr);
     EXPECT_TRUE(queue().empty()) << "no metronome, no tones, no drums";
 
     TaktStarten(0, 1, 0);
-    EXPECT_EQ(std::vector<int>({MetronomAn, MelodieAn, SpielLaeuft}), std::vector<int>({0, 1, 0}));
+    EXPECT_EQ(std::vector<int>({Lauf.MetronomAn, Lauf.MelodieAn, Lauf.SpielLaeuft}), std::vector<int>({0, 1, 0}));
     EXPECT_EQ(queue().size(), 1u) << "the tone only";
 
     SoundTyp::SoundListe.clear();
@@ -181,7 +181,7 @@ TEST_F(LaufTest, StoppingClearsTheRun) {
     const int gezaehlt = SchussTyp::TakteGespielt;
     uhr += 100;
     LaufBeenden();
-    EXPECT_EQ(SpielLaeuft, 0);
+    EXPECT_EQ(Lauf.SpielLaeuft, 0);
     EXPECT_TRUE(SchussTyp::SchussListe.empty());
     EXPECT_TRUE(SchussTyp::ErwartungsListe.empty());
     EXPECT_EQ(SchussTyp::TakteGespielt, gezaehlt + 1);

@@ -61,8 +61,8 @@ TEST_F(LaufTest, LayoutsOutsideARunLeaveTheListAlone) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     SchussTyp::ErwartungsListe.front().SchonDa = 1;  // a new build would clear it
     for (auto [lauf, an] : {std::pair{0, 1}, std::pair{1, 0}}) {
-        SpielLaeuft = lauf;
-        ErwartungenAn = an;
+        Lauf.SpielLaeuft = lauf;
+        Lauf.ErwartungenAn = an;
         PosTyp::ArrangeFeld();
         EXPECT_EQ(fenster(), (Fenster{{0, 0, -32, 63}}));
         EXPECT_EQ(SchussTyp::ErwartungsListe.front().SchonDa, 1);

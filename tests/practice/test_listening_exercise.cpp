@@ -13,8 +13,8 @@
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
 #include "bars/user_folders_fixture.h"
-#include "notation/canvas_fixture.h"
 #include "notation/bar_pictures.h"
+#include "notation/canvas_fixture.h"
 #include "notation/sheet_geometry.h"
 #include "platform/archive.h"
 #include "platform/png_io.h"
@@ -32,8 +32,8 @@ class ListeningAnswers : public lauf::LaufTest {
 protected:
     void SetUp() override {
         LaufTest::SetUp();
-        SpielMode = 5;
-        SpielLaeuft = 0;
+        Lauf.SpielMode = Modus::Hoeren;
+        Lauf.SpielLaeuft = 0;
         Mdi::Window = nullptr;
         Mdi::WindowBreite = 990;
         Mdi::WindowHoehe = 440;
@@ -191,7 +191,7 @@ protected:
         platform::seedRandom(7);
         LetzteSteps = {0, 0, 0, 0};
         SaveTyp::LektionAktStep = 0;
-        SpielMode = 5;  // as the lesson browser sets it before the mode switch
+        Lauf.SpielMode = Modus::Hoeren;  // as the lesson browser sets it before the mode switch
         SetzeZoom(10);
         HoerLektionsSeite = nullptr;
         seiten.clear();
@@ -226,9 +226,9 @@ protected:
 TEST_F(ListeningQuestions, StartShowsFourBarsAndPlaysTheLastLoaded) {
     ASSERT_TRUE(StartHearMode(lektion({1, 2, 3, 4, 5, 6})));
 
-    EXPECT_EQ(SpielMode, 5);
-    EXPECT_EQ(SpielLaeuft, 0);  // no taps are taken
-    EXPECT_EQ(ErwartungenAn, 0);
+    EXPECT_EQ(Lauf.SpielMode, Modus::Hoeren);
+    EXPECT_EQ(Lauf.SpielLaeuft, 0);  // no taps are taken
+    EXPECT_EQ(Lauf.ErwartungenAn, 0);
     EXPECT_EQ(Zoom, 10);        // the window's scale again
     EXPECT_EQ(HoerStart, lauf::uhr);
     EXPECT_EQ(HoerDauer, 20000);
@@ -247,8 +247,8 @@ TEST_F(ListeningQuestions, StartShowsFourBarsAndPlaysTheLastLoaded) {
 
     // Metronome and tones of the bar are queued from now, the clicks chaining the bars.
     EXPECT_EQ(SoundTyp::StartZeit, lauf::uhr);
-    EXPECT_EQ(MetronomAn, 1);
-    EXPECT_EQ(MelodieAn, 1);
+    EXPECT_EQ(Lauf.MetronomAn, 1);
+    EXPECT_EQ(Lauf.MelodieAn, 1);
     int klicks = 0, toene = 0, taktEnde = 0;
     for (const SoundTyp& s : SoundTyp::SoundListe) {
         klicks += s.Kanal == 10;
@@ -314,7 +314,7 @@ TEST_F(ListeningQuestions, CountdownStartsTheNextQuestionWhenTimeIsUsedUp) {
     EXPECT_EQ(HoerDauer, 20000);
     for (int m : VierBilderMarke) EXPECT_EQ(m, 8);
 
-    SpielMode = 0;  // only in the exercise
+    Lauf.SpielMode = Modus::Leer;  // only in the exercise
     lauf::uhr += 30000;
     VierBilderCountdown();
     EXPECT_EQ(HoerStart, lauf::uhr - 30000);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/info_fenster.h"
+#include "app/mode_switch.h"
 #include "bars/action_io.h"
 #include "bars/bar_collection.h"
 #include "bars/user_folders_fixture.h"
@@ -14,7 +15,6 @@
 #include "platform/file_dialog.h"
 #include "platform/files.h"
 #include "practice/listening_exercise.h"
-#include "practice/mode_switch.h"
 #include "run_fixture.h"
 
 using M = Mdi;
@@ -34,7 +34,8 @@ protected:
         if (!takteGeladen) LoadGesamtTakte(), takteGeladen = true;
         lauf::laufZuruecksetzen();
         SoundUhr = platform::millisecs;
-        SpielMode = SpielLaeuft = JustierModus = 0;
+        Lauf.SpielMode = Modus::Leer;
+        Lauf.SpielLaeuft = Lauf.JustierModus = 0;
         // The file requester answers with `antwort` and notes what it was asked.
         platform::setFileDialogHook([this](const platform::FileRequest& frage) {
             fragen.push_back(frage);
@@ -42,7 +43,7 @@ protected:
         });
         build();
         InfoFenster::FormLoad();
-        M::StartAls(4, 1);
+        M::StartAls(StartArt::Schliessen, 1);
     }
     void TearDown() override {
         if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
@@ -69,11 +70,11 @@ protected:
 
     // The idle state: no panel, the idle toolbar and menus, nothing running.
     static void erwarteLeerlauf() {
-        EXPECT_EQ(SpielMode, 0);
-        EXPECT_EQ(SpielLaeuft, 0);
-        EXPECT_EQ(TaktSichtbar, 0);
-        EXPECT_EQ(JustierModus, 0);
-        EXPECT_EQ(SignalIn, 0);
+        EXPECT_EQ(Lauf.SpielMode, Modus::Leer);
+        EXPECT_EQ(Lauf.SpielLaeuft, 0);
+        EXPECT_EQ(Lauf.TaktSichtbar, 0);
+        EXPECT_EQ(Lauf.JustierModus, 0);
+        EXPECT_EQ(Lauf.SignalIn, 0);
         for (int p : {M::PAN_EDIT, M::PAN_SPIEL, M::PAN_DRUM, M::PAN_PDF, M::PAN_LESSON})
             EXPECT_FALSE(gezeigt(p)) << "panel " << p;
         for (int s : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL}) EXPECT_TRUE(M::Slider[s]->isHidden());
@@ -99,15 +100,15 @@ TEST_F(ModeSwitch, StartingUpClosesIntoTheIdleStateWithoutAResultPage) {
 }
 
 TEST_F(ModeSwitch, APracticeRunOnABarStartsLaterAndClosesWithTheResultPage) {
-    SpielMode = 4;
+    Lauf.SpielMode = Modus::Uebung;
     AktDatei = datei("Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100));
     const int64_t vorher = platform::millisecs();
-    M::StartAls(2, 0);
+    M::StartAls(StartArt::Uebung, 0);
 
-    EXPECT_EQ(SpielMode, 4);
-    EXPECT_EQ(std::vector<int>({SpielLaeuft, MetronomAn, MelodieAn, TaktSichtbar, ErwartungenAn}),
+    EXPECT_EQ(Lauf.SpielMode, Modus::Uebung);
+    EXPECT_EQ(std::vector<int>({Lauf.SpielLaeuft, Lauf.MetronomAn, Lauf.MelodieAn, Lauf.TaktSichtbar, Lauf.ErwartungenAn}),
               std::vector<int>({1, 1, 0, 1, 1}));
-    EXPECT_GE(NeustartZeit, vorher + 300) << "the run starts 300 ms later";
+    EXPECT_GE(Lauf.NeustartZeit, vorher + 300) << "the run starts 300 ms later";
     EXPECT_EQ(SchussTyp::ErwartungsListe.size(), 4u);
     EXPECT_TRUE(gezeigt(M::PAN_SPIEL));
     EXPECT_EQ(PanelHoehe, 60);
@@ -124,7 +125,7 @@ TEST_F(ModeSwitch, APracticeRunOnABarStartsLaterAndClosesWithTheResultPage) {
     EXPECT_EQ(M::TextField[M::SLID_TEMPO]->sourceText(), "0%");
     EXPECT_FALSE(ergebnisSeite());
 
-    M::StartAls(4, 1);
+    M::StartAls(StartArt::Schliessen, 1);
     erwarteLeerlauf();
     EXPECT_TRUE(ergebnisSeite());
     EXPECT_FALSE(M::Window->isEnabled()) << "until the result page is confirmed";
@@ -134,15 +135,15 @@ TEST_F(ModeSwitch, ALessonClosedRightAfterItsStartCountsTwoBars) {
     datei("Viertel.tkt", testhilfe::taktDatei(4, 0, 4, 100));
     AktDatei = datei("Probe.RHL", "[General]\nSteps=2\nAblauf=1\nName_EN=Probe\n[Step 1]\nTakt=Viertel.tkt\n"
                                   "[Step 2]\nTakt=Viertel.tkt\n");
-    SpielMode = 4;
-    M::StartAls(2, 0);
+    Lauf.SpielMode = Modus::Uebung;
+    M::StartAls(StartArt::Uebung, 0);
     EXPECT_TRUE(ergebnisSeite()) << "the lesson's page";
-    EXPECT_EQ(NeustartZeit, 0) << "the run waits for the page";
+    EXPECT_EQ(Lauf.NeustartZeit, 0) << "the run waits for the page";
     EXPECT_TRUE(M::ToolBar->isItemEnabled(M::TOOL_NEXT));
     InfoFenster::Bestaetigt();
-    EXPECT_GT(NeustartZeit, 0);
+    EXPECT_GT(Lauf.NeustartZeit, 0);
 
-    M::StartAls(4, 1);
+    M::StartAls(StartArt::Schliessen, 1);
     std::string seite;
     ASSERT_TRUE(platform::readFileBytes(ApiClass::AppPfad() + "Bewertung.html", seite));
     EXPECT_NE(seite.find("erarbeitete Takte: 2<"), std::string::npos) << "the bar loaded and the close";
@@ -152,9 +153,9 @@ TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
     const std::string ohneSchritte = datei("Leer.rhla", "[General]\nSteps=0\nAblauf=1\n");
     for (const std::string& pfad : {UserPfad + "Fehlt.RHL", std::string(), ohneSchritte}) {
         SCOPED_TRACE(pfad);
-        SpielMode = 4;
+        Lauf.SpielMode = Modus::Uebung;
         AktDatei = pfad;
-        M::StartAls(2, 0);
+        M::StartAls(StartArt::Uebung, 0);
         erwarteLeerlauf();
         EXPECT_FALSE(ergebnisSeite());
     }
@@ -163,29 +164,29 @@ TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
 
 TEST_F(ModeSwitch, AskingForTheExerciseRunsTheChosenFileOrReturnsToIdle) {
     antwort = datei("Gewaehlt.tkt", testhilfe::taktDatei(4, 0, 4, 100));
-    SpielMode = 4;
+    Lauf.SpielMode = Modus::Uebung;
     AktDatei = UserPfad + "Vorher.tkt";  // only a lesson is proposed
-    M::StartAls(1, 1);
+    M::StartAls(StartArt::UebungOderTakt, 1);
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_FALSE(fragen[0].save);
     EXPECT_EQ(AktDatei, antwort);
-    EXPECT_EQ(SpielLaeuft, 1);
-    EXPECT_GT(NeustartZeit, 0);
+    EXPECT_EQ(Lauf.SpielLaeuft, 1);
+    EXPECT_GT(Lauf.NeustartZeit, 0);
 
     antwort.clear();
-    M::StartAls(4, 1);
+    M::StartAls(StartArt::Schliessen, 1);
     InfoFenster::Bestaetigt();  // the result page of that run
-    SpielMode = 4;
-    M::StartAls(2, 1);
+    Lauf.SpielMode = Modus::Uebung;
+    M::StartAls(StartArt::Uebung, 1);
     erwarteLeerlauf();
     EXPECT_FALSE(ergebnisSeite()) << "a cancelled requester shows no result page";
 }
 
 TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
     Latenz = 60;
-    M::StartAls(0, 1);
-    EXPECT_EQ(SpielMode, 4);
-    EXPECT_EQ(JustierModus, 1);
+    M::StartAls(StartArt::Justieren, 1);
+    EXPECT_EQ(Lauf.SpielMode, Modus::Uebung);
+    EXPECT_EQ(Lauf.JustierModus, 1);
     EXPECT_EQ(AktDatei, ArchivPfad + JustierTakt);
     EXPECT_EQ(TastaturTonAn, 0);
     EXPECT_GT(SchussTyp::ErwartungsListe.size(), 0u) << "the built-in adjustment bar";
@@ -196,7 +197,7 @@ TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
     EXPECT_EQ(nutzbareWerkzeuge(), (std::set<int>{M::TOOL_EXIT}));
 
     M::Slider[M::SLID_TEMPO]->setValue(200);
-    M::StartAls(4, 1);
+    M::StartAls(StartArt::Schliessen, 1);
     erwarteLeerlauf();
     EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 50);
     EXPECT_FALSE(ergebnisSeite());
@@ -204,24 +205,26 @@ TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
 
 TEST_F(ModeSwitch, EditorsAndViewsShowTheirPanelAndCloseIntoIdle) {
     struct Fall {
-        int type;
-        int mode;
+        StartArt type;
+        Modus mode;
         int panel;
         int hoehe;  // PanelHoehe; 0 where the mode keeps it
         std::set<int> werkzeuge;
     };
     const Fall faelle[] = {
-        {3, 1, M::PAN_EDIT, 170, {M::TOOL_EXIT, M::TOOL_PLAY, M::TOOL_LOAD, M::TOOL_METRO}},
-        {7, 7, M::PAN_PDF, 0, {M::TOOL_EXIT, M::TOOL_LOAD}},
-        {10, 10, M::PAN_DRUM, 100, {M::TOOL_EXIT, M::TOOL_LOAD, M::TOOL_SAVE, M::TOOL_STOP, M::TOOL_METRO}},
-        {11, 11, M::PAN_LESSON, 140, {M::TOOL_EXIT, M::TOOL_PLAY, M::TOOL_LOAD}},
+        {StartArt::TaktEditor, Modus::TaktEditor, M::PAN_EDIT, 170,
+         {M::TOOL_EXIT, M::TOOL_PLAY, M::TOOL_LOAD, M::TOOL_METRO}},
+        {StartArt::Export, Modus::Export, M::PAN_PDF, 0, {M::TOOL_EXIT, M::TOOL_LOAD}},
+        {StartArt::DrumEditor, Modus::DrumEditor, M::PAN_DRUM, 100,
+         {M::TOOL_EXIT, M::TOOL_LOAD, M::TOOL_SAVE, M::TOOL_STOP, M::TOOL_METRO}},
+        {StartArt::Vorauswahl, Modus::Vorauswahl, M::PAN_LESSON, 140, {M::TOOL_EXIT, M::TOOL_PLAY, M::TOOL_LOAD}},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.type);
+        SCOPED_TRACE(testing::Message() << f.type);
         AktDatei = UserPfad + "Uebung.tkt";
         M::StartAls(f.type, 1);
-        EXPECT_EQ(SpielMode, f.mode);
-        EXPECT_EQ(TaktSichtbar, 1);
+        EXPECT_EQ(Lauf.SpielMode, f.mode);
+        EXPECT_EQ(Lauf.TaktSichtbar, 1);
         EXPECT_TRUE(gezeigt(f.panel));
         if (f.hoehe) {
             EXPECT_EQ(PanelHoehe, f.hoehe);
@@ -229,31 +232,31 @@ TEST_F(ModeSwitch, EditorsAndViewsShowTheirPanelAndCloseIntoIdle) {
         EXPECT_EQ(nutzbareWerkzeuge(), f.werkzeuge);
         EXPECT_TRUE(menue(M::MENU_CLOSE));
         EXPECT_FALSE(menue(M::MENU_START));
-        M::StartAls(4, 1);
+        M::StartAls(StartArt::Schliessen, 1);
         erwarteLeerlauf();
         EXPECT_FALSE(ergebnisSeite());
     }
 }
 
 TEST_F(ModeSwitch, TheBarEditorStartsAnEmptyFourFourBar) {
-    M::StartAls(3, 1);
-    EXPECT_EQ(std::vector<int>({MetronomAn, MelodieAn, SpielLaeuft, Zaehler, Nenner, SaveTyp::AktZeile}),
+    M::StartAls(StartArt::TaktEditor, 1);
+    EXPECT_EQ(std::vector<int>({Lauf.MetronomAn, Lauf.MelodieAn, Lauf.SpielLaeuft, ZeitBasis.Zaehler, ZeitBasis.Nenner, SaveTyp::AktZeile}),
               std::vector<int>({0, 1, 0, 4, 4, 4}));
     EXPECT_LE(Zoom, 8) << "the editor's scale, lowered to fit above its panel";
-    EXPECT_EQ(Tempo, 100);
+    EXPECT_EQ(ZeitBasis.Tempo, 100);
     EXPECT_TRUE(M::ToolBar->isItemPressed(M::TOOL_METRO));
     EXPECT_EQ(M::TextField[M::SLID_ZAHL]->sourceText(), "4");
 }
 
 TEST_F(ModeSwitch, TheDrumEditorPlaysItsPatternBarAfterBarAndLeavesTheDrumsOn) {
-    M::StartAls(10, 1);
-    EXPECT_EQ(std::vector<int>({DrumAn, MelodieAn, MetronomAn, MetronomVolume, DrumVolume, DrumLaenge}),
+    M::StartAls(StartArt::DrumEditor, 1);
+    EXPECT_EQ(std::vector<int>({Lauf.DrumAn, Lauf.MelodieAn, Lauf.MetronomAn, MetronomVolume, DrumVolume, DrumLaenge}),
               std::vector<int>({1, 0, 1, 20, 90, 999}));
-    EXPECT_EQ(Tempo, 120);
-    EXPECT_EQ(MsProTakt, 2000);
+    EXPECT_EQ(ZeitBasis.Tempo, 120);
+    EXPECT_EQ(ZeitBasis.MsProTakt, 2000);
     EXPECT_TRUE(M::ToolBar->isItemPressed(M::TOOL_METRO));
     ASSERT_FALSE(SoundTyp::SoundListe.empty());
     EXPECT_EQ(SoundTyp::SoundListe.back().Message, MESSAGE_TAKT_ENDE) << "the chain of bars";
-    M::StartAls(4, 1);
-    EXPECT_EQ(DrumAn, 1);
+    M::StartAls(StartArt::Schliessen, 1);
+    EXPECT_EQ(Lauf.DrumAn, 1);
 }

@@ -1,13 +1,13 @@
 // A practice run from opening the exercise to the lesson's next step, driven through the
 // dispatcher by key events at exact times and by timer ticks and paints on a clock set by hand.
 #include "app/application.h"
-#include "app/mdi.h"
+#include "app/exercise_open.h"
 #include "app/info_fenster.h"
+#include "app/mdi.h"
 #include "bars/action_io.h"
 #include "bars/user_folders_fixture.h"
 #include "notation/draw_sheet.h"
 #include "platform/drawing.h"
-#include "practice/exercise_open.h"
 #include "run_fixture.h"
 
 namespace {
@@ -25,9 +25,9 @@ protected:
     }
     // Opens the exercise for a practice run, as the lesson browser does.
     static void oeffne(const std::string& pfad) {
-        SpielMode = 4;
+        Lauf.SpielMode = Modus::Uebung;
         AktDatei = pfad;
-        Mdi::StartAls(2, 0);
+        Mdi::StartAls(StartArt::Uebung, 0);
     }
     void TearDown() override {
         SoundUhr = platform::millisecs;
@@ -64,12 +64,12 @@ protected:
     // Starts the run opened 300 ms ago: returns the time base of its first bar.
     int64_t starte() {
         laufeBis(uhr + 304);
-        EXPECT_EQ(NeustartZeit, 0);
+        EXPECT_EQ(Lauf.NeustartZeit, 0);
         return SoundTyp::StartZeit;
     }
     // The clock time of an exact tap on tick `wo` of repetition `k`.
     int64_t exakt(int64_t start, int k, int wo) const {
-        return start + int64_t(k) * MsProTakt + Latenz + int64_t(float(wo) * MsProTick);
+        return start + int64_t(k) * ZeitBasis.MsProTakt + Latenz + int64_t(float(wo) * ZeitBasis.MsProTick);
     }
 
     static std::vector<std::vector<int>> marken() {
@@ -87,9 +87,9 @@ protected:
 
 TEST_F(PracticeRun, ABarFileRatesEveryTapAndFoldsEachRepetitionIntoTheScore) {
     oeffne(schreibe(TaktPfad + "Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100)));
-    ASSERT_EQ(SpielLaeuft, 1);
+    ASSERT_EQ(Lauf.SpielLaeuft, 1);
     const int64_t start = starte();
-    ASSERT_EQ(MsProTakt, 2400);
+    ASSERT_EQ(ZeitBasis.MsProTakt, 2400);
     ASSERT_EQ(SchussTyp::ErwartungsListe.size(), 4u);
 
     // First repetition exact; the second skips the quarter at 24 and is late on the one at 48.
@@ -125,7 +125,7 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
                                          "[General]\nSteps=2\nAblauf=1\n[Step 1]\nTakt=Viertel.tkt\nTempo=100\n"
                                          "[Step 2]\nTakt=Halbe.tkt\nTempo=100\n");
     oeffne(lektion);
-    ASSERT_EQ(SpielLaeuft, 1);
+    ASSERT_EQ(Lauf.SpielLaeuft, 1);
     EXPECT_EQ(SaveTyp::LektionAktStep, 1);
     laufeBis(uhr + 1000);
     EXPECT_EQ(SoundTyp::SoundListe.size(), 0u) << "the run waits for the lesson's page to be confirmed";
@@ -157,6 +157,6 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
 TEST_F(PracticeRun, ALessonWithoutStepsStartsNothing) {
     const std::string lektion = schreibe(ordner / "Leer.rhla", "[General]\nSteps=0\nAblauf=1\n");
     EXPECT_FALSE(OpenExerciseFile(lektion));
-    EXPECT_EQ(NeustartZeit, 0);
+    EXPECT_EQ(Lauf.NeustartZeit, 0);
     EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
 }

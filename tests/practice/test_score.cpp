@@ -94,7 +94,7 @@ TEST_F(LaufTest, ASixthRowDropsTheOldestAndMovesOnOnlyAboveTheThreshold) {
         SchussTyp::SchussOben = &SchussTyp::SchussListe.front();
         SchussTyp::LastZeile = 5;
         SchussTyp::ProzentZahl = prozent;
-        MetronomAn = 1;
+        Lauf.MetronomAn = 1;
         uhr += 1000;
         const int gezaehlt = SchussTyp::TakteGespielt;
 
@@ -135,12 +135,12 @@ TEST_F(LaufTest, MarksAreDrawnInTheirQualityColoursBelowTheirStaff) {
     EXPECT_EQ(bild.at(300, y0 + 200 + 5), rgb(255, 255, 0)) << "lower staff";
 
     // The adjustment exercise draws red strokes only.
-    JustierModus = 1;
+    Lauf.JustierModus = 1;
     bild = platform::Image(1140, 600, rgb(9, 9, 9));
     SchussTyp::DrawAll();
     EXPECT_EQ(bild.at(300, 80 + 140 + 5), rgb(255, 0, 0));
     EXPECT_EQ(bild.at(400, 80 + 150 + 5), rgb(255, 0, 0));
     EXPECT_EQ(bild.at(300, y0 + 5), rgb(9, 9, 9));
-    JustierModus = 0;
+    Lauf.JustierModus = 0;
     platform::draw::setTarget(nullptr);
 }

@@ -11,7 +11,7 @@ namespace {
 const std::vector<std::string> vierViertel = {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|24|1|0|1", "72|1|24|1|0|1"};
 
 // The time in the bar (ms) of a tap at the fractional tick x, with the latency of the settings.
-int msBei(float x) { return int(std::lround(x * MsProTick - 0.5f * MsProTick + float(Latenz))); }
+int msBei(float x) { return int(std::lround(x * ZeitBasis.MsProTick - 0.5f * ZeitBasis.MsProTick + float(Latenz))); }
 
 std::vector<std::vector<int>> marken() {
     std::vector<std::vector<int>> out;  // tick, row, quality, staff, style
@@ -152,8 +152,8 @@ TEST_F(LaufTest, KeysTapTheStaffOfTheirHandAndEchoTheirNote) {
 TEST_F(LaufTest, AKeyTapIsTimedByItsEventNotByItsHandling) {
     takt("4|0|4", 0, vierViertel);
     SoundTyp::StartZeit = uhr;
-    uhr += 5 * MsProTakt + 700;  // handled much later
-    TastenSchuss(65, 1, SoundTyp::StartZeit + 2 * MsProTakt + msBei(24.5f));
+    uhr += 5 * ZeitBasis.MsProTakt + 700;  // handled much later
+    TastenSchuss(65, 1, SoundTyp::StartZeit + 2 * ZeitBasis.MsProTakt + msBei(24.5f));
     EXPECT_EQ(marken(), (std::vector<std::vector<int>>{{24, 0, 0, 0, 0}, {0, 0, 7, 0, 1}}));
 }
 
@@ -165,9 +165,9 @@ TEST_F(LaufTest, MidiNotesTapByTheirArrivalTime) {
         MIDI::InMessages.push_back({typ, 0, note, velocity, ankunftMs * 1000});
     };
     nachricht(9, 60, 100, uhr + msBei(48.5f));  // upper staff
-    nachricht(9, 57, 100, uhr + msBei(0.5f) + MsProTakt);  // lower staff, next repetition
-    nachricht(9, 57, 0, uhr + 2 * MsProTakt);  // a note-on without velocity is no tap
-    uhr += 3 * MsProTakt;  // all polled late
+    nachricht(9, 57, 100, uhr + msBei(0.5f) + ZeitBasis.MsProTakt);  // lower staff, next repetition
+    nachricht(9, 57, 0, uhr + 2 * ZeitBasis.MsProTakt);  // a note-on without velocity is no tap
+    uhr += 3 * ZeitBasis.MsProTakt;  // all polled late
     for (int i = 0; i < 2; ++i) MidiSchussVerarbeiten();
     // The first tap also marks the untapped first upper note as forgotten.
     EXPECT_EQ(marken(), (std::vector<std::vector<int>>{{48, 0, 0, 0, 0}, {0, 0, 7, 0, 1}, {0, 1, 0, 1, 0}}));
@@ -187,7 +187,7 @@ TEST_F(LaufTest, HeldMarksGrowOnBothStavesAndWrapAtTheBarsEnd) {
     ASSERT_EQ(SchussStil, 2);
 
     SchussTyp::AddSchuss(msBei(48.5f), 1);
-    SchussTyp::AddSchuss(msBei(0.5f) + MsProTakt / 2, 2);  // 48 ticks later: the lower staff at 48
+    SchussTyp::AddSchuss(msBei(0.5f) + ZeitBasis.MsProTakt / 2, 2);  // 48 ticks later: the lower staff at 48
     const SchussTyp& oben = *SchussTyp::SchussOben;
     const SchussTyp& unten = *SchussTyp::SchussUnten;
     EXPECT_EQ(oben.Typ, 2);

@@ -17,9 +17,9 @@ void ticks(int ms) {
 }  // namespace
 
 TEST_F(LaufTest, BarsChainOnOneTimeBase) {
-    SpielMode = 4;
+    Lauf.SpielMode = Modus::Uebung;
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
-    MetronomAn = 1;
+    Lauf.MetronomAn = 1;
     TaktStarten(-1, -1, -1);
     const int64_t start = SoundTyp::StartZeit;
     ticks(5000);
@@ -30,7 +30,7 @@ TEST_F(LaufTest, BarsChainOnOneTimeBase) {
 
 TEST_F(LaufTest, ALateBarEndInIdleModeQueuesNothing) {
     TMessage::Send(MESSAGE_TAKT_ENDE);
-    SpielMode = 0;
+    Lauf.SpielMode = Modus::Leer;
     AllTimerActions();
     EXPECT_TRUE(TMessage::Stapel.empty());
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
@@ -39,7 +39,7 @@ TEST_F(LaufTest, ALateBarEndInIdleModeQueuesNothing) {
 TEST_F(LaufTest, TheDelayedStartComesOnceAfterTheLastRequest) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     testhilfe::setzeEinstellung("MIDI", "SignalIn", "1");
-    MetronomAn = 1;
+    Lauf.MetronomAn = 1;
     NeustartIn300ms(uhr);
     ticks(200);
     NeustartIn300ms(uhr);  // a second request moves the start
@@ -52,8 +52,8 @@ TEST_F(LaufTest, TheDelayedStartComesOnceAfterTheLastRequest) {
     }
     EXPECT_GT(gestartet, erwartet);
     EXPECT_LE(gestartet, erwartet + 4);
-    EXPECT_EQ(NeustartZeit, 0);
-    EXPECT_EQ(SignalIn, 1) << "taken from the settings at the start";
+    EXPECT_EQ(Lauf.NeustartZeit, 0);
+    EXPECT_EQ(Lauf.SignalIn, 1) << "taken from the settings at the start";
 }
 
 TEST_F(LaufTest, MidiIsPolledOnlyWhenSwitchedOnAndAtMostEveryTenMilliseconds) {
@@ -62,7 +62,7 @@ TEST_F(LaufTest, MidiIsPolledOnlyWhenSwitchedOnAndAtMostEveryTenMilliseconds) {
     ticks(40);
     EXPECT_EQ(MIDI::InMessages.size(), 5u) << "SignalIn is off";
 
-    SignalIn = 1;
+    Lauf.SignalIn = 1;
     for (int i = 0; i < 4; ++i) {
         uhr += 4;
         AllTimerActions();

@@ -13,10 +13,10 @@
 #include "bars/bar_collection.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnails.h"
+#include "core/run_state.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/file_dialog.h"
 #include "platform/temp_folder.h"
-#include "practice/run_state.h"
 #include "settings/folders.h"
 
 namespace vorauswahltest {
@@ -112,7 +112,7 @@ protected:
         SaveTyp::LektionListe.clear();
         SaveTyp::LektionAblauf = 0;
         MarkierterStep = -1;
-        SpielMode = 11;
+        Lauf.SpielMode = Modus::Vorauswahl;
         AktDatei.clear();
         platform::setFileDialogHook([this](const platform::FileRequest& frage) {
             fragen.push_back(frage);
@@ -122,7 +122,7 @@ protected:
     void TearDown() override {
         platform::setFileDialogHook(nullptr);
         for (auto& foto : TaktFotos) foto.reset();
-        SpielMode = 0;
+        Lauf.SpielMode = Modus::Leer;
         MainWindow::TearDown();
     }
 

@@ -23,13 +23,13 @@ protected:
         Vorauswahl::SetUp();
         FotosLaden();
         SucheTakte();
-        TaktSichtbar = 1;
+        Lauf.TaktSichtbar = 1;
         addEmitHook(SearchSliderHook, nullptr, 0);
         app.Create("test");
     }
     void TearDown() override {
         removeEmitHook(SearchSliderHook, nullptr);
-        TaktSichtbar = 0;
+        Lauf.TaktSichtbar = 0;
         Vorauswahl::TearDown();
     }
     static void maus(EventKind kind, Gadget* quelle, int x, int y) { emitEvent(kind, quelle, 1, 0, x, y); }
@@ -48,10 +48,10 @@ TEST_F(Ereignisse, MouseStepsOverTheCanvasDragABarIntoTheLesson) {
     ASSERT_EQ(SaveTyp::LektionListe.size(), 1u);
     EXPECT_EQ(SaveTyp::LektionListe[0].Datei, GesamtName(2));
 
-    SpielMode = 1;  // another mode: the view takes no mouse
+    Lauf.SpielMode = Modus::TaktEditor;  // another mode: the view takes no mouse
     maus(EventKind::MouseMove, Mdi::Canvas, 100, 100);
     maus(EventKind::MouseDown, Mdi::Canvas, 0, 0);
-    SpielMode = 11;
+    Lauf.SpielMode = Modus::Vorauswahl;
     maus(EventKind::MouseMove, Mdi::Canvas, 700, 40);
     maus(EventKind::MouseUp, Mdi::Canvas, 700, 40);
     EXPECT_EQ(SaveTyp::LektionListe.size(), 1u);

@@ -194,7 +194,7 @@ TEST_F(SuchListe, FourHitsLeaveTheListAndReportTheCountInThisViewOnly) {
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);
     EXPECT_EQ(Mdi::Window->statusText(), "Passende Takte gefunden: 4.");
 
-    SpielMode = 0;  // a lesson read elsewhere searches too
+    Lauf.SpielMode = Modus::Leer;  // a lesson read elsewhere searches too
     SucheTakte();
     EXPECT_EQ(Mdi::Window->statusText(), "");
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);

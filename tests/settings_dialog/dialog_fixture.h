@@ -21,6 +21,7 @@
 #include "app/load_graphics.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
+#include "core/run_state.h"
 #include "platform/check_box.h"
 #include "platform/events.h"
 #include "platform/files.h"
@@ -28,7 +29,6 @@
 #include "platform/message_box.h"
 #include "platform/midi_port.h"
 #include "platform/program.h"
-#include "practice/run_state.h"
 #include "settings/settings_fixture.h"
 #include "settings_dialog/forget_dialog.h"
 #include "sound/midi.h"
@@ -93,7 +93,7 @@ protected:
         Mdi::Window = platform::createWindow("main", 0, 0, 400, 300, nullptr,
                                              platform::WindowTitleBar | platform::WindowMenu | platform::WindowHidden);
         platform::addEmitHook(&DialogTest::dispatch, this, 0);
-        SignalIn = 0;
+        Lauf.SignalIn = 0;
         SoundTyp::ResetListe(platform::millisecs(), 1);
     }
 

@@ -164,14 +164,14 @@ TEST_F(DialogTest, ToolbarSwitchesPagesAndTheInputTest) {
     EXPECT_FALSE(P::Panel[P::PAN_MIDI_OUT]->isHidden());
     EXPECT_TRUE(P::Panel[P::PAN_ALLG]->isHidden());
     EXPECT_TRUE(P::Panel[P::PAN_MIDI_IN]->isHidden());
-    EXPECT_EQ(SignalIn, 0);
+    EXPECT_EQ(Lauf.SignalIn, 0);
     for (int item : {0, 2, 3}) EXPECT_EQ(P::ToolBar->isItemPressed(item), item == 3) << "item " << item;
 
     P::AmpelStatus = 2;
     clickToolbar(P::PAN_MIDI_IN);
     EXPECT_FALSE(P::Panel[P::PAN_MIDI_IN]->isHidden());
     EXPECT_TRUE(P::Panel[P::PAN_MIDI_OUT]->isHidden());
-    EXPECT_EQ(SignalIn, 1) << "the per-tick work polls MIDI while the input page shows";
+    EXPECT_EQ(Lauf.SignalIn, 1) << "the per-tick work polls MIDI while the input page shows";
     EXPECT_EQ(P::AmpelStatus, 0);
     auto* ampel = dynamic_cast<platform::PicturePanel*>(P::Panel[P::PAN_AMPEL]);
     ASSERT_NE(ampel, nullptr);
@@ -180,7 +180,7 @@ TEST_F(DialogTest, ToolbarSwitchesPagesAndTheInputTest) {
     MIDI::InMessages.push_back({9, 0, 60, 100});
     clickToolbar(P::PAN_ALLG);
     EXPECT_FALSE(P::Panel[P::PAN_ALLG]->isHidden());
-    EXPECT_EQ(SignalIn, 0);
+    EXPECT_EQ(Lauf.SignalIn, 0);
     EXPECT_TRUE(MIDI::InMessages.empty()) << "waiting messages are dropped";
 }
 

@@ -218,7 +218,13 @@ TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
         int typ, kanal, note, volume;
     };
     const Expected expected[] = {{9, 1, 60, 100}, {15, 8, 0, 0}, {8, 1, 60, 0}};
-    int64_t last = sent;
+    // Each message carries the moment of its frame by JACK's own mapping of frames to time, in
+    // order. The keyboard's port puts what it sends at the start of the cycle that takes it, and
+    // the dummy driver of a busy machine runs its cycles late, while its mapping keeps their
+    // planned times: a moment may lie a little before the sending, never far (JACK's clock and
+    // ours differ by far more, here: an unconverted moment would be caught).
+    const int64_t taken = platform::microsecs();
+    int64_t last = sent - 250000;
     for (const Expected& e : expected) {
         std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0);
         ASSERT_TRUE(m);
@@ -227,6 +233,7 @@ TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
         EXPECT_EQ(m->Note, e.note);
         EXPECT_EQ(m->Volume, e.volume);
         EXPECT_GE(m->Ankunft, last);
+        EXPECT_LE(m->Ankunft, taken);
         last = m->Ankunft;
     }
     EXPECT_FALSE(MIDI::GetNextMessage(0));

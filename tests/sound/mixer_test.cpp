@@ -160,13 +160,15 @@ TEST(MixerClock, FramesFollowJitteryCallbacksAndJumpAfterAStall) {
     std::vector<float> out;
     const double microsPerBuffer = kBuffer * 1e6 / kRate;
     uint32_t seed = 1;
-    auto jitter = [&seed] {  // up to half a millisecond early or late
+    auto jitter = [&seed] {  // a wake-up up to a millisecond late
         seed = seed * 1664525u + 1013904223u;
-        return int64_t(seed >> 22) - 512;
+        return int64_t(seed >> 22);
     };
     auto renderBuffers = [&](int from, int count, int64_t shift) {
         for (int b = from; b < from + count; ++b) {
-            mixer.render(buffer.data(), kBuffer, int64_t(b * microsPerBuffer) + shift + (b ? jitter() : 0));
+            const platform::AudioCycle cycle{int64_t(b) * kBuffer, int64_t(b * microsPerBuffer) + shift + jitter(),
+                                             platform::CycleClock::WakeUp};
+            mixer.render(buffer.data(), kBuffer, cycle);
             out.insert(out.end(), buffer.begin(), buffer.end());
         }
     };
@@ -174,15 +176,16 @@ TEST(MixerClock, FramesFollowJitteryCallbacksAndJumpAfterAStall) {
     mixer.start(constantSound(1.0f, 1), 1500000, false);
     renderBuffers(1000, 500, 0);
     int64_t at = firstSound(out);
-    EXPECT_NEAR(double(at), double(1500000LL * kRate / 1000000 + mixer.delayFrames()), 4.0);
+    EXPECT_NEAR(double(at), double(1500000LL * kRate / 1000000 + mixer.delayFrames()), 1.0);
 
-    // The output stalls for 100 ms: from then on its frames are due 100 ms later. The first
-    // callback after the stall sets the new relation, off by its own jitter at most.
-    mixer.start(constantSound(1.0f, 1), 2200000, false);
-    renderBuffers(1500, 500, 100000);
+    // The output stalls for 100 ms: from then on its frames are due 100 ms later. Once the
+    // earliest wake-ups of two windows of cycles (half a second) show it, the new relation
+    // holds, off by the jitter's least lateness at most.
+    mixer.start(constantSound(1.0f, 1), 2700000, false);
+    renderBuffers(1500, 1000, 100000);
     int64_t later = firstSound(out, at + 1);
-    EXPECT_NEAR(double(later), double((2200000LL - 100000) * kRate / 1000000 + mixer.delayFrames()),
-                512e-6 * kRate);
+    EXPECT_NEAR(double(later), double((2700000LL - 100000) * kRate / 1000000 + mixer.delayFrames()), 1.0);
+    EXPECT_EQ(mixer.clockAnchors(), 2);
 }
 
 TEST(AudioDrivers, ListAndSilentFallback) {

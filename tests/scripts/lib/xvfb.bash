@@ -1,11 +1,12 @@
 # Shared parts of the scripted tests that run under an X server of their own. Sourced, not run.
 #
-# Sourcing it makes $home, a temporary folder that is removed on exit together with the X server
-# and the program if they still run. It holds the server's log and, once the program is started,
+# Sourcing it makes $home, a temporary folder that is removed on exit together with the X server,
+# its window manager and the program if they still run. It holds the server's log and, once the program is started,
 # the program's output; start_program uses it as the program's home folder.
 
 home="$(mktemp -d)"
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 
 # Ends the test as failed; the program's output, if it was started, follows the message.
@@ -20,6 +21,7 @@ fail() {
 
 cleanup() {
     [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null && kill -9 "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$home"
 }
@@ -35,7 +37,9 @@ wait_for() {
 }
 
 # An X server on a display number that it picks itself (-displayfd), so parallel runs never clash;
-# DISPLAY is set to it once it answers.
+# DISPLAY is set to it once it answers. A small window manager (openbox) runs on it, as on a
+# user's desktop: it gives the focus to the window that is mapped or left when a dialog closes,
+# without which a quick first click on a main window whose dialog just closed is lost.
 start_xvfb() {
     exec 3> "$home/display"
     Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
@@ -44,6 +48,14 @@ start_xvfb() {
     wait_for 20 test -s "$home/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$home/display")"
     wait_for 20 xdpyinfo > /dev/null || fail "X server $DISPLAY does not answer"
+    openbox --config-file /etc/xdg/openbox/rc.xml > "$home/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for 20 window_manager_runs || fail "openbox did not start on $DISPLAY: $(tail -n3 "$home/openbox.log")"
+}
+
+# A window manager has announced itself on the root window.
+window_manager_runs() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 # Starts the program $1 as a new user would: $home as the home folder, empty, and no folder

@@ -1,4 +1,4 @@
-#include "practice/exercise_open.h"
+#include "app/exercise_open.h"
 
 #include "app/file_requester.h"
 #include "app/info_fenster.h"

@@ -1,11 +1,12 @@
 // Mdi::StartAls: switching the main window from one mode to another.
-#include "practice/mode_switch.h"
+#include "app/mode_switch.h"
 
 #include <initializer_list>
 #include <string>
 
 #include "app/bar_editor.h"
 #include "app/drum_editor.h"
+#include "app/exercise_open.h"
 #include "app/file_requester.h"
 #include "app/info_fenster.h"
 #include "app/mdi.h"
@@ -14,15 +15,14 @@
 #include "bars/drum_pattern.h"
 #include "bars/editor_selection.h"
 #include "bars/save_typ.h"
-#include "bars/time_base.h"
+#include "core/run_state.h"
+#include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "platform/files.h"
 #include "practice/bar_scheduling.h"
-#include "practice/exercise_open.h"
 #include "practice/listening_exercise.h"
 #include "practice/midi_settings.h"
-#include "practice/run_state.h"
 #include "practice/tap_marks.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
@@ -61,25 +61,25 @@ void uebungsMenues() {
 }
 
 void laufSchalter() {
-    TaktSichtbar = 1;
-    MetronomAn = 1;
-    MelodieAn = 0;
-    SpielLaeuft = 1;
-    ErwartungenAn = 1;
+    Lauf.TaktSichtbar = 1;
+    Lauf.MetronomAn = 1;
+    Lauf.MelodieAn = 0;
+    Lauf.SpielLaeuft = 1;
+    Lauf.ErwartungenAn = 1;
 }
 
 void zurueckZuLeer() {
-    SpielMode = 0;
-    M::StartAls(4, 1);
+    Lauf.SpielMode = Modus::Leer;
+    M::StartAls(StartArt::Schliessen, 1);
 }
 
 void justieren() {
     uebungsMenues();
-    JustierModus = 1;
+    Lauf.JustierModus = 1;
     AktDatei = ArchivPfad + JustierTakt;
     laufSchalter();
     SaveTyp::LektionAblauf = 0;
-    if (SpielMode == 5)
+    if (Lauf.SpielMode == Modus::Hoeren)
         StartHearMode(AktDatei);
     else
         OpenExerciseFile(AktDatei);
@@ -89,10 +89,11 @@ void justieren() {
     M::SetMySliderValue(M::SLID_TEMPO, Latenz, 250, "");
     zeige(M::Panel[M::PAN_SPIEL]);
     TastaturTonAn = 0;
-    SpielMode = 4;
+    Lauf.SpielMode = ModusNach(StartArt::Justieren, Lauf.SpielMode);
 }
 
-void uebung(int type, int ask) {
+void uebung(StartArt type, int ask) {
+    Lauf.SpielMode = ModusNach(type, Lauf.SpielMode);
     PanelHoehe = 60;
     WindowSizeChanged();
     uebungsMenues();
@@ -100,16 +101,16 @@ void uebung(int type, int ask) {
     if (ask == 1) {
         if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
         // Type 1 also offers bars; a cancel gives "", which returns to idle below.
-        AktDatei = DateiDialog(AktDatei, type == 1 ? DateiUebung | DateiTakt : DateiUebung, 0);
+        AktDatei = DateiDialog(AktDatei, type == StartArt::UebungOderTakt ? DateiUebung | DateiTakt : DateiUebung, 0);
     }
     if (AktDatei.empty() || ApiClass::FileExists(AktDatei) == 0) {
         zurueckZuLeer();
         return;
     }
     laufSchalter();
-    if (SpielMode == 5) {
+    if (Lauf.SpielMode == Modus::Hoeren) {
         const std::string name = platform::stripFolderAndExtension(AktDatei);
-        SpielLaeuft = 0;
+        Lauf.SpielLaeuft = 0;
         // The automatic lists of recent bars make no listening exercise.
         if (name == "New" || name == "Last5" || !StartHearMode(AktDatei)) {
             zurueckZuLeer();
@@ -130,7 +131,7 @@ void uebung(int type, int ask) {
     tempoSchieber("{{Speed}}", -50, 50);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
     M::SetMySliderValue(M::SLID_TEMPO, t, 0, "%");
-    TempoMultiplikator = 1.0f - 0.01f * float(t);
+    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(t);
     zeige(M::Panel[M::PAN_SPIEL]);
 }
 
@@ -139,22 +140,22 @@ void taktEditor() {
     WindowSizeChanged();
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI}, {M::MENU_CLOSE});
     werkzeugeAn({M::TOOL_LOAD});
-    SpielMode = 1;
-    if (SpielLaeuft == 1) LaufBeenden();
-    TaktSichtbar = 1;
-    MetronomAn = 0;
-    MelodieAn = 1;
-    SpielLaeuft = 0;
+    Lauf.SpielMode = ModusNach(StartArt::TaktEditor, Lauf.SpielMode);
+    if (Lauf.SpielLaeuft == 1) LaufBeenden();
+    Lauf.TaktSichtbar = 1;
+    Lauf.MetronomAn = 0;
+    Lauf.MelodieAn = 1;
+    Lauf.SpielLaeuft = 0;
     LeseMidiParameter();
     SetzeZoom(8);
     SystemAbstand = 20;
-    ZweiSysteme = 1;
+    ZeitBasis.ZweiSysteme = 1;
     // Metre 4/4, shown on the editor's and the drum editor's steppers alike.
     M::SetMySliderValue(M::SLID_ZAHL, 4, 0, "");
     M::SetMySliderValue(M::SLID_NENN, 4, 0, "");
     werkzeugeAn({M::TOOL_METRO});
     werkzeugGedrueckt(M::TOOL_METRO);
-    ZweiTakte = 0;
+    ZeitBasis.ZweiTakte = 0;
     SaveTyp::LektionSteps = 0;
     EditorZweiSysteme = 0;
     if (M::ToolBar) M::ToolBar->disableItem(M::TOOL_NEXT);
@@ -162,23 +163,23 @@ void taktEditor() {
     werkzeugeAn({M::TOOL_EXIT});
     zeige(M::Panel[M::PAN_EDIT]);
     EditorPos = -1;
-    TempoMultiplikator = 1.0f;
+    ZeitBasis.TempoMultiplikator = 1.0f;
     for (std::string& zeile : SaveTyp::Zeile) zeile.clear();
     SaveTyp::AktZeile = 4;
-    ZweiSysteme = 0;
+    ZeitBasis.ZweiSysteme = 0;
     PosTyp::ResetFeld();
     SaveTyp::NimmTakt();
-    Tempo = 100;
+    ZeitBasis.Tempo = 100;
 }
 
 void schliessen() {
-    if (JustierModus == 1 && M::Slider[M::SLID_TEMPO])
+    if (Lauf.JustierModus == 1 && M::Slider[M::SLID_TEMPO])
         IniClass::Schreiben("", "MIDI", "msec", std::to_string(250 - M::Slider[M::SLID_TEMPO]->value()));
-    TaktSichtbar = 0;
-    MetronomAn = 1;
-    SpielLaeuft = 0;
-    MelodieAn = 0;
-    ErwartungenAn = 1;
+    Lauf.TaktSichtbar = 0;
+    Lauf.MetronomAn = 1;
+    Lauf.SpielLaeuft = 0;
+    Lauf.MelodieAn = 0;
+    Lauf.ErwartungenAn = 1;
     EditorZweiSysteme = 0;
     LaufBeenden();
     M::DisableAllTools();
@@ -187,13 +188,13 @@ void schliessen() {
     for (int slider : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL, M::SLID_SUCH_PDF}) verstecke(M::Slider[slider]);
     M::SwitchSomeMenus({M::MENU_SAVE, M::MENU_CLOSE}, {M::MENU_FILE, M::MENU_START, M::MENU_OPTI, M::MENU_RECENT,
                                                      M::MENU_OPEN, M::MENU_EXIT, M::MENU_PDF});
-    if ((SpielMode == 4 || SpielMode == 5) && JustierModus == 0) {
-        SpielMode = 0;
+    if ((Lauf.SpielMode == Modus::Uebung || Lauf.SpielMode == Modus::Hoeren) && Lauf.JustierModus == 0) {
+        Lauf.SpielMode = Modus::Leer;
         ZeigeBewertung();  // in the info window, over the disabled main window
     }
-    SpielMode = 0;
-    JustierModus = 0;
-    SignalIn = 0;
+    Lauf.SpielMode = ModusNach(StartArt::Schliessen, Lauf.SpielMode);
+    Lauf.JustierModus = 0;
+    Lauf.SignalIn = 0;
     MIDI::Stop();
     EditorPos = -1;
     EditorZeile = 0;
@@ -206,8 +207,8 @@ void exportFeld() {
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
                        {M::MENU_OPEN, M::MENU_SAVE, M::MENU_CLOSE});
     zeige(M::Panel[M::PAN_PDF]);
-    SpielMode = 7;
-    TaktSichtbar = 1;
+    Lauf.SpielMode = ModusNach(StartArt::Export, Lauf.SpielMode);
+    Lauf.TaktSichtbar = 1;
     SystemAbstand = 20;
     if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
@@ -218,9 +219,9 @@ void exportFeld() {
 void schlagzeugEditor() {
     PanelHoehe = 100;
     WindowSizeChanged();
-    Zaehler = 4;
-    Nenner = 4;
-    ZweiTakte = 0;
+    ZeitBasis.Zaehler = 4;
+    ZeitBasis.Nenner = 4;
+    ZeitBasis.ZweiTakte = 0;
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
                        {M::MENU_OPEN, M::MENU_SAVE, M::MENU_CLOSE});
     werkzeugeAn({M::TOOL_LOAD, M::TOOL_EXIT, M::TOOL_SAVE});
@@ -228,21 +229,19 @@ void schlagzeugEditor() {
     werkzeugeAn({M::TOOL_STOP, M::TOOL_METRO});
     werkzeugGedrueckt(M::TOOL_METRO);
     ResetDrumGrid();
-    SpielMode = 10;
-    TaktSichtbar = 1;
+    Lauf.SpielMode = ModusNach(StartArt::DrumEditor, Lauf.SpielMode);
+    Lauf.TaktSichtbar = 1;
     zeige(M::Panel[M::PAN_DRUM]);
-    DrumAn = 1;
-    MelodieAn = 0;
-    MetronomAn = 1;
+    Lauf.DrumAn = 1;
+    Lauf.MelodieAn = 0;
+    Lauf.MetronomAn = 1;
     DrumLaenge = 999;
     DrumRaster = 2;
-    Tempo = 120;
+    ZeitBasis.Tempo = 120;
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
     TaktOffset = 0;
-    TempoMultiplikator = 1.0f - float(t) * 0.01f;
-    MsProTick = TempoMultiplikator * (2500.0f / Tempo);
-    MsProSchlag = float(96 / Nenner) * MsProTick;
-    MsProTakt = int(MsProSchlag * float(Zaehler));
+    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(t);
+    ZeitBasisBerechnen();
     LeseMidiParameter();
     MetronomVolume = 20;
     DrumVolume = 90;
@@ -259,40 +258,38 @@ void vorauswahl() {
     SucheTakte();  // the list of matching bars
     zeige(M::Slider[M::SLID_SUCH_QUELLE]);
     zeige(M::Slider[M::SLID_SUCH_ZIEL]);
-    SpielMode = 11;
-    TaktSichtbar = 1;
+    Lauf.SpielMode = ModusNach(StartArt::Vorauswahl, Lauf.SpielMode);
+    Lauf.TaktSichtbar = 1;
     SystemAbstand = 20;
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
 }
 
 }  // namespace
 
-void Mdi::StartAls(int type, int ask) {
+void Mdi::StartAls(StartArt type, int ask) {
     DisableAllTools();
     switch (type) {
-    case 0:
+    case StartArt::Justieren:
         justieren();
         break;
-    case 1:
-    case 2:
+    case StartArt::UebungOderTakt:
+    case StartArt::Uebung:
         uebung(type, ask);
         break;
-    case 3:
+    case StartArt::TaktEditor:
         taktEditor();
         break;
-    case 4:
+    case StartArt::Schliessen:
         schliessen();
         break;
-    case 7:
+    case StartArt::Export:
         exportFeld();
         break;
-    case 10:
+    case StartArt::DrumEditor:
         schlagzeugEditor();
         break;
-    case 11:
+    case StartArt::Vorauswahl:
         vorauswahl();
-        break;
-    default:
         break;
     }
 }

@@ -1,0 +1,306 @@
+// What the learner hears: the program's clicks through its real output driver (RtAudio), recorded
+// in the sound server's own sample clock beside a reference that plays exact clicks.
+//
+//   bench_output_timing [seconds] [beats per minute] [configurations...]
+//                         (30 s, 80 bpm, and every configuration: jack128 jack256 jack1024 pulse)
+//
+// JACK: a server of its own with the dummy driver at 48 kHz and the given period; a recording
+// client of the bench takes the program's output port and jack_metro's at the same tempo, both
+// in the server's frames. PulseAudio: a server of its own (private runtime folder and socket)
+// with a null sink at 44.1 kHz; parec records the sink's monitor, while paplay plays a WAV of
+// exact clicks beside the program. The clicks go the program's whole way: the sound queue hands
+// them to the mixer, the mixer to RtAudio.
+//
+// For each, it prints the intervals between clicks: mean, standard deviation and the largest
+// distance from the mean, and the cycles lost (JACK's xruns and skipped frames; on PulseAudio
+// the stalls of the stream that the mixer saw).
+#include <jack/jack.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "sound/sound_module.h"
+#include "sound/sound_queue.h"
+#include "support/servers.h"
+
+using namespace benchsupport;
+
+namespace {
+
+constexpr int kClickNote = 81;       // the first metronome note of the shipped settings
+constexpr float kClickLevel = 0.5f;  // the program's click: one frame at this level
+constexpr int kLeadMs = 1500;        // from the start of the output to the first click
+
+struct Settings {
+    int seconds = 30;
+    int bpm = 80;
+};
+
+struct Figures {
+    Intervals program{{}, 1};
+    Intervals reference{{}, 1};
+    int programClicks = 0, referenceClicks = 0, expected = 0;
+    long lost = 0;  // lost cycles (JACK) or stalls of the stream (PulseAudio)
+    int anchors = 0;
+    double delayMs = 0;
+    int rate = 0;
+};
+
+// The program's clicks: the metronome note on the drum channel, its sample a single frame.
+void queueClicks(const Settings& s, int rate) {
+    auto click = std::make_shared<platform::SoundSample>();
+    click->rate = rate;
+    click->frames.assign(size_t(rate / 10), 0.0f);
+    click->frames[0] = kClickLevel;
+    SoundTyp::zqAudio[kClickNote] = click;
+    SoundTyp::AudioViaMidi = 0;
+    SoundTyp::DrumRamStart = 35;
+    SoundTyp::DrumRamEnd = 83;
+    SoundTyp::DrumNrOffset = 0;
+    SoundTyp::ResetListe(platform::millisecs() + kLeadMs, 1);
+    const int beats = s.seconds * s.bpm / 60;
+    for (int beat = 0; beat < beats; ++beat) SoundTyp::AddSound(int64_t(beat) * 60000 / s.bpm, kClickNote, 10, 127, 0, 0);
+}
+
+// Plays the queue as the timer ticks of the program do, until it is empty.
+void playQueue() {
+    while (!SoundTyp::SoundListe.empty()) {
+        SoundTyp::CheckListe();
+        platform::sleepMs(4);
+    }
+    platform::sleepMs(300);  // the last click's way out
+}
+
+// --- JACK -------------------------------------------------------------------------------------
+
+// Records two input ports in the server's frames, from its own client.
+struct JackRecorder {
+    jack_client_t* client = nullptr;
+    jack_port_t* ports[2] = {nullptr, nullptr};
+    std::vector<float> take[2];
+    std::atomic<size_t> frames{0};
+    std::atomic<long> xruns{0};
+    std::atomic<long> skipped{0};  // cycles whose first frame did not follow the last one
+    jack_nframes_t nextFrame = 0;
+    bool started = false;
+
+    bool open(size_t capacity) {
+        jack_status_t status;
+        client = jack_client_open("bench recorder", JackNoStartServer, &status);
+        if (!client) return false;
+        ports[0] = jack_port_register(client, "program", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        ports[1] = jack_port_register(client, "reference", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        for (auto& t : take) t.assign(capacity, 0.0f);
+        jack_set_process_callback(client, &JackRecorder::process, this);
+        jack_set_xrun_callback(client, &JackRecorder::xrun, this);
+        return jack_activate(client) == 0;
+    }
+    void close() {
+        if (client) jack_client_close(client);
+        client = nullptr;
+    }
+    static int process(jack_nframes_t n, void* self) {
+        auto* r = static_cast<JackRecorder*>(self);
+        const jack_nframes_t first = jack_last_frame_time(r->client);
+        if (r->started && first != r->nextFrame) r->skipped.fetch_add(1);
+        r->started = true;
+        r->nextFrame = first + n;
+        const size_t at = r->frames.load();
+        if (at + n > r->take[0].size()) return 0;
+        for (int p = 0; p < 2; ++p)
+            std::memcpy(r->take[p].data() + at, jack_port_get_buffer(r->ports[p], n), n * sizeof(float));
+        r->frames.store(at + n);
+        return 0;
+    }
+    static int xrun(void* self) {
+        static_cast<JackRecorder*>(self)->xruns.fetch_add(1);
+        return 0;
+    }
+};
+
+std::string firstPort(jack_client_t* client, const char* pattern) {
+    const char** ports = jack_get_ports(client, pattern, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    std::string name = ports && ports[0] ? ports[0] : "";
+    if (ports) jack_free(ports);
+    return name;
+}
+
+bool runJack(const Settings& s, int period, Figures& f) {
+    JackServer server(period, "output");
+    if (!server.up()) {
+        std::fprintf(stderr, "jackd (dummy driver) did not start\n");
+        return false;
+    }
+    setenv("PULSE_SERVER", "unix:/nonexistent", 1);  // RtAudio tries PulseAudio first: not here
+    JackRecorder recorder;
+    if (!recorder.open(size_t(s.seconds + 10) * 48000)) return false;
+
+    if (!platform::selectAudioDriver("FreeAudio")) {
+        std::fprintf(stderr, "the program's output did not open on JACK\n");
+        recorder.close();
+        return false;
+    }
+    f.rate = platform::currentMixer()->sampleRate();
+    f.delayMs = platform::currentMixer()->delayMicros() / 1000;
+    const std::string programPort = firstPort(recorder.client, "^VellumoreGrande:");
+    jack_connect(recorder.client, programPort.c_str(), jack_port_name(recorder.ports[0]));
+
+    pid_t metro = spawn({"jack_metro", "-n", "metro", "-b", std::to_string(s.bpm), "-D", "20"});
+    std::string metroPort;
+    for (int i = 0; i < 50 && metroPort.empty(); ++i, sleepMs(100)) metroPort = firstPort(recorder.client, "^metro:");
+    jack_connect(recorder.client, metroPort.c_str(), jack_port_name(recorder.ports[1]));
+    const long xrunsBefore = recorder.xruns.load(), skippedBefore = recorder.skipped.load();
+
+    queueClicks(s, f.rate);
+    playQueue();
+
+    f.lost = recorder.xruns.load() - xrunsBefore + recorder.skipped.load() - skippedBefore;
+    f.anchors = platform::currentMixer()->clockAnchors();
+    stop(metro);
+    platform::selectAudioDriver("NULL");
+    recorder.close();
+
+    const size_t frames = recorder.frames.load();
+    std::vector<float> program(recorder.take[0].begin(), recorder.take[0].begin() + long(frames));
+    std::vector<float> reference(recorder.take[1].begin(), recorder.take[1].begin() + long(frames));
+    const std::vector<int64_t> clicks = onsets(program, kClickLevel / 2, 4800);
+    // jack_metro's beats begin from silence: the first sample of each that is not zero.
+    const std::vector<int64_t> beats = onsets(reference, 1e-7f, 4800);
+    f.program = Intervals(clicks, 48000);
+    f.reference = Intervals(beats, 48000);
+    f.programClicks = int(clicks.size());
+    f.referenceClicks = int(beats.size());
+    f.expected = s.seconds * s.bpm / 60;
+    return true;
+}
+
+// --- PulseAudio -------------------------------------------------------------------------------
+
+void writeReferenceWav(const std::string& path, const Settings& s, int rate) {
+    // Stereo float: exact clicks, negative, on the right channel only (the program plays the same
+    // on both channels, so right minus left is the reference alone).
+    const int64_t beats = s.seconds * s.bpm / 60 + 4;
+    const int64_t spacing = int64_t(rate) * 60 / s.bpm;
+    const int64_t frames = beats * spacing;
+    std::vector<float> data(size_t(frames) * 2, 0.0f);
+    for (int64_t b = 0; b < beats; ++b) data[size_t(b * spacing) * 2 + 1] = -0.25f;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t bytes = uint32_t(data.size() * sizeof(float));
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(3);  // IEEE float
+    u16(2);
+    u32(uint32_t(rate));
+    u32(uint32_t(rate) * 8);
+    u16(8);
+    u16(32);
+    out.write("data", 4);
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(bytes));
+}
+
+bool runPulse(const Settings& s, Figures& f) {
+    constexpr int kRate = 44100;  // the program asks for the rate of its samples
+    PulseServer server(kRate);
+    if (!server.up()) {
+        std::fprintf(stderr, "pulseaudio (null sink) did not start\n");
+        return false;
+    }
+    const std::string recording = server.folder() + "/monitor.raw";
+    const std::string wav = server.folder() + "/clicks.wav";
+    writeReferenceWav(wav, s, kRate);
+    pid_t parec = spawn({"sh", "-c", "exec parec -d bench.monitor --format=float32le --rate=44100 --channels=2 > " +
+                                         recording});
+    sleepMs(500);
+    if (!platform::selectAudioDriver("FreeAudio")) {
+        std::fprintf(stderr, "the program's output did not open on PulseAudio\n");
+        stop(parec);
+        return false;
+    }
+    f.rate = platform::currentMixer()->sampleRate();
+    f.delayMs = platform::currentMixer()->delayMicros() / 1000;
+    pid_t paplay = spawn({"paplay", "-d", "bench", wav});
+    queueClicks(s, f.rate);
+    playQueue();
+    f.anchors = platform::currentMixer()->clockAnchors();
+    f.lost = std::max(0, f.anchors - 1);
+    platform::selectAudioDriver("NULL");
+    stop(paplay);
+    sleepMs(300);
+    stop(parec);
+
+    std::ifstream in(recording, std::ios::binary | std::ios::ate);
+    std::vector<float> stereo(size_t(std::max<std::streamoff>(in.tellg(), 0)) / sizeof(float));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(stereo.data()), std::streamsize(stereo.size() * sizeof(float)));
+    std::vector<float> program(stereo.size() / 2), reference(stereo.size() / 2);
+    for (size_t i = 0; i < program.size(); ++i) {
+        program[i] = stereo[2 * i];
+        reference[i] = stereo[2 * i + 1] - stereo[2 * i];
+    }
+    const std::vector<int64_t> clicks = onsets(program, kClickLevel / 2, kRate / 10);
+    const std::vector<int64_t> beats = onsets(reference, 0.125f, kRate / 10);
+    f.program = Intervals(clicks, kRate);
+    f.reference = Intervals(beats, kRate);
+    f.programClicks = int(clicks.size());
+    f.referenceClicks = int(beats.size());
+    f.expected = s.seconds * s.bpm / 60;
+    return true;
+}
+
+void print(const std::string& name, const Figures& f, double targetSd, double targetLargest) {
+    auto line = [](const char* who, const Intervals& i, int clicks) {
+        std::printf("  %-10s %4d clicks  interval mean %9.4f ms  sd %.4f ms  largest error %.4f ms\n", who, clicks,
+                    i.mean, i.sd, i.largest);
+    };
+    std::printf("%s: %d Hz, the program's delay %.1f ms, %ld lost cycles, clock anchored %d time(s)\n", name.c_str(),
+                f.rate, f.delayMs, f.lost, f.anchors);
+    line("program", f.program, f.programClicks);
+    line("reference", f.reference, f.referenceClicks);
+    const bool met = f.programClicks >= f.expected - 1 && f.program.sd <= targetSd &&
+                     f.program.largest <= targetLargest;
+    std::printf("  target sd <= %.3f ms, largest <= %.3f ms (one sample) with no lost cycle: %s\n", targetSd,
+                targetLargest, f.lost ? "cycles lost, target not applicable" : met ? "met" : "NOT met");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings s;
+    std::vector<std::string> configurations;
+    if (argc > 1) s.seconds = std::max(5, std::atoi(argv[1]));
+    if (argc > 2) s.bpm = std::max(20, std::atoi(argv[2]));
+    for (int i = 3; i < argc; ++i) configurations.push_back(argv[i]);
+    if (configurations.empty()) configurations = {"jack128", "jack256", "jack1024", "pulse"};
+    SoundModulInit();
+    SoundUhr = platform::millisecs;
+    std::printf("%d s of clicks at %d bpm (%.1f ms apart) per configuration\n", s.seconds, s.bpm, 60000.0 / s.bpm);
+    std::fflush(stdout);
+    for (const std::string& c : configurations) {
+        Figures f;
+        if (c.rfind("jack", 0) == 0) {
+            const int period = std::atoi(c.c_str() + 4);
+            if (runJack(s, period, f)) print("JACK dummy, period " + std::to_string(period), f, 0.05, 1000.0 / 48000);
+        } else if (c == "pulse") {
+            if (runPulse(s, f)) print("PulseAudio null sink", f, 0.05, 1000.0 / 44100);
+        } else {
+            std::fprintf(stderr, "unknown configuration %s\n", c.c_str());
+        }
+    }
+}

@@ -1,0 +1,169 @@
+#pragma once
+// Sound servers of the benchmarks' own: a JACK server with the dummy driver and a PulseAudio
+// server with a null sink, each under a name or in a folder of its own so that a user's servers
+// are never touched, each started as a child process and stopped by its process id.
+#include <jack/jack.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace benchsupport {
+
+inline void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Starts a program with these arguments; its output goes to `log` (or nowhere).
+inline pid_t spawn(const std::vector<std::string>& args, const std::string& log = "/dev/null") {
+    std::fflush(stdout);  // what is buffered is printed once, not again by the child
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen(log.c_str(), "w", stdout) || !std::freopen(log.c_str(), "a", stderr)) _exit(126);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+inline void stop(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 50 && waitpid(pid, nullptr, WNOHANG) == 0; ++i) sleepMs(20);
+    if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = 0;
+}
+
+inline bool running(pid_t pid) { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+
+// A JACK server with the dummy driver at 48 kHz, under a name of its own, made the default
+// server of this process (and of the programs it starts). Realtime scheduling when the system
+// grants it: the dummy driver keeps its sample clock far steadier with it.
+class JackServer {
+public:
+    JackServer(int period, const std::string& tag) {
+        name_ = "vellumore-" + tag + "-" + std::to_string(getpid()) + "-" + std::to_string(period);
+        setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+        setenv("JACK_NO_START_SERVER", "1", 1);
+        setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+        for (bool realtime : {true, false}) {
+            std::vector<std::string> args = {"jackd", "-n", name_};
+            if (realtime) args.insert(args.end(), {"-R", "-P", "70"});
+            else args.push_back("--no-realtime");
+            args.insert(args.end(), {"-t", "5000", "-d", "dummy", "-r", "48000", "-p", std::to_string(period)});
+            pid_ = spawn(args);
+            if (waitUntilUp()) {
+                realtime_ = realtime;
+                return;
+            }
+            stop(pid_);
+        }
+    }
+    ~JackServer() { stop(pid_); }
+    bool up() const { return pid_ > 0; }
+    bool realtime() const { return realtime_; }
+
+private:
+    bool waitUntilUp() {
+        for (int i = 0; i < 100 && running(pid_); ++i, sleepMs(100)) {
+            jack_status_t status;
+            if (jack_client_t* probe = jack_client_open("probe", JackNoStartServer, &status)) {
+                jack_client_close(probe);
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string name_;
+    pid_t pid_ = 0;
+    bool realtime_ = false;
+};
+
+// A PulseAudio server in a private folder (its runtime folder, its state and its socket), with one
+// null sink "bench" as its only output and the native protocol on its own socket. This process
+// (and the programs it starts) talk to it alone.
+class PulseServer {
+public:
+    PulseServer(int rate) {
+        char pattern[] = "/tmp/vellumore-pulse-XXXXXX";
+        if (!mkdtemp(pattern)) return;
+        folder_ = pattern;
+        std::filesystem::create_directories(folder_ + "/runtime");
+        const std::string socket = folder_ + "/native";
+        setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+        setenv("PULSE_RUNTIME_PATH", (folder_ + "/runtime").c_str(), 1);
+        setenv("PULSE_STATE_PATH", (folder_ + "/state").c_str(), 1);
+        setenv("PULSE_CONFIG_PATH", (folder_ + "/config").c_str(), 1);
+        setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+        setenv("PULSE_SINK", "bench", 1);
+        setenv("HOME", folder_.c_str(), 1);
+        pid_ = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                      "--realtime=yes", "--high-priority=yes",
+                      "-L", "module-null-sink sink_name=bench format=float32le channels=2 rate=" + std::to_string(rate),
+                      "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
+                     folder_ + "/server.log");
+        for (int i = 0; i < 100 && running(pid_); ++i, sleepMs(100))
+            if (std::system("pactl info >/dev/null 2>&1") == 0) return;
+        stop(pid_);
+    }
+    ~PulseServer() {
+        stop(pid_);
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+    bool up() const { return pid_ > 0; }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+    pid_t pid_ = 0;
+};
+
+// Interval figures of a series of onsets (frame numbers) at a rate, in milliseconds.
+struct Intervals {
+    int count = 0;
+    double mean = 0, sd = 0, largest = 0;  // largest: |interval - mean|
+
+    Intervals(const std::vector<int64_t>& onsets, int rate) {
+        std::vector<double> ms;
+        for (size_t i = 1; i < onsets.size(); ++i) ms.push_back(double(onsets[i] - onsets[i - 1]) * 1000.0 / rate);
+        count = int(ms.size());
+        if (ms.empty()) return;
+        for (double v : ms) mean += v;
+        mean /= double(ms.size());
+        for (double v : ms) {
+            sd += (v - mean) * (v - mean);
+            largest = std::max(largest, std::fabs(v - mean));
+        }
+        sd = std::sqrt(sd / double(ms.size()));
+    }
+};
+
+// Frames at which a sound begins in a recording: a sample above the threshold after at least
+// `quietFrames` below it.
+inline std::vector<int64_t> onsets(const std::vector<float>& samples, float threshold, int quietFrames) {
+    std::vector<int64_t> found;
+    int quiet = quietFrames;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (std::fabs(samples[i]) > threshold) {
+            if (quiet >= quietFrames) found.push_back(int64_t(i));
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+    }
+    return found;
+}
+
+}  // namespace benchsupport

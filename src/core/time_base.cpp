@@ -1,0 +1,29 @@
+#include "core/time_base.h"
+
+ZeitBasisTyp ZeitBasis;
+
+bool MetrumNutzbar(long long nenner, long long zaehler) {
+    if (nenner <= 0 || nenner > 96 || zaehler <= 0 || zaehler > MaxTaktLaenge) return false;
+    const long long laenge = zaehler * 96 / nenner;
+    return laenge >= 1 && laenge <= MaxTaktLaenge;
+}
+
+bool TempoNutzbar(long long tempo) { return tempo >= 1 && tempo <= MaxTempo; }
+
+int TaktLaenge() {
+    if (ZeitBasis.Nenner <= 0) return 0;
+    const long long t = (long long)ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
+    if (t < 0) return 0;
+    return t > MaxTaktLaenge ? MaxTaktLaenge : int(t);
+}
+
+float TempoMultiplikatorVon(int tempoFaktor) { return 1.0f - float(tempoFaktor) * 0.01f; }
+
+void ZeitBasisBerechnen() {
+    ZeitBasisTyp& z = ZeitBasis;
+    if (z.Tempo <= 0.0f || z.Nenner <= 0) return;
+    z.MsProTick = (0.041666668f * z.TempoMultiplikator) * (60000.0f / z.Tempo);
+    const float schlag = float(96 / z.Nenner);
+    z.MsProSchlag = schlag * z.MsProTick;
+    z.MsProTakt = int(z.MsProSchlag * float(z.Zaehler));
+}

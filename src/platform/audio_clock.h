@@ -1,0 +1,75 @@
+#pragma once
+// The relation between an audio stream's frames and the program's clock, so that a sound due at a
+// clock time starts at one exact frame of the stream.
+//
+// The relation is a straight line (a frame's time = anchor time + frames since the anchor x the
+// length of a frame), followed by a delay-locked loop: each cycle's time corrects the line's
+// position and slope a little, so it moves only slowly and never jumps while the stream runs.
+// Only a stall of the stream (frames that were never played, or a device that skipped) sets a
+// new anchor, once, after which the loop goes on from there.
+#include <cstdint>
+
+namespace platform {
+
+// Where the time of a cycle comes from.
+enum class CycleClock : uint8_t {
+    // The audio system's own time for the cycle's first frame (JACK's cycle times, the capture
+    // output's frame times): smooth, and a cycle the system lost is counted in the frames.
+    Device,
+    // The moment the output's thread woke up to render the cycle: never early, but often late
+    // by milliseconds (scheduling, a server that asks for several buffers at once).
+    WakeUp,
+};
+
+// One buffer that the output asks for.
+struct AudioCycle {
+    int64_t frame = 0;   // stream position of the buffer's first frame
+    int64_t micros = 0;  // program clock time of that frame, by `clock`
+    CycleClock clock = CycleClock::WakeUp;
+};
+
+class AudioClock {
+public:
+    explicit AudioClock(int sampleRate);
+
+    // Takes the time of the cycle that starts at `cycle.frame`.
+    void update(const AudioCycle& cycle);
+
+    bool anchored() const { return anchored_; }
+    // The stream frame (with its fraction) that plays at this clock time.
+    double frameAt(double micros) const;
+    // The clock time of a stream frame.
+    double microsAt(double frame) const;
+    // The length of a frame as followed so far (microseconds).
+    double microsPerFrame() const { return microsPerFrame_; }
+    // How often the relation was set anew: 1 after the first cycle, one more for every stall.
+    int anchors() const { return anchors_; }
+
+    // A wake-up that differs from the line by more than this (the earliest of a window of
+    // cycles, twice in a row) is a stall; a device time by more than kDeviceJumpMicros.
+    static constexpr double kStallMicros = 2000;
+    static constexpr double kDeviceJumpMicros = 10000;
+
+private:
+    void anchor(int64_t frame, double micros);
+    void follow(int64_t frame, double error, CycleClock clock);
+
+    const double nominalMicrosPerFrame_;
+    const int64_t windowFrames_;  // wake-ups: the earliest of this many frames counts
+
+    bool anchored_ = false;
+    int anchors_ = 0;
+    int64_t anchorFrame_ = 0;
+    double anchorMicros_ = 0;
+    double microsPerFrame_;
+    double followedMicros_ = 0;  // stream time followed so far (the loop narrows with it)
+    bool settling_ = false;      // wake-ups: the first window after the first anchor
+
+    // The window of wake-ups under way: where it began and the earliest error in it.
+    int64_t windowStart_ = 0;
+    bool windowOpen_ = false;
+    double windowMinError_ = 0;
+    int windowsOff_ = 0;  // windows in a row whose earliest wake-up lay off the line
+};
+
+}  // namespace platform
