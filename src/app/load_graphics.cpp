@@ -19,8 +19,14 @@ void LoadGraphics() {
 
     // 6: the languages; the archive matches names without regard to case ("english.ini" finds
     // "English.ini").
+    // The toolkit's own texts (the file requester, message box buttons) follow in its own
+    // translations of the same language.
     const char* const files[] = {"english.ini", "deutsch.ini", "czech.ini"};
-    for (int i = 0; i < 3; ++i) platform::loadLanguage(ArchivPfad + files[i], Sprachen[i]);
+    const char* const toolkitCodes[] = {"", "de", "cs"};
+    for (int i = 0; i < 3; ++i) {
+        platform::loadLanguage(ArchivPfad + files[i], Sprachen[i]);
+        Sprachen[i].toolkitCode = toolkitCodes[i];
+    }
 
     // 7: ElementFont ("times.ttf", 52 pixels) and DrumFont ("arial.ttf", 13 pixels), smoothed.
     LoadCanvasFonts();

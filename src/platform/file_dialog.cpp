@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QSplitter>
 #include <QStringList>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -73,6 +78,21 @@ void placeAt(QFileDialog& dialog, const std::string& startPath) {
     if (!path.isEmpty()) dialog.selectFile(info.fileName());
 }
 
+// The detail view's columns as wide as their texts (sizes, types and dates in any language), the
+// name taking the rest; the places on the left wide enough for a folder's name; the requester
+// opens wide enough for all of them.
+void giveColumnsRoom(QFileDialog& dialog) {
+    for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < header->count(); ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    dialog.resize(std::max(dialog.width(), 860), std::max(dialog.height(), 480));
+    if (auto* splitter = dialog.findChild<QSplitter*>("splitter"); splitter && splitter->count() == 2)
+        splitter->setSizes({170, dialog.width() - 170});
+}
+
 }  // namespace
 
 std::string toolkitFileFilter(const std::string& filter) {
@@ -93,6 +113,9 @@ std::string requestFile(const FileRequest& request) {
     for (const FilterEntry& entry : entries) filters << toQt(toolkitEntry(entry));
 
     QFileDialog dialog(QApplication::activeWindow(), toQt(request.title));
+    // The toolkit's own requester, whose texts follow the program's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    giveColumnsRoom(dialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);

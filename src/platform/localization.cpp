@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text_codec.h"
+#include "platform/toolkit_translations.h"
 
 namespace platform {
 namespace {
@@ -94,6 +95,7 @@ bool localizationEnabled() { return state().enabled; }
 
 void setCurrentLanguage(const Language* language) {
     state().current = language;
+    setToolkitLanguage(language ? language->toolkitCode : std::string());
     // A copy: a listener may add or remove listeners.
     auto listeners = state().listeners;
     for (auto& entry : listeners) entry.second();

@@ -21,6 +21,9 @@ namespace platform {
 
 struct Language {
     std::string id;  // the name from "LanguageId="
+    // The code of the toolkit's own translations for this language ("de", "cs"); empty for
+    // English. Set by the program, not read from the file.
+    std::string toolkitCode;
     // Translations by key in lower case (ASCII letters), so lookups ignore the case.
     std::unordered_map<std::string, std::string> texts;
 
@@ -38,7 +41,8 @@ void enableLocalization();
 bool localizationEnabled();
 
 // The language texts are shown in; nullptr shows the English texts. The language must stay alive
-// while it is current. Calls every language listener afterwards.
+// while it is current. The toolkit's own texts follow it (setToolkitLanguage with its
+// toolkitCode). Calls every language listener afterwards.
 void setCurrentLanguage(const Language* language);
 const Language* currentLanguage();
 

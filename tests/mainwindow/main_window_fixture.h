@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+
+#include <cstdlib>
 
 #include <string>
 
@@ -50,6 +53,17 @@ private:
 
 inline void settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// Share of pixels that differ clearly between two pictures of one size.
+inline double differingShare(const QImage& a, const QImage& b) {
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 48) ++differ;
+        }
+    return double(differ) / double(a.width() * a.height());
 }
 
 // Forgets the main window's gadgets (after the window was freed).

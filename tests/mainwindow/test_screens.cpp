@@ -95,17 +95,6 @@ void showMode(const Mode& mode) {
     fixture::settle();
 }
 
-// Share of pixels that differ clearly between two pictures of one size.
-double differingShare(const QImage& a, const QImage& b) {
-    long differ = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 48) ++differ;
-        }
-    return double(differ) / double(a.width() * a.height());
-}
-
 }  // namespace
 
 TEST_F(MainWindow, NoTextIsCutOffInGermanOrCzech) {
@@ -156,7 +145,7 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
                 const QImage expected(QString::fromStdString(std::string(reference) + "/" + name));
                 ASSERT_FALSE(expected.isNull()) << "no reference " << name;
                 ASSERT_EQ(expected.size(), picture.size()) << name;
-                EXPECT_LT(differingShare(expected.convertToFormat(QImage::Format_RGB32), picture), 0.03) << name;
+                EXPECT_LT(fixture::differingShare(expected.convertToFormat(QImage::Format_RGB32), picture), 0.03) << name;
             }
         }
         platform::freeGadget(M::Window);

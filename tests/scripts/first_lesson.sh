@@ -10,12 +10,6 @@ program="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.bash"
 
-# The program's visible windows, the main window first (it was mapped first).
-windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
-# The one visible window besides the main window (a dialog), if there is one.
-dialog() { windows | grep -vx "$main" | head -n1; }
-dialog_shown() { [ -n "$(dialog)" ]; }
-dialog_gone() { [ -z "$(dialog)" ]; }
 # A dialog is shown that is not the window $1.
 other_dialog() { local d; d="$(dialog)"; [ -n "$d" ] && [ "$d" != "$1" ]; }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the main window with each mode panel shown, at its minimum size and as large as the
-# screen, taken under an X server of its own. They are written into <build>/main_window_screens
-# for review; those at the minimum size are compared with the reviewed pictures in
-# tests/mainwindow/screens (copy new ones there after reviewing them).
+# screen, and of the file requester in German and Czech, taken under an X server of its own. They
+# are written into <build>/main_window_screens for review; all but the main window's as large as
+# the screen are compared with the reviewed pictures in tests/mainwindow/screens (copy new ones
+# there after reviewing them).
 # Usage: main_window_screens.sh <program> <build folder>
 set -uo pipefail
 build="$2"
@@ -19,5 +20,5 @@ start_xvfb
 rm -rf "$out"
 mkdir -p "$out"
 QT_QPA_PLATFORM=xcb VELLUMORE_SCREENS_OUT="$out" VELLUMORE_SCREENS_REFERENCE="$here/../mainwindow/screens" \
-    "$tests" --gtest_filter='MainWindow.Screens*:MainWindow.NoTextIsCut*' || fail "the main window's pictures differ (see $out)"
+    "$tests" --gtest_filter='MainWindow.Screens*:MainWindow.NoTextIsCut*' || fail "the pictures differ or a text is cut (see $out)"
 echo "pictures in $out"

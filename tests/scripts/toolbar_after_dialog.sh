@@ -9,11 +9,6 @@ program="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.bash"
 
-windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
-dialog() { windows | grep -vx "$main" | head -n1; }
-dialog_shown() { [ -n "$(dialog)" ]; }
-dialog_gone() { [ -z "$(dialog)" ]; }
-
 # A quick click: the pointer jumps there and the button goes down and up at once.
 quick_click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # The gear, the settings item of the toolbar; the OK button of the settings dialog.

@@ -48,9 +48,24 @@ start_xvfb() {
     wait_for 20 test -s "$home/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$home/display")"
     wait_for 20 xdpyinfo > /dev/null || fail "X server $DISPLAY does not answer"
-    openbox --config-file /etc/xdg/openbox/rc.xml > "$home/openbox.log" 2>&1 &
-    wm_pid=$!
-    wait_for 20 window_manager_runs || fail "openbox did not start on $DISPLAY: $(tail -n3 "$home/openbox.log")"
+    # A server that just ended on the same display number elsewhere can still hold its address for
+    # a moment, so a window manager that could not connect is started again.
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        openbox --config-file /etc/xdg/openbox/rc.xml > "$home/openbox.log" 2>&1 &
+        wm_pid=$!
+        wait_for 20 window_manager_starting && window_manager_runs && return 0
+        wait "$wm_pid" 2>/dev/null
+        wm_pid=""
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb on $DISPLAY ended"
+        sleep 1
+    done
+    fail "openbox did not start on $DISPLAY: $(tail -n3 "$home/openbox.log") $(tail -n3 "$home/xvfb.log")"
+}
+
+# The window manager has announced itself, or has ended.
+window_manager_starting() {
+    window_manager_runs || ! kill -0 "$wm_pid" 2>/dev/null
 }
 
 # A window manager has announced itself on the root window.
@@ -74,6 +89,13 @@ start_program() {
 main_window() {
     timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1
 }
+
+# The program's visible windows, the main window first (it was mapped first).
+windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
+# The one visible window besides the main window $main (a dialog), if there is one.
+dialog() { windows | grep -vx "$main" | head -n1; }
+dialog_shown() { [ -n "$(dialog)" ]; }
+dialog_gone() { [ -z "$(dialog)" ]; }
 
 # Closes the window $2 as a window manager's close box does (WM_DELETE_WINDOW, sent by the helper
 # program $1) and expects the program to end by itself with exit code 0.
