@@ -18,11 +18,14 @@
 #include "app/lektionen_browser.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
+#include "app/timer_actions.h"
 #include "bars/bar_collection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
+#include "helpers/program_hooks.h"
+#include "helpers/program_state.h"
 #include "mainwindow/main_window_fixture.h"
 #include "notation/bar_fixture.h"
 #include "platform/events.h"
@@ -57,6 +60,7 @@ inline void sammlungUndLektionen() {
 
 class Fenster : public ::testing::Test {
 protected:
+    fixture::ProgrammHooks hooks;
     TMyApp app;
     std::optional<int> exitCode;
     // What the file requester was asked, and what the user answers (cancel by default).
@@ -64,6 +68,7 @@ protected:
     std::string antwort;
 
     void SetUp() override {
+        fixture::ResetProgramState();
         fixture::ProgramData::get();
         sammlungUndLektionen();
         AktSprache = 0;
@@ -135,10 +140,10 @@ protected:
     }
     static void werkzeug(int item) { aktion(Mdi::ToolBar, item); }
     static void schieber(int index, int wert) { aktion(Mdi::Slider[index], wert); }
-    // A tag without a menu item (-3, say) comes without a source, as no item carries it.
+    // A menu command as the menu bar reports it; a tag no item carries comes from no item.
     static void menue(int tag) {
-        const bool item = tag >= 0 && tag < int(std::size(Mdi::Menus));
-        platform::emitEvent(platform::EventKind::MenuAction, item ? Mdi::Menus[tag] : nullptr, tag);
+        platform::Gadget* quelle = tag >= 0 && tag < int(std::size(Mdi::Menus)) ? Mdi::Menus[tag] : nullptr;
+        platform::emitEvent(platform::EventKind::MenuAction, quelle, tag);
     }
 
     // One timer tick at clock time t.
