@@ -7,6 +7,7 @@
 #include "app/mdi.h"
 #include "app/parameter.h"
 #include "app/preselection.h"
+#include "app/timer_actions.h"
 #include "app/window_size.h"
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"

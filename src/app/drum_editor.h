@@ -1,23 +1,14 @@
 #pragma once
-// The drum pattern editor (mode 10): a grid of ten drum rows over the columns of one bar, each
-// cell empty or a velocity step 1 to 8 (velocity 15 x step). The grid and the current pattern
-// DrumListe change together: every edit of the grid rebuilds the list at once, and the list, which
-// the bar scheduling reads at every bar, is what plays and what is saved.
-//
-// Columns: the bar has DrumSpalten() columns, DrumRaster per quarter note; column c lies at tick
-// 24 x c / DrumRaster, and an event at tick P lies in column P x DrumRaster / 24.
+// The drum pattern editor (mode 10): the drum grid (bars/drum_grid.h) on the canvas, its mouse
+// and list actions, and the drum panel's gadgets.
 #include <string>
 
 #include "bars/action_io.h"
+#include "bars/drum_grid.h"
 
 namespace platform {
 struct Event;
 }  // namespace platform
-
-constexpr int DrumFeldSpalten = 50;
-constexpr int DrumFeldZeilen = 10;
-// The grid, indexed [column][row]: 0 empty, else the velocity step.
-extern int DrumFeld[DrumFeldSpalten][DrumFeldZeilen];
 
 // Layout on the canvas, in pixels. Row r lies from DrumGitterY + (r + 1) x DrumZeilenHoehe down,
 // column c from DrumGitterX + DrumNamenBreite + c x DrumZellenBreite across.
@@ -30,17 +21,6 @@ extern int DrumZellenBreite;  // width of a column; the drawing sets it for the 
 extern int DrumKlickSpalte;  // column of the cell clicked last (its velocity is shown); -1 none
 extern int DrumKlickZeile;   // its row
 extern int DrumWahlZeile;    // the row whose instrument the instrument list is choosing
-
-// Columns of the bar for the current metre and DrumRaster, at most DrumFeldSpalten.
-int DrumSpalten();
-
-// DrumListe from the grid: by column, then row, one event per filled cell of the bar.
-void DrumGridToEvents();
-// Enters DrumListe into the grid (not cleared first), then SetzeDrumGadgets. Events outside the
-// grid are not shown.
-void DrumEventsToGrid();
-// Empties DrumListe and the grid.
-void ResetDrumGrid();
 
 // Shows tempo, metre, drum volume and resolution on the drum panel.
 void SetzeDrumGadgets();

@@ -1,10 +1,10 @@
 // The drum panel's gadgets showing the pattern's settings, and loading a pattern into the editor.
-#include <cctype>
 #include <string>
 
 #include "app/drum_editor.h"
 #include "app/mdi.h"
 #include "bars/drum_pattern.h"
+#include "bars/file_names.h"
 #include "core/time_base.h"
 #include "settings/folders.h"
 
@@ -15,15 +15,6 @@ namespace {
 void ZeigeWert(int index, int wert) {
     if (Mdi::Slider[index]) Mdi::Slider[index]->setValue(wert);
     if (Mdi::TextField[index]) Mdi::TextField[index]->setText(std::to_string(wert));
-}
-
-std::string GrossErweiterung(const std::string& pfad) {
-    const size_t slash = pfad.find_last_of('/');
-    const size_t punkt = pfad.find_last_of('.');
-    if (punkt == std::string::npos || (slash != std::string::npos && punkt < slash)) return {};
-    std::string erweiterung = pfad.substr(punkt + 1);
-    for (char& c : erweiterung) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return erweiterung;
 }
 
 }  // namespace
@@ -50,7 +41,7 @@ void LoadBeat(const std::string& path, int flag) {
 
 void LoadDrumPatternAction(std::string& aktDatei, const DateiFrage& frage) {
     ZeigeStatus("Aktion jetzt Drum-Pattern laden.");
-    const std::string vorschlag = GrossErweiterung(aktDatei) == "DRM" ? aktDatei : UserPfad;
+    const std::string vorschlag = DateiEndungGross(aktDatei) == "DRM" ? aktDatei : UserPfad;
     aktDatei = frage ? frage(vorschlag) : std::string();
     ZeigeStatus("Drum-Pattern wurde nicht geladen!");
     if (aktDatei.empty()) return;

@@ -1,14 +1,13 @@
-// The drum grid: its cells, the conversions between the grid and the current pattern, and the
-// mouse and list actions that change it.
+// The mouse and list actions that change the drum grid (bars/drum_grid.h), and where it lies on
+// the canvas.
 #include <algorithm>
 
 #include "app/drum_editor.h"
 #include "app/mdi.h"
+#include "bars/drum_grid.h"
 #include "bars/drum_pattern.h"
-#include "core/time_base.h"
 #include "sound/samples.h"
 
-int DrumFeld[DrumFeldSpalten][DrumFeldZeilen] = {};
 int DrumGitterX = 80;
 int DrumGitterY = 60;
 int DrumNamenBreite = 160;
@@ -22,46 +21,7 @@ namespace {
 
 constexpr int ErsteDrumNote = 35;  // item 0 of the instrument list
 
-bool ImFeld(int spalte, int zeile) {
-    return spalte >= 0 && spalte < DrumFeldSpalten && zeile >= 0 && zeile < DrumFeldZeilen;
-}
-
 }  // namespace
-
-int DrumSpalten() {
-    if (ZeitBasis.Nenner <= 0 || DrumRaster <= 0) return 0;
-    return std::clamp(ZeitBasis.Zaehler * DrumRaster * 4 / ZeitBasis.Nenner, 0, DrumFeldSpalten);
-}
-
-void DrumGridToEvents() {
-    DrumListe.clear();
-    const int n = DrumSpalten();
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < DrumFeldZeilen; ++r)
-            if (DrumFeld[c][r] >= 1) {
-                DrumEventTyp hit;
-                hit.Note = DrumInstrumente[r];
-                hit.Volume = 15 * DrumFeld[c][r];
-                hit.Pos = (96 * c / DrumRaster) / 4;
-                DrumListe.push_back(hit);
-            }
-}
-
-void DrumEventsToGrid() {
-    if (DrumRaster > 0) {
-        for (const DrumEventTyp& hit : DrumListe) {
-            const int spalte = hit.Pos * DrumRaster / 24;  // a tick between two columns: the earlier
-            for (int r = 0; r < DrumFeldZeilen; ++r)
-                if (DrumInstrumente[r] == hit.Note && ImFeld(spalte, r)) DrumFeld[spalte][r] = hit.Volume / 15;
-        }
-    }
-    SetzeDrumGadgets();
-}
-
-void ResetDrumGrid() {
-    DrumListe.clear();
-    for (auto& spalte : DrumFeld) std::fill(std::begin(spalte), std::end(spalte), 0);
-}
 
 void DrumGridMouse(int x, int y, int button) {
     DrumKlickSpalte = -1;

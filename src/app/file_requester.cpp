@@ -49,16 +49,6 @@ bool istEigenerTakt(const std::string& path) {
 
 }  // namespace
 
-std::string DateiEndungGross(const std::string& path) {
-    const size_t punkt = path.find_last_of('.');
-    const size_t ordner = path.find_last_of('/');
-    if (punkt == std::string::npos || (ordner != std::string::npos && punkt < ordner)) return {};
-    std::string endung = path.substr(punkt + 1);
-    for (char& c : endung)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return endung;
-}
-
 std::string DateiDialog(const std::string& path, int art, int save) {
     platform::FileRequest frage;
     frage.save = save == 1;

@@ -3,6 +3,8 @@
 // title, the file types offered and the start path from a set of file kinds and the current file.
 #include <string>
 
+#include "bars/file_names.h"
+
 // File kinds, bits of the kind argument. In use: 1, 2, 3 (exercise or bar), 4 and 8.
 enum DateiArt : int {
     DateiUebung = 1,  // exercise (lesson, ".RHL")
@@ -21,6 +23,3 @@ enum DateiArt : int {
 // into the next free number; it also asks the thumbnail loader to load the user's bars again.
 std::string DateiDialog(const std::string& path, int art, int save);
 
-// The text after the last "." of the path's file name, in capitals ("a/Takt2361.tkt" -> "TKT");
-// empty when the name has no ".". The file kind of a path is told by it.
-std::string DateiEndungGross(const std::string& path);

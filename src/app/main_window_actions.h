@@ -9,6 +9,8 @@
 
 // A moved slider shows its value at once and is applied this long after its last movement.
 constexpr int SliderVerzoegerungMs = 200;
+// Forgets a slider still waiting to be applied.
+void VergissWartendenSchieber();
 
 // Start: the run's time base starts now and the first bar is queued with its clicks (and tones
 // and drums when they are switched on); each bar-end click then queues the following bar.

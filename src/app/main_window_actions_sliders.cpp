@@ -106,6 +106,14 @@ void schrittTempoAnwenden() {
 
 }  // namespace
 
+void VergissWartendenSchieber() {
+    Mdi::SliderTimer = 0;
+    Mdi::SliderWer = 0;
+    Mdi::SliderWert = 0;
+    wartenderModus = Modus::Leer;
+    wartendeLatenz = false;
+}
+
 bool SliderAktion(platform::Gadget* quelle, int v) {
     const int index = sliderIndex(quelle);
     if (index < 0) return false;

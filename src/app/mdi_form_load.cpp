@@ -2,7 +2,6 @@
 // stacking order: a gadget made later lies above an earlier one where they overlap.
 #include "app/mdi.h"
 #include "app/mdi_build.h"
-#include "bars/action_io.h"
 
 using namespace platform;
 
@@ -12,8 +11,6 @@ void Mdi::FormLoad() {
     // 1. The window, centred on the desktop.
     Window = createWindow("{{Vellumore}} Grande (Version 5.0.5)", 0, 0, W, H, nullptr,
                           WindowTitleBar | WindowResizable | WindowMenu | WindowStatus | WindowCenter);
-    // Status texts of reading and saving bars, lessons and drum patterns go into its status line.
-    SetzeStatusZiel([](const std::string& text) { Window->setStatusText(text); });
 
     // 2. The drum editor moves this one to a grid row and shows it when the row's instrument is
     // picked.

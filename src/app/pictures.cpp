@@ -8,31 +8,12 @@
 #include "platform/png_io.h"
 #include "settings/folders.h"
 
-platform::Picture NotenBilder[NotenBilderAnzahl];
-platform::Picture RechteKante;
-platform::Picture UntereKante;
-platform::Picture ObereKante;
-platform::Picture LinkeKante;
 platform::Picture DrumLinksBild;
-std::shared_ptr<platform::Font> ElementFont;
 std::shared_ptr<platform::Font> DrumFont;
 platform::Image AmpelBilder[AmpelBilderAnzahl];
 platform::Image ButtonBilder[ButtonBilderAnzahl];
 
 namespace {
-
-bool lade(platform::Picture& bild, const char* eintrag) {
-    if (platform::loadPicture(ArchivPfad + eintrag, bild)) return true;
-    std::fprintf(stderr, "Picture %s not found in the archive\n", eintrag);
-    bild = platform::Picture();
-    return false;
-}
-
-std::shared_ptr<platform::Font> ladeFont(const char* eintrag, int groesse) {
-    auto font = platform::loadFont(ArchivPfad + eintrag, groesse, true);
-    if (!font) std::fprintf(stderr, "Font %s not found in the archive\n", eintrag);
-    return font;
-}
 
 bool ladeBild(platform::Image& bild, const char* eintrag) {
     std::string bytes;
@@ -94,30 +75,13 @@ bool LoadCanvasPictures() {
     return LoadSheetPictures() && noten;
 }
 
-bool LoadNotenBilder() {
-    static const Eintrag noten[] = {
-        {0, "Note96.png"},    {1, "Note48.png"},    {2, "Note24.png"},   {3, "Note12.png"},
-        {4, "Note6.png"},     {5, "Note0.png"},     {12, "Pause24.png"}, {13, "Pause12.png"},
-        {14, "Pause6.png"},   {18, "KlammerWhite.png"}, {19, "Schlussel.png"},
-    };
-    bool alle = true;
-    for (const Eintrag& e : noten) alle = lade(NotenBilder[e.slot], e.name) && alle;
-    for (int slot = 0; slot <= 5; ++slot) platform::setPictureHandle(NotenBilder[slot], 12, 73);
-    platform::setPictureHandle(NotenBilder[19], 27, 97);
-    return alle;
-}
-
 bool LoadSheetPictures() {
-    bool alle = lade(RechteKante, "RechteKante.png");
-    alle = lade(UntereKante, "UntereKante.png") && alle;
-    alle = lade(ObereKante, "ObereKante.png") && alle;
-    alle = lade(LinkeKante, "LinkeKante.png") && alle;
-    alle = lade(DrumLinksBild, "DrumLinks.png") && alle;
-    return alle;
+    const bool kanten = LoadBlattKanten();
+    return LadeArchivBild(DrumLinksBild, "DrumLinks.png") && kanten;
 }
 
 bool LoadCanvasFonts() {
-    ElementFont = ladeFont("times.ttf", 52);
-    DrumFont = ladeFont("arial.ttf", 13);
-    return ElementFont && DrumFont;
+    const bool element = LoadElementFont();
+    DrumFont = LadeArchivFont("arial.ttf", 13);
+    return element && DrumFont;
 }

@@ -3,25 +3,14 @@
 // at start-up.
 #include <memory>
 
+#include "notation/note_pictures.h"
 #include "platform/drawing.h"
 #include "platform/image.h"
 
-// Note pictures indexed by the picture codes of the display elements: 0 whole, 1 half,
-// 2 quarter, 3 eighth, 4 sixteenth, 5 bare head (handle at the head: 12, 73), 12 quarter rest,
-// 13 eighth rest, 14 sixteenth rest, 18 brace, 19 clef (handle 27, 97). Other slots stay empty.
-constexpr int NotenBilderAnzahl = 20;
-extern platform::Picture NotenBilder[NotenBilderAnzahl];
-
-// Frame of the sheet, and the drum editor's left strip.
-extern platform::Picture RechteKante;
-extern platform::Picture UntereKante;
-extern platform::Picture ObereKante;
-extern platform::Picture LinkeKante;
+// The note pictures, the sheet's frame and the element font belong to the notation
+// (notation/note_pictures.h); the drum editor's left strip and its labels' font ("arial.ttf" at
+// 13 pixels, smoothed) are the window's.
 extern platform::Picture DrumLinksBild;
-
-// Texts of the display elements ("times.ttf" at 52 pixels) and the drum editor's labels
-// ("arial.ttf" at 13 pixels), both smoothed.
-extern std::shared_ptr<platform::Font> ElementFont;
 extern std::shared_ptr<platform::Font> DrumFont;
 
 // Element pictures, shown by picture panels and buttons of the windows (not on the canvas).
@@ -41,9 +30,9 @@ int ButtonBildSlot(const char* eintrag);
 const platform::Image& ButtonBild(const char* eintrag);
 
 // The steps of loading, in the order start-up runs them: the note pictures with their handle
-// points, the traffic lights, the button pictures, then the sheet frame and the drum strip. A
-// missing entry is reported on standard error and leaves its slot empty; the result is false then.
-bool LoadNotenBilder();
+// points (LoadNotenBilder), the traffic lights, the button pictures, then the sheet frame and the
+// drum strip. A missing entry is reported on standard error and leaves its slot empty; the result
+// is false then.
 bool LoadAmpelBilder();
 bool LoadButtonBilder();
 bool LoadSheetPictures();

@@ -46,6 +46,8 @@ void DrawSearchList();
 // Mouse on the view at the last pointer position over the canvas (MausX, MausY): kind 1 press,
 // 2 move, 3 release, 4 draw the dragged picture.
 void SearchListMouse(int kind);
+// Forgets a drag in progress.
+void VergissZug();
 
 // Event hook, installed at start-up before the dispatcher: when the source is one of the view's
 // two scroll bars, redraws the view on the canvas and presents it at once. Returns the event.

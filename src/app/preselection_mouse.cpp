@@ -146,6 +146,8 @@ void zugZeichnen() {
 
 }  // namespace
 
+void VergissZug() { zug = Zug{}; }
+
 LektionTyp* MarkierterLektionStep() {
     if (MarkierterStep < 0 || MarkierterStep >= int(SaveTyp::LektionListe.size())) return nullptr;
     return &SaveTyp::LektionListe[size_t(MarkierterStep)];

@@ -9,6 +9,7 @@
 #include "app/mdi.h"
 #include "app/parameter.h"
 #include "app/preselection.h"
+#include "app/window_hooks.h"
 #include "app/window_size.h"
 #include "bars/bar_collection.h"
 #include "platform/archive.h"
@@ -19,6 +20,7 @@
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/timer.h"
+#include "practice/practice_hooks.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "sound/samples.h"
@@ -61,6 +63,9 @@ void MainProgram() {
     platform::initPlatform();
     IniModulInit();
     SoundModulInit();
+    // What the lower layers report reaches the practice run and the windows through these.
+    InstallPracticeHooks();
+    InstallWindowHooks();
 
     // 3. The shared tables and lists are created with their modules, at their full size.
 

@@ -24,4 +24,10 @@ void ZeigeStatus(const std::string& text, const std::string& wert) {
 
 const std::string& LetzterStatus() { return letzterText; }
 
+void VergissLetztenStatus() { letzterText.clear(); }
+
 void SetzeStatusZiel(std::function<void(const std::string&)> ziel) { statusZiel = std::move(ziel); }
+
+void ZeigeStatuszeile(const std::string& text) {
+    if (statusZiel) statusZiel(text);
+}

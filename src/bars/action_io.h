@@ -28,9 +28,14 @@ inline constexpr const char* DrumNichtLesbar = "Drum-Pattern '[*]' kann nicht ge
 void ZeigeStatus(const std::string& text, const std::string& wert = {});
 // The status text shown last, as the user read it.
 const std::string& LetzterStatus();
+// Forgets the status text shown last (tests start from none).
+void VergissLetztenStatus();
 // Where status texts go: the main window routes them into its status line. Without a target they
 // are printed as trace lines.
 void SetzeStatusZiel(std::function<void(const std::string&)> ziel);
+// Puts a text into the status line as it stands: not translated, not remembered as the last
+// status text; without a target nothing happens (the bar pictures' progress).
+void ZeigeStatuszeile(const std::string& text);
 
 // Asks the user for a file: gets the proposed path, returns the chosen one or the empty text when
 // the user cancelled (the file requester of the main window, in save mode).

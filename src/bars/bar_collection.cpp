@@ -10,11 +10,6 @@
 
 std::string GesamtTakte[GesamtTaktAnzahl][GesamtTaktZeilen];
 
-std::string DateiNameOhneOrdner(const std::string& path) {
-    size_t p = path.find_last_of('/');
-    return p == std::string::npos ? path : path.substr(p + 1);
-}
-
 bool IstGesamtTaktName(const std::string& path, int& nummer) {
     std::string name = DateiNameOhneOrdner(path);
     if (name.rfind("Takt0000", 0) != 0) return false;

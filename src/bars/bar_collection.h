@@ -3,6 +3,8 @@
 // bar's lines, held in memory by bar number.
 #include <string>
 
+#include "bars/file_names.h"
+
 constexpr int GesamtTaktAnzahl = 1000;  // bar numbers 0 to 999
 constexpr int GesamtTaktZeilen = 100;   // lines per bar
 
@@ -16,6 +18,3 @@ void LoadGesamtTakte();
 // True when the file name of path (without folders) names a collection bar: it begins with
 // "Takt0000" (exact case). nummer is then the integer read from its 5th character on.
 bool IstGesamtTaktName(const std::string& path, int& nummer);
-
-// The file name of a path: the text after its last folder separator.
-std::string DateiNameOhneOrdner(const std::string& path);

@@ -1,10 +1,10 @@
 #include "bars/save_typ.h"
 
+#include "bars/bars_hooks.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "platform/text_convert.h"
-#include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
 
 std::string SaveTyp::Zeile[SaveTyp::MaxZeilen];
@@ -61,7 +61,7 @@ void SaveTyp::Reset() {
     AktZeile = 4;
     ZeitBasis.ZweiSysteme = 0;
     if (Lauf.SpielLaeuft == 1) {
-        SchussTyp::ResetListe();  // the run's tap marks and expectations; counts the bar
+        TaktGeleert();  // the run's tap marks and expectations; counts the bar
         SoundTyp::ResetListe(SoundUhr(), 0);
     }
     PosTyp::ResetFeld();

@@ -25,6 +25,8 @@ extern std::vector<DrumEventTyp> DrumListe;  // the current pattern's hits, in f
 extern int DrumLaenge;                       // the pattern's length in ticks
 extern int DrumRaster;                       // the drum editor's cells per quarter note
 extern int DrumVolume;                       // the drum volume
+inline constexpr int DrumRasterStart = 4;    // their values at start-up
+inline constexpr int DrumVolumeStart = 90;
 
 // Reads the pattern at path: its hits, length, cells per quarter, volume and row notes. With flag
 // 1 (the drum editor) it also takes the pattern's metre and tempo as the current time base. A

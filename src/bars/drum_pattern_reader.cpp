@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/drum_editor.h"
+#include "bars/drum_grid.h"
 #include "core/time_base.h"
 #include "platform/text_convert.h"
 #include "platform/text_stream.h"
@@ -12,8 +12,8 @@
 
 std::vector<DrumEventTyp> DrumListe;
 int DrumLaenge = 0;
-int DrumRaster = 4;
-int DrumVolume = 90;
+int DrumRaster = DrumRasterStart;
+int DrumVolume = DrumVolumeStart;
 
 namespace {
 

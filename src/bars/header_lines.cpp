@@ -43,6 +43,8 @@ int wurzelGewicht(int faktor, long long produkt) {
 
 const TaktGewichte& LetzteTaktGewichte() { return gewichte; }
 
+void VergissTaktGewichte() { gewichte = TaktGewichte{}; }
+
 void SaveTyp::GewichtFeststellen() {
     // The metre factor compares the whole "Metrum" value with a table of two-field metres
     // ("4|4", "3|4", ...). The header always carries three fields, so nothing ever matches and

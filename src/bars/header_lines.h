@@ -18,3 +18,5 @@ struct TaktGewichte {
 
 // The weights of the last computation; they stay when a computation meets a malformed Note line.
 const TaktGewichte& LetzteTaktGewichte();
+// Back to no computation yet: every weight 0.
+void VergissTaktGewichte();

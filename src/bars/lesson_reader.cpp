@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/preselection.h"
+#include "bars/bars_hooks.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
 #include "platform/files.h"
@@ -52,5 +52,5 @@ void SaveTyp::LoadLektionFromKlartext(const std::string& path) {
 
     // The preselection search runs again. It reads every bar it tests into the bar text, so
     // callers take a lesson step afterwards.
-    SucheTakte();
+    LektionGelesen();
 }

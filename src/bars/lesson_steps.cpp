@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mdi.h"
 #include "bars/action_io.h"
+#include "bars/bars_hooks.h"
 #include "bars/drum_pattern.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
@@ -90,7 +90,7 @@ void SaveTyp::VerwendeDiesenTakt(int n) {
     if (step == LektionListe.end()) return;
 
     LektionAktStep = n;
-    if (Mdi::PDF_Label) Mdi::PDF_Label->setText(step->Datei);  // the export panel names the bar
+    StepGewaehlt(step->Datei);  // the export panel names the bar
 
     // A collection name is served from the collection whatever the folder. A bar that cannot be
     // read leaves the bar in use; reading empties the bar first, so it is put back.

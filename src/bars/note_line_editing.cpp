@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/bar_editor.h"
-#include "bars/editor_selection.h"
+#include "bars/bars_hooks.h"
 #include "bars/save_typ.h"
 #include "core/time_base.h"
+#include "notation/editor_selection.h"
 #include "notation/sheet_geometry.h"
 
 namespace {
@@ -131,7 +131,7 @@ int SaveTyp::WelcheNoteIstNahe(int slot, int y) {
         EditorSystem = locSystem;
         EditorZeile = besteZeile;
         // The bar editor's tool panels show the selected note; the parsed parts keep its values.
-        SetEditorButtons(locNote, AlsPause, locLang, locHalteBogen, locSystem);
+        NoteGewaehlt(locNote, AlsPause, locLang, locHalteBogen, locSystem);
         return besteZeile;
     }
     EditorPos = -1;

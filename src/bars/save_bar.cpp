@@ -3,8 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "app/recent_bars.h"
 #include "bars/action_io.h"
+#include "bars/file_names.h"
+#include "bars/recent_bars.h"
 #include "bars/save_typ.h"
 #include "platform/text_stream.h"
 #include "settings/folders.h"
@@ -19,14 +20,6 @@ constexpr int HoechsteNummer = 1000;
 std::string grossBuchstaben(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return text;
-}
-
-// The extension of the file name of path (after its last "."), in capitals.
-std::string endungGross(const std::string& path) {
-    size_t punkt = path.find_last_of('.');
-    size_t ordner = path.find_last_of('/');
-    if (punkt == std::string::npos || (ordner != std::string::npos && punkt < ordner)) return {};
-    return grossBuchstaben(path.substr(punkt + 1));
 }
 
 void merkeFreieNummer(int n) { IniClass::Schreiben("", "Takte", "LastFreeFileNumber", std::to_string(n)); }
@@ -56,7 +49,7 @@ bool SaveTyp::TaktDateiSchreiben(const std::string& path) {
 }
 
 void SaveTyp::SaveTaktKlarText(std::string& aktDatei, const DateiFrage& frage) {
-    if (endungGross(aktDatei) != "TKT") aktDatei.clear();  // the requester then proposes no name
+    if (DateiEndungGross(aktDatei) != "TKT") aktDatei.clear();  // the requester then proposes no name
     ZeigeStatus(statustext::EinzeltaktSpeichern);
     aktDatei = frage ? frage(aktDatei) : std::string();
     ZeigeStatus(statustext::TaktNichtGespeichert);

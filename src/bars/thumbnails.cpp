@@ -1,7 +1,8 @@
 #include "bars/thumbnails.h"
 
-#include "app/mdi.h"
+#include "bars/action_io.h"
 #include "bars/bar_collection.h"
+#include "bars/bars_hooks.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnail_mode.h"
 #include "core/run_state.h"
@@ -21,16 +22,6 @@ namespace {
 constexpr int EigeneFotosLetzterSlot = TaktFotoAnzahl - 1;
 
 bool ladenErlaubt() { return Lauf.SpielMode == Modus::Leer || Lauf.SpielMode == Modus::Vorauswahl; }
-
-void statusZeile(const std::string& text) {
-    if (Mdi::Window) Mdi::Window->setStatusText(text);
-}
-
-// "{{Create exercise}}" opens the preselection view, which shows the pictures.
-void uebungErstellenFreigeben() {
-    if (Mdi::Menus[Mdi::MENU_LESSON]) Mdi::Menus[Mdi::MENU_LESSON]->enable();
-    if (Mdi::Window) Mdi::Window->updateMenu();
-}
 
 void bildModusEnde() {
     BlattBreite = 950;
@@ -65,13 +56,13 @@ void GesamtFotosLaden() {
     if (nummer > GesamtFotosBis) return;
 
     if (nummer == GesamtFotosBis) {
-        statusZeile("all pattern loaded! ");
-        uebungErstellenFreigeben();
+        ZeigeStatuszeile("all pattern loaded! ");
+        FotosGeladen();
         FotoLadePhase = 1;  // the user's bars follow
     }
     const std::string name = "Takt0000" + std::to_string(nummer) + ".tkt";
     std::optional<platform::Picture> bild = TaktFotoLaden(TaktPfad + name);
-    if (nummer % 13 == 0) statusZeile("...Loading pattern " + name);
+    if (nummer % 13 == 0) ZeigeStatuszeile("...Loading pattern " + name);
     if (bild) {
         TaktFotos[nummer] = std::move(bild);
         NaechsteGesamtFotoZeit = SoundUhr() + 1;
@@ -89,8 +80,8 @@ void EigeneFotosLaden() {
         EigeneFotoSlot = EigeneFotosAb;
     } else if (EigeneFotoSlot >= EigeneFotosLetzterSlot - 1) {
         EigeneFotoSlot = EigeneFotosLetzterSlot;
-        statusZeile("additional pattern added! ");
-        uebungErstellenFreigeben();
+        ZeigeStatuszeile("additional pattern added! ");
+        FotosGeladen();
         FotoLadePhase = 0;
     } else {
         ++EigeneFotoSlot;
@@ -99,7 +90,7 @@ void EigeneFotosLaden() {
     const int slot = EigeneFotoSlot;
     const std::string name = "Takt236" + std::to_string(slot - EigeneFotosAb) + ".tkt";
     std::optional<platform::Picture> bild = TaktFotoLaden(TaktPfad + name);
-    if (slot % 13 == 0) statusZeile("...Loading user pattern " + name);
+    if (slot % 13 == 0) ZeigeStatuszeile("...Loading user pattern " + name);
     if (bild) TaktFotos[slot] = std::move(bild);  // an unreadable bar keeps its old picture
     bildModusEnde();
 }

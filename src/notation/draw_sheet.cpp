@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "app/pictures.h"
-#include "bars/editor_selection.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/display_elements.h"
+#include "notation/editor_selection.h"
+#include "notation/notation_hooks.h"
+#include "notation/note_pictures.h"
 #include "notation/position_grid.h"
 #include "notation/quality_colours.h"
 #include "notation/sheet_geometry.h"
 #include "platform/drawing.h"
-#include "practice/tap_marks.h"
 
 namespace draw = platform::draw;
 
@@ -204,8 +204,6 @@ void DrawTakt() {
 
     BildElement::DrawAll();
 
-    if (Lauf.SpielLaeuft == 1) {
-        rot();
-        SchussTyp::DrawAll();  // the tap marks, the score and the lesson's advance
-    }
+    // During a run: the tap marks, the score and the lesson's advance.
+    UeberBlatt();
 }

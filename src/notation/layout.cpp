@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/display_elements.h"
+#include "notation/notation_hooks.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
-#include "practice/expectations.h"
 
 namespace {
 
@@ -106,7 +105,7 @@ void PosTyp::ArrangeFeld() {
     BalkenErstellen();
     HalteBogen();  // after the beams: they show the notes as written
     TriolenErstellen();
-    // The run's expectations, from the grid with the tied lengths already merged.
-    if (Lauf.SpielLaeuft == 1 && Lauf.ErwartungenAn == 1) ErstelleErwartungsListe();
     ZaehlenHinzuFuegen();
+    // The grid is final, with the tied lengths merged: the run builds its expectations from it.
+    LayoutFertig();
 }

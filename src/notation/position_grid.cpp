@@ -29,6 +29,11 @@ void PosTyp::ResetFeld() {
     hoechsterGefuellt = -1;
 }
 
+void PosTyp::LeereFeld() {
+    for (PosTyp& p : PosFeld) p = PosTyp{};
+    hoechsterGefuellt = -1;
+}
+
 int PosTyp::StufeVonNote(int line) {
     switch (line) {
         case 0: return 10;

@@ -13,6 +13,19 @@ int NotenOffsetY = 0;
 int PanelHoehe = 60;
 int MainWindowHeight = 0;
 
+void SetzeBlattGeometrieZurueck() {
+    Zoom = 10.0f;
+    SystemAbstand = 20;
+    BlattOben = 30;
+    BlattLinks = 60;
+    BlattBreite = 950;
+    BlattHoehe = 450;
+    NotenOffsetX = 160;
+    NotenOffsetY = 0;
+    PanelHoehe = 60;
+    MainWindowHeight = 0;
+}
+
 void SetzeZoom(int z) {
     Zoom = float(z < 1 ? 1 : z);
     if (Lauf.SpielMode != Modus::DrumEditor && MainWindowHeight > 0) {

@@ -20,3 +20,6 @@ extern int MainWindowHeight;
 // Sets the scale, lowered while the sheet (45 scale units) does not fit into the main window's
 // height less PanelHoehe and 30 (not in the drum pattern editor), and the sizes derived from it.
 void SetzeZoom(int z);
+
+// Every value above back to its value at start-up.
+void SetzeBlattGeometrieZurueck();

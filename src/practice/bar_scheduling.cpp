@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/drum_editor.h"
+#include "bars/drum_grid.h"
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
 #include "core/time_base.h"

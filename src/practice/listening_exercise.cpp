@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/mdi.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "notation/bar_pictures.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime_error.h"
 #include "practice/bar_scheduling.h"
 #include "practice/midi_settings.h"
+#include "practice/run_display.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
@@ -35,8 +35,10 @@ constexpr int MarkeFalsch = 7;
 constexpr int MaxZiehungen = 100;
 
 VierBilderLage aktuelleLage() {
-    if (Mdi::Window) return VierBilderLayout(Mdi::Window->width(), Mdi::Window->height());
-    return VierBilderLayout(Mdi::WindowBreite, Mdi::WindowHoehe);
+    int breite = 0, hoehe = 0;
+    const LaufAnzeige* anzeige = AktuelleLaufAnzeige();
+    if (anzeige && anzeige->Fenstergroesse(breite, hoehe)) return VierBilderLayout(breite, hoehe);
+    return VierBilderLayout(0, 0);  // as in the smallest window
 }
 
 // The places 1 to 4 in random order: numbers are drawn until each has come once.
@@ -156,7 +158,7 @@ void ZeigeVierBilderNeu() {
 
     HoerDauer = FrageDauer;
     HoerStart = SoundUhr();
-    if (Mdi::ProgBar) Mdi::ProgBar->show();
+    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->FortschrittZeigen();
 }
 
 void VierBilderMouse(int x, int y) {
@@ -202,6 +204,6 @@ void DrawVierBilder() {
 void VierBilderCountdown() {
     if (Lauf.SpielMode != Modus::Hoeren) return;
     const int64_t rest = HoerDauer + HoerStart - SoundUhr();
-    if (Mdi::ProgBar) Mdi::ProgBar->setValue(float(rest) * 0.00005f);
+    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->Fortschritt(float(rest) * 0.00005f);
     if (rest < 0) ZeigeVierBilderNeu();
 }

@@ -1,6 +1,6 @@
 #include "practice/score_display.h"
 
-#include "app/mdi.h"
+#include "practice/run_display.h"
 
 namespace {
 
@@ -16,17 +16,22 @@ std::string ProzentText(int prozent) {
 
 void ZeigePunkte(int prozent) {
     punkte = ProzentText(prozent);
-    if (Mdi::PunkteLabel) Mdi::PunkteLabel->setText(punkte);
+    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->Punkte(punkte);
 }
 
 void ZeigeDurchschnitt(int prozent) {
     durchschnitt = ProzentText(prozent);
-    if (Mdi::SummeLabel) Mdi::SummeLabel->setText(durchschnitt);
+    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->Durchschnitt(durchschnitt);
 }
 
 void VersteckeFortschritt() {
-    if (Mdi::ProgBar) Mdi::ProgBar->hide();
+    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->FortschrittVerstecken();
 }
 
 const std::string& PunkteAnzeige() { return punkte; }
 const std::string& DurchschnittAnzeige() { return durchschnitt; }
+
+void VergissAnzeigen() {
+    punkte.clear();
+    durchschnitt.clear();
+}

@@ -17,3 +17,5 @@ void VersteckeFortschritt();
 // The texts shown last in the two labels.
 const std::string& PunkteAnzeige();
 const std::string& DurchschnittAnzeige();
+// Forgets both texts.
+void VergissAnzeigen();

@@ -1,11 +1,7 @@
 #include "practice/tick_work.h"
 
-#include "app/mdi.h"
-#include "app/parameter.h"
-#include "bars/thumbnails.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
-#include "platform/gadgets.h"
 #include "practice/bar_scheduling.h"
 #include "practice/listening_exercise.h"
 #include "practice/tap_marks.h"
@@ -17,6 +13,7 @@
 
 int64_t NaechsteMidiAbfrage = 0;
 int64_t NaechsteHalteZeit = 0;
+Hook<bool()> MidiFuerEinstellungen;
 
 namespace {
 
@@ -32,11 +29,7 @@ void midiAbfragen() {
     MIDI::Receive();
     // While the settings dialog holds the focused element, it shows the message on its MIDI input
     // page instead. Every message carries its arrival time, so polling adds no lateness.
-    platform::Gadget* fokus = platform::focusedGadget();
-    if (fokus && Parameter::Window && fokus->window() == Parameter::Window) {
-        Parameter::MeldeMidiMessage();
-        return;
-    }
+    if (MidiFuerEinstellungen()) return;
     if (MIDI::IsAnyMessage() > 0) MidiSchussVerarbeiten();
 }
 
@@ -66,16 +59,11 @@ void verzoegerterStart() {
 
 void NeustartIn300ms(int64_t jetzt) { Lauf.NeustartZeit = jetzt + 300; }
 
-void AllTimerActions() {
+void LaufArbeit() {
     taktEnde();
     midiAbfragen();
     VierBilderCountdown();  // the listening exercise (mode 5): time left, the next question
     SoundTyp::CheckListe();
     halteTasten();
     verzoegerterStart();
-    Mdi::SliderVerzoegertSetzen();  // a moved slider, once it has come to rest
-    if (Mdi::Canvas) Mdi::Canvas->redraw();
-    // The bar pictures load in the background (only in modes 0 and 11).
-    GesamtFotosLaden();
-    EigeneFotosLaden();
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +18,14 @@
 #include "app/lektionen_browser.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
+#include "app/timer_actions.h"
 #include "bars/bar_collection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
+#include "helpers/program_hooks.h"
+#include "helpers/program_state.h"
 #include "mainwindow/main_window_fixture.h"
 #include "notation/bar_fixture.h"
 #include "platform/events.h"
@@ -56,6 +60,7 @@ inline void sammlungUndLektionen() {
 
 class Fenster : public ::testing::Test {
 protected:
+    fixture::ProgrammHooks hooks;
     TMyApp app;
     std::optional<int> exitCode;
     // What the file requester was asked, and what the user answers (cancel by default).
@@ -63,6 +68,7 @@ protected:
     std::string antwort;
 
     void SetUp() override {
+        fixture::ResetProgramState();
         fixture::ProgramData::get();
         sammlungUndLektionen();
         AktSprache = 0;
@@ -134,7 +140,11 @@ protected:
     }
     static void werkzeug(int item) { aktion(Mdi::ToolBar, item); }
     static void schieber(int index, int wert) { aktion(Mdi::Slider[index], wert); }
-    static void menue(int tag) { platform::emitEvent(platform::EventKind::MenuAction, Mdi::Menus[tag], tag); }
+    // A menu command as the menu bar reports it; a tag no item carries comes from no item.
+    static void menue(int tag) {
+        platform::Gadget* quelle = tag >= 0 && tag < int(std::size(Mdi::Menus)) ? Mdi::Menus[tag] : nullptr;
+        platform::emitEvent(platform::EventKind::MenuAction, quelle, tag);
+    }
 
     // One timer tick at clock time t.
     static void tick(int64_t t) {

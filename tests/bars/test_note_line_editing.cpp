@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "bars/editor_selection.h"
 #include "bars/save_typ.h"
 #include "core/time_base.h"
 #include "notation/bar_fixture.h"
+#include "notation/editor_selection.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 

@@ -14,6 +14,7 @@
 #include "bars/thumbnails.h"
 #include "bars/user_folders_fixture.h"
 #include "core/run_state.h"
+#include "helpers/program_hooks.h"
 #include "notation/canvas_fixture.h"
 #include "notation/display_elements.h"
 #include "notation/sheet_geometry.h"
@@ -32,6 +33,7 @@ int64_t testUhr() { return uhrzeit; }
 
 class Thumbnails : public testhilfe::MitOrdnern {
 protected:
+    fixture::ProgrammHooks hooks;
     static void SetUpTestSuite() {
         platform::initPlatform();
         ASSERT_NO_FATAL_FAILURE(testhilfe::leinwandBereit());

@@ -14,12 +14,13 @@
 #include "app/mdi.h"
 #include "app/pictures.h"
 #include "bars/drum_pattern.h"
-#include "bars/editor_selection.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
+#include "helpers/program_hooks.h"
 #include "mainwindow/main_window_fixture.h"
 #include "notation/bar_fixture.h"
+#include "notation/editor_selection.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "platform/archive.h"
@@ -53,6 +54,7 @@ inline void Slider(int index, Gadget* parent, int x, int y, SliderForm form, int
 
 class EditorTest : public ::testing::Test {
 protected:
+    fixture::ProgrammHooks hooks;
     static void SetUpTestSuite() {
         initPlatform();
         registerBuiltinArchive();

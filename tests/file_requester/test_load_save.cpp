@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/load_save_by_mode.h"
-#include "app/recent_bars.h"
 #include "bars/drum_pattern.h"
+#include "bars/recent_bars.h"
 #include "core/time_base.h"
 #include "preselection/preselection_fixture.h"
 #include "settings/ini_store.h"
@@ -23,7 +23,9 @@ protected:
     void SetUp() override {
         Vorauswahl::SetUp();
         language(0);
-        // The shipped lists of recent bars, as installed.
+        // The shipped lists of recent bars, as installed; a list a test wrote under the name the
+        // program opens ("New.RHLA") goes first, so that no spelling of it is left behind.
+        for (const char* liste : {"New.RHLA", "Last5.RHLA"}) fs::remove(ApiClass::AppPfad() + liste);
         for (const char* liste : {"New.rhla", "Last5.rhla"}) {
             fs::copy_file(fs::path(SOURCE_DIR) / "data" / liste, ApiClass::AppPfad() + liste,
                           fs::copy_options::overwrite_existing);

@@ -14,6 +14,8 @@
 #include "app/load_graphics.h"
 #include "app/mdi.h"
 #include "app/startup.h"
+#include "helpers/program_hooks.h"
+#include "helpers/program_state.h"
 #include "platform/archive.h"
 #include "platform/localization.h"
 #include "platform/program.h"
@@ -86,7 +88,9 @@ inline void forgetMainWindow() {
 
 class MainWindow : public ::testing::Test {
 protected:
+    fixture::ProgrammHooks hooks;
     void SetUp() override {
+        fixture::ResetProgramState();
         fixture::ProgramData::get();
         language(1);
         // Drum names as the sound module reads them; tests may change them before build().

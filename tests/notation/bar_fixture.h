@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "bars/editor_selection.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnail_mode.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
+#include "helpers/program_state.h"
 #include "notation/display_elements.h"
+#include "notation/editor_selection.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "settings/ini_store.h"
@@ -37,6 +38,7 @@ inline void setzeEinstellung(const std::string& sektion, const std::string& key,
 
 // The state at start-up, at the scale 10, with the settings the shipped file holds for layout.
 inline void grundzustand() {
+    fixture::ResetProgramState();
     // Keep the user's own settings file out of reach.
     setenv("XDG_DATA_HOME", "/nonexistent-vellumore-test-data", 1);
     IniModulInit();

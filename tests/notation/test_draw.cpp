@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "app/pictures.h"
-#include "bars/editor_selection.h"
 #include "core/run_state.h"
 #include "notation/bar_fixture.h"
 #include "notation/draw_sheet.h"
+#include "notation/editor_selection.h"
 #include "notation/position_grid.h"
 #include "platform/archive.h"
 #include "platform/drawing.h"

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/timer_actions.h"
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
+#include "helpers/program_hooks.h"
 #include "notation/bar_fixture.h"
 #include "platform/clock.h"
 #include "practice/bar_scheduling.h"
@@ -75,6 +77,7 @@ inline void laufZuruecksetzen() {
 // Clean program state, the shipped settings, and a run switched on (expectations are built).
 class LaufTest : public ::testing::Test {
 protected:
+    fixture::LaufHooks hooks;
     void SetUp() override {
         testhilfe::grundzustand();
         einstellungen();

@@ -13,6 +13,7 @@
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
 #include "bars/user_folders_fixture.h"
+#include "helpers/program_hooks.h"
 #include "notation/bar_pictures.h"
 #include "notation/canvas_fixture.h"
 #include "notation/sheet_geometry.h"
@@ -30,6 +31,7 @@ constexpr uint32_t rgb(int r, int g, int b) { return 0xFF000000u | uint32_t(r) <
 
 class ListeningAnswers : public lauf::LaufTest {
 protected:
+    fixture::FensterHooks hooks;
     void SetUp() override {
         LaufTest::SetUp();
         Lauf.SpielMode = Modus::Hoeren;
@@ -176,6 +178,7 @@ std::vector<GezeigteSeite> seiten;
 
 class ListeningQuestions : public testhilfe::MitOrdnern {
 protected:
+    fixture::ProgrammHooks hooks;
     static void SetUpTestSuite() {
         ASSERT_NO_FATAL_FAILURE(testhilfe::leinwandBereit());
         LoadGesamtTakte();

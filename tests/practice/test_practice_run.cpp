@@ -6,6 +6,7 @@
 #include "app/mdi.h"
 #include "bars/action_io.h"
 #include "bars/user_folders_fixture.h"
+#include "helpers/program_hooks.h"
 #include "notation/draw_sheet.h"
 #include "platform/drawing.h"
 #include "run_fixture.h"
@@ -16,6 +17,7 @@ using lauf::uhr;
 
 class PracticeRun : public testhilfe::MitOrdnern {
 protected:
+    fixture::ProgrammHooks hooks;
     void SetUp() override {
         MitOrdnern::SetUp();
         lauf::einstellungen();

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/html_pages.h"
-#include "app/recent_bars.h"
 #include "app/startup.h"
 #include "bars/action_io.h"
 #include "bars/drum_pattern.h"
+#include "bars/recent_bars.h"
 #include "bars/save_typ.h"
 #include "notation/bar_fixture.h"
 #include "pages/pages_fixture.h"

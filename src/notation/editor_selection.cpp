@@ -1,4 +1,4 @@
-#include "bars/editor_selection.h"
+#include "notation/editor_selection.h"
 
 int EditorPos = -1;
 int EditorSystem = -1;

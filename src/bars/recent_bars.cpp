@@ -1,10 +1,9 @@
 // Keeping the list lessons of recently saved bars.
-#include "app/recent_bars.h"
+#include "bars/recent_bars.h"
 
 #include <string>
 
-#include "app/file_requester.h"
-#include "bars/bar_collection.h"
+#include "bars/file_names.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 

@@ -1,0 +1,4 @@
+#include "notation/notation_hooks.h"
+
+Hook<void()> LayoutFertig;
+Hook<void()> UeberBlatt;

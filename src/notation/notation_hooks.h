@@ -1,0 +1,11 @@
+#pragma once
+// What the notation tells the layers above it (core/hook.h).
+#include "core/hook.h"
+
+// At the end of every layout of the bar (PosTyp::ArrangeFeld): the practice run builds the
+// expectations of the bar there.
+extern Hook<void()> LayoutFertig;
+
+// At the end of DrawTakt, over the finished sheet: the practice run draws its tap marks and scores
+// them there.
+extern Hook<void()> UeberBlatt;

@@ -1,0 +1,15 @@
+#include "notation/notation_state.h"
+
+#include "notation/display_elements.h"
+#include "notation/editor_selection.h"
+#include "notation/position_grid.h"
+#include "notation/sheet_geometry.h"
+
+void ResetNotationState() {
+    PosTyp::LeereFeld();
+    BildElement::ResetListe();
+    SetzeBlattGeometrieZurueck();
+    EditorPos = -1;
+    EditorSystem = -1;
+    EditorZeile = -1;
+}
