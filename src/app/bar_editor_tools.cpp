@@ -77,16 +77,16 @@ void SetEditorButtons(int H, int K, int L, int T, int S) {
     EditorZielSystem = S - 1;
     ZeigeSystem(EditorZielSystem);
 
-    int basis;
+    long long basis;  // wide: a length from a file may be any number
     if (L == 6 || L == 12 || L == 24 || L == 48 || L == 96) {
         EditorArt = 0;
         basis = L;
     } else if (L == 9 || L == 18 || L == 36 || L == 72 || L == 144) {
         EditorArt = 1;
-        basis = 2 * L / 3;
+        basis = 2LL * L / 3;
     } else {
         EditorArt = 2;
-        basis = 3 * L / 2;
+        basis = 3LL * L / 2;
     }
     Druecke(Mdi::BUT_TYP + EditorArt, true);
 

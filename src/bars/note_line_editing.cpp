@@ -1,5 +1,7 @@
 // Editing the Note lines of the bar text, as the bar editor does it. The editor never touches the
 // grid or the drawing: it edits the text and takes the bar again.
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -26,10 +28,13 @@ std::string notenZeile(int P, int K, int L, int H, int B, int S) {
 // The selected Note line with its parts parsed; false when there is no usable selection.
 bool auswahlGeparst() { return EditorZeile >= 0 && istNotenZeile(EditorZeile); }
 
+// A tick or length computed wide from what a file gave, kept within int.
+int alsInt(long long wert) { return int(std::clamp<long long>(wert, INT_MIN, INT_MAX)); }
+
 // Rewrites line i (just parsed) with its start tick moved by delta.
-void verschiebe(int i, int delta) {
-    SaveTyp::Zeile[i] = notenZeile(SaveTyp::locPos + delta, SaveTyp::AlsPause, SaveTyp::locLang, SaveTyp::locNote,
-                                   SaveTyp::locHalteBogen, SaveTyp::locSystem);
+void verschiebe(int i, long long delta) {
+    SaveTyp::Zeile[i] = notenZeile(alsInt(SaveTyp::locPos + delta), SaveTyp::AlsPause, SaveTyp::locLang,
+                                   SaveTyp::locNote, SaveTyp::locHalteBogen, SaveTyp::locSystem);
 }
 
 }  // namespace
@@ -45,10 +50,10 @@ void SaveTyp::AddZeile(int P, int K, int L, int H, int B, int S) {
 }
 
 int SaveTyp::NenneAktTaktLaenge(int s) {
-    int summe = 0;
+    long long summe = 0;
     for (int i = 0; i < AktZeile && i < MaxZeilen; ++i)
         if (istNotenZeile(i) && locSystem == s + 1) summe += locLang;
-    return summe;
+    return alsInt(summe);
 }
 
 void SaveTyp::AendereZeile(int H, int K, int B, int L) {
@@ -58,7 +63,7 @@ void SaveTyp::AendereZeile(int H, int K, int B, int L) {
     if (L != altLang) {
         // A staff's notes are appended in tick order, so its later lines are its later notes.
         for (int i = EditorZeile + 1; i < AktZeile && i < MaxZeilen; ++i)
-            if (istNotenZeile(i) && locSystem == S) verschiebe(i, L - altLang);
+            if (istNotenZeile(i) && locSystem == S) verschiebe(i, (long long)L - altLang);
     }
     NimmTakt();
 }
@@ -68,7 +73,7 @@ int SaveTyp::RemoveEineZeile() {
     const int P = locPos, L = locLang, S = locSystem;
     // Every later note of the staff, found by its tick anywhere in the text, moves back.
     for (int i = 0; i < AktZeile && i < MaxZeilen; ++i)
-        if (istNotenZeile(i) && locSystem == S && locPos > P) verschiebe(i, -L);
+        if (istNotenZeile(i) && locSystem == S && locPos > P) verschiebe(i, -(long long)L);
     for (int i = EditorZeile; i < AktZeile - 1 && i + 1 < MaxZeilen; ++i) Zeile[i] = Zeile[i + 1];
     Zeile[AktZeile - 1].clear();
     --AktZeile;
@@ -113,13 +118,13 @@ void SaveTyp::ScanZeile(int d) {
 
 int SaveTyp::WelcheNoteIstNahe(int slot, int y) {
     EditorPos = -1;
-    int besteDistanz = 99;
+    long long besteDistanz = 99;
     int besteZeile = 0;
     for (int i = 0; i < AktZeile && i < MaxZeilen; ++i) {
         if (!istNotenZeile(i)) continue;
         bool kandidat = (float(y) > 25.0f * Zoom && locSystem == 2) || (float(y) < 22.0f * Zoom && locSystem == 1);
         if (!kandidat) continue;
-        int distanz = std::abs(locPos - slot);
+        const long long distanz = std::llabs((long long)locPos - slot);
         if (distanz < besteDistanz) {  // of equal distances the earlier line wins
             besteDistanz = distanz;
             besteZeile = i;

@@ -1,5 +1,7 @@
 #include "core/time_base.h"
 
+#include <cstdio>
+
 ZeitBasisTyp ZeitBasis;
 
 bool MetrumNutzbar(long long nenner, long long zaehler) {
@@ -17,7 +19,13 @@ int TaktLaenge() {
     return t > MaxTaktLaenge ? MaxTaktLaenge : int(t);
 }
 
-float TempoMultiplikatorVon(int tempoFaktor) { return 1.0f - float(tempoFaktor) * 0.01f; }
+float TempoMultiplikatorVon(int tempoFaktor) {
+    if (tempoFaktor < -MaxTempoFaktor || tempoFaktor > MaxTempoFaktor) {
+        std::printf("TempoFaktor %d taken as %d\n", tempoFaktor, tempoFaktor < 0 ? -MaxTempoFaktor : MaxTempoFaktor);
+        tempoFaktor = tempoFaktor < 0 ? -MaxTempoFaktor : MaxTempoFaktor;
+    }
+    return 1.0f - float(tempoFaktor) * 0.01f;
+}
 
 void ZeitBasisBerechnen() {
     ZeitBasisTyp& z = ZeitBasis;

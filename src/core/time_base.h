@@ -39,7 +39,10 @@ bool TempoNutzbar(long long tempo);
 int TaktLaenge();
 
 // 1 - tempoFaktor / 100 in single precision, as 1 - tempoFaktor * 0.01: a factor of 20 plays the
-// bar faster (0.8), one of -50 slower (1.5).
+// bar faster (0.8), one of -50 slower (1.5). The factor comes from the settings file: one outside
+// -MaxTempoFaktor to MaxTempoFaktor counts as the nearer end (with a trace line), so the multiplier
+// stays positive and every bar's milliseconds fit their whole number.
+constexpr int MaxTempoFaktor = 99;
 float TempoMultiplikatorVon(int tempoFaktor);
 
 // MsProTick, MsProSchlag and MsProTakt from Tempo, TempoMultiplikator and the metre, in this

@@ -98,4 +98,21 @@ TEST_F(ZeitBasisRegel, TheRuleAtItsEdges) {
     }
 }
 
+// The tempo factor comes from the settings file, which anyone may edit: a factor past 99 in either
+// direction counts as the nearer end, so a bar still takes a positive whole number of milliseconds.
+TEST_F(ZeitBasisRegel, AFactorFromTheSettingsFileBeyondItsRangeCountsAsItsEnd) {
+    struct Fall {
+        const char* faktor;
+        int wieFaktor;
+    };
+    const Fall faelle[] = {{"99", 99}, {"-99", -99}, {"100", 99}, {"2147483647", 99}, {"-2147483648", -99}};
+    for (const Fall& f : faelle) {
+        setzeEinstellung("MIDI", "TempoFaktor", f.faktor);
+        schreibe(TaktPfad + "Takt2361.tkt", testhilfe::taktDatei(4, 0, 4, 120));
+        ASSERT_EQ(SaveTyp::LoadTaktFromKlartext(TaktPfad + "Takt2361.tkt"), 1);
+        erwarteGleich(zeitBasis(), regel(120, f.wieFaktor, 4, 4), f.faktor);
+        EXPECT_GT(ZeitBasis.MsProTakt, 0) << f.faktor;
+    }
+}
+
 }  // namespace

@@ -48,10 +48,16 @@ wait_for 10 dialog_shown || fail "the toolbar's Practice rhythm opened no lesson
 browser="$(dialog)"
 echo "lesson browser: $(xdotool getwindowname "$browser")"
 
-# The second lesson of the list, previewed, then opened with OK.
-click "$browser" 140 89
-sleep 1
-grep -q "Viertel, Halbe und Ganze" "$data/Lektion.html" || fail "the chosen lesson is not previewed"
+# The first lesson ("01 ...") previewed, then opened with OK. Lessons of one level are listed in
+# the order the folder gives them, which differs from one file system to the next, so the rows
+# at the top of the list are tried one after another until the preview shows that lesson.
+first_lesson_previewed() { grep -qF "Viertel, Halbe und Ganze (4/4)" "$data/Lektion.html" 2>/dev/null; }
+for y in $(seq 64 9 190); do
+    click "$browser" 140 "$y"
+    sleep 0.5
+    first_lesson_previewed && break
+done
+first_lesson_previewed || fail "the first lesson is not in the list or is not previewed"
 click "$browser" 750 422
 wait_for 10 other_dialog "$browser" || fail "OK showed no lesson page in place of the lesson browser"
 info="$(dialog)"
