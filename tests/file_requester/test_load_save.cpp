@@ -225,7 +225,7 @@ TEST_F(Laden, ThePreselectionSavesTheLessonBeingBuilt) {
               "[Step 2]\r\nTakt=Takt23645.tkt\r\nTempo=90-90\r\nDrum=\r\nZaehl=0\r\n");
     EXPECT_EQ(fixture::readBytes(neu()), neuVorher);
 
-    auto dateien = [this] {
+    auto dateien = [] {
         std::vector<std::string> namen;
         for (const auto& eintrag : fs::directory_iterator(UserPfad)) namen.push_back(eintrag.path().filename());
         return namen;
