@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -17,11 +19,16 @@
 namespace fuzz {
 
 // A folder of this process under /tmp, with HOME and the data folder inside it, so that no
-// reader meets the real user's files.
+// reader meets the real user's files; removed when the fuzzer ends normally.
 inline const std::string& folder() {
     static const std::string path = [] {
         char pattern[] = "/tmp/vellumore_fuzz_XXXXXX";
         std::string made = mkdtemp(pattern);
+        static std::string removeAtExit = made;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(removeAtExit, ec);
+        });
         setenv("HOME", made.c_str(), 1);
         setenv("XDG_DATA_HOME", (made + "/data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (made + "/config").c_str(), 1);
