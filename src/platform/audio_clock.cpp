@@ -6,13 +6,25 @@
 namespace platform {
 namespace {
 
-// The loop's bandwidth narrows as it settles: wide at the start, so the first seconds find the
-// line quickly, then down to a floor that averages away what the cycle times carry of jitter.
-// Device times are smooth and the floor can be higher; wake-ups are filtered harder.
-constexpr double kSettleHertzSeconds = 0.3;  // bandwidth = this / seconds followed
+// The loop's bandwidth narrows as it settles (bandwidth = a constant / seconds followed), from
+// kMaxHertz down to a floor.
+//
+// Wake-ups: each window gives one point, its earliest wake-up, and the points are noisy by tens
+// of microseconds; the wide start finds the line and the stream's rate within seconds, then the
+// floor averages the noise away.
+//
+// Device times come from the audio system's own filter of its cycles (JACK's DLL). They are
+// smooth from cycle to cycle but wander slowly by tens of microseconds, by a hundred and more in
+// the first seconds of a server (its filter settling); a loop that followed them closely would
+// carry that wander into the spacing of the sounds, a frame or two at a time. So they are followed
+// narrowly from the start: a device whose rate is 100 ppm off its nominal rate is learnt within
+// two minutes (sounds sit up to 0.6 ms off meanwhile), while the wander moves sounds by a small
+// part of a frame.
 constexpr double kMaxHertz = 1.0;
-constexpr double kDeviceFloorHertz = 0.05;
+constexpr double kWakeUpSettleHertzSeconds = 0.3;
 constexpr double kWakeUpFloorHertz = 0.02;
+constexpr double kDeviceSettleHertzSeconds = 0.03;
+constexpr double kDeviceFloorHertz = 0.01;
 constexpr double kMaxLoopGain = 0.3;  // 2 pi x bandwidth x update interval, kept stable
 // A frame's length stays within this share of the nominal one, whatever the cycle times say.
 constexpr double kMaxRateDeviation = 0.05;
@@ -39,6 +51,7 @@ void AudioClock::anchor(int64_t frame, double micros) {
     anchorMicros_ = micros;
     windowOpen_ = false;
     windowsOff_ = 0;
+    deviceTimesOff_ = 0;
     settling_ = !anchored_;
     anchored_ = true;
     ++anchors_;
@@ -50,8 +63,10 @@ void AudioClock::follow(int64_t frame, double error, CycleClock clock) {
     const double interval = double(frame - anchorFrame_) * microsPerFrame_;
     if (interval <= 0) return;
     followedMicros_ += interval;
-    const double floor = clock == CycleClock::Device ? kDeviceFloorHertz : kWakeUpFloorHertz;
-    const double hertz = std::clamp(kSettleHertzSeconds * 1e6 / followedMicros_, floor, kMaxHertz);
+    const bool device = clock == CycleClock::Device;
+    const double settle = device ? kDeviceSettleHertzSeconds : kWakeUpSettleHertzSeconds;
+    const double floor = device ? kDeviceFloorHertz : kWakeUpFloorHertz;
+    const double hertz = std::clamp(settle * 1e6 / followedMicros_, floor, kMaxHertz);
     const double omega = std::min(2 * M_PI * hertz * interval / 1e6, kMaxLoopGain);
     const double predicted = microsAt(double(frame));
     anchorFrame_ = frame;
@@ -62,6 +77,7 @@ void AudioClock::follow(int64_t frame, double error, CycleClock clock) {
 }
 
 void AudioClock::update(const AudioCycle& cycle) {
+    if (cycle.clock == CycleClock::Prefill) return;
     if (!anchored_ || cycle.frame < anchorFrame_) {  // the first cycle, or a stream begun anew
         anchor(cycle.frame, double(cycle.micros));
         return;
@@ -69,8 +85,15 @@ void AudioClock::update(const AudioCycle& cycle) {
     const double error = double(cycle.micros) - microsAt(double(cycle.frame));
 
     if (cycle.clock == CycleClock::Device) {
-        if (std::fabs(error) > kDeviceJumpMicros) anchor(cycle.frame, double(cycle.micros));
-        else follow(cycle.frame, error, cycle.clock);
+        if (std::fabs(error) <= kDeviceJumpMicros) {
+            deviceTimesOff_ = 0;
+            follow(cycle.frame, error, cycle.clock);
+            return;
+        }
+        // One cycle time far off the line is a glitch of the device's timer (JACK stamps the cycle
+        // after a lost one with its late wake-up, and the next one lies on the line again); two in
+        // a row, the stream's timeline has moved.
+        if (++deviceTimesOff_ >= 2) anchor(cycle.frame, double(cycle.micros));
         return;
     }
 

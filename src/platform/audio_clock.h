@@ -19,6 +19,10 @@ enum class CycleClock : uint8_t {
     // The moment the output's thread woke up to render the cycle: never early, but often late
     // by milliseconds (scheduling, a server that asks for several buffers at once).
     WakeUp,
+    // No time at all: a buffer the stream took at once to fill itself before it began to play.
+    // When its frames play is unknown (a sound server may start the stream long after), so the
+    // relation is first set by the cycles after it.
+    Prefill,
 };
 
 // One buffer that the output asks for.
@@ -46,7 +50,8 @@ public:
     int anchors() const { return anchors_; }
 
     // A wake-up that differs from the line by more than this (the earliest of a window of
-    // cycles, twice in a row) is a stall; a device time by more than kDeviceJumpMicros.
+    // cycles, twice in a row) is a stall; a device time by more than kDeviceJumpMicros (two
+    // cycles in a row).
     static constexpr double kStallMicros = 2000;
     static constexpr double kDeviceJumpMicros = 10000;
 
@@ -70,6 +75,7 @@ private:
     bool windowOpen_ = false;
     double windowMinError_ = 0;
     int windowsOff_ = 0;  // windows in a row whose earliest wake-up lay off the line
+    int deviceTimesOff_ = 0;  // device times in a row off the line by more than kDeviceJumpMicros
 };
 
 }  // namespace platform

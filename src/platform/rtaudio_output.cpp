@@ -93,7 +93,8 @@ private:
             const bool pulse = api == RtAudio::LINUX_PULSE;
             RtAudio::StreamOptions options;
             options.flags = RTAUDIO_MINIMIZE_LATENCY | RTAUDIO_SCHEDULE_REALTIME;
-            options.numberOfBuffers = pulse ? kPulseBuffers : 2;
+            const unsigned buffers = pulse ? kPulseBuffers : 2;
+            options.numberOfBuffers = buffers;
             options.streamName = "VellumoreGrande";
             unsigned frames = pulse ? kPulseBufferFrames : kBufferFrames;
             audio->openStream(&parameters, nullptr, RTAUDIO_FLOAT32, rate, &frames, &RtAudioOutput::callback,
@@ -101,6 +102,9 @@ private:
             channels_ = parameters.nChannels;
             rate_ = rate;
             frames_ = frames;
+            // What the stream holds once full (RtAudio reports the buffers it made itself, which
+            // on PulseAudio is not the server's buffer).
+            prefillFrames_ = int64_t(frames) * std::max(buffers, options.numberOfBuffers);
             mono_.assign(std::max<size_t>(frames, 4096), 0.0f);
             audio_ = std::move(audio);
             if (api == RtAudio::UNIX_JACK) openJackClock();
@@ -136,7 +140,10 @@ private:
         } else {
             cycle.frame = nextFrame_;
             cycle.micros = microsecs();
-            cycle.clock = CycleClock::WakeUp;
+            // The first buffers fill the stream and are taken at once, whenever it will begin
+            // to play them (a PulseAudio sink that has rendered ahead starts it up to seconds
+            // later): their wake-ups say nothing.
+            cycle.clock = nextFrame_ < prefillFrames_ ? CycleClock::Prefill : CycleClock::WakeUp;
         }
         return cycle;
     }
@@ -172,6 +179,7 @@ private:
     jack_client_t* jackClock_ = nullptr;
     AudioRenderer* renderer_ = nullptr;
     int64_t nextFrame_ = 0;  // the stream's frame after the last cycle
+    int64_t prefillFrames_ = 0;  // the frames that fill the stream before it plays
     bool jackFrameSeen_ = false;
     jack_nframes_t lastJackFrame_ = 0;
     int64_t jackFrames_ = 0;

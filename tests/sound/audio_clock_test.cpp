@@ -2,6 +2,7 @@
 // cycle times, sounds placed on exact frames whatever the wake-ups do, and stalls of the stream.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -93,7 +94,7 @@ TEST(AudioClockLoop, FindsTheLineOfFramesAndTime) {
         const double microsPerFrame = kMicrosPerFrame * (1 - c.ppm * 1e-6);
         auto trueMicros = [&](int64_t frame) { return 5e6 + double(frame) * microsPerFrame; };
         int64_t frame = 0;
-        for (; frame < int64_t(kRate) * 120; frame += kBuffer) {
+        for (; frame < int64_t(kRate) * 300; frame += kBuffer) {
             const int64_t late = c.clock == CycleClock::WakeUp ? wakeUps.lateness(frame / kBuffer) : 0;
             clock.update({frame, std::llround(trueMicros(frame)) + late, c.clock});
         }
@@ -111,14 +112,17 @@ TEST(AudioClockLoop, FindsTheLineOfFramesAndTime) {
 }
 
 TEST(AudioClockPlacement, SteadyStreamPlacesBeatsExactlyTheirFramesApart) {
-    // 80 beats a minute: 750 ms, 36000 frames at 48 kHz. On a device that runs 50 ppm fast the
-    // beats lie 36001.8 of its frames apart: one frame of rounding at most.
+    // 80 beats a minute: 750 ms, 36000 frames at 48 kHz, from the first second on. On a device
+    // that runs 50 ppm fast the beats lie 36001.8 of its frames apart, one frame of rounding at
+    // most, once the loop has learnt the device's rate (device times are followed narrowly).
     for (double ppm : {0.0, 50.0}) {
         SCOPED_TRACE(ppm);
         Stream stream;
         const double microsPerFrame = kMicrosPerFrame * (1 - ppm * 1e-6);
-        for (int beat = 0; beat < 40; ++beat) stream.click(1000000 + beat * 750000LL);
-        stream.render(int64_t(kRate) * 32, [&](int64_t frame) { return deviceCycle(frame, microsPerFrame); });
+        const int64_t first = ppm == 0.0 ? 1000000 : 240000000;
+        for (int beat = 0; beat < 40; ++beat) stream.click(first + beat * 750000LL);
+        stream.render(int64_t(std::llround((double(first) + 31e6) / microsPerFrame)),
+                      [&](int64_t frame) { return deviceCycle(frame, microsPerFrame); });
         const std::vector<int64_t> onsets = stream.onsets();
         ASSERT_EQ(onsets.size(), 40u);
         const double apart = 750000 / microsPerFrame;
@@ -155,20 +159,106 @@ TEST(AudioClockPlacement, WakeUpJitterDoesNotMoveOnsets) {
     EXPECT_EQ(jittery.mixer.clockAnchors(), 1);
 }
 
+TEST(AudioClockPlacement, TheWanderOfAYoungServersCycleTimesDoesNotMoveOnsets) {
+    // A sound server that has just started times its cycles by a filter of its own that is still
+    // settling: its first wake-up came on time and the later ones 80 to 200 us late, so for
+    // seconds its cycle times swing by 150 us, as a young JACK server's do, then wander by
+    // tens. The frames themselves run evenly, so beats due 750 ms apart from 1.5 s on must lie
+    // 36000 frames apart, all alike to within one frame.
+    struct ServerFilter {  // a delay-locked loop of 0.125 Hz on the server's wake-ups
+        double next = 0, period = 0, omega = 0;
+        bool started = false;
+        int64_t time(double wakeUp, double nominalPeriod) {
+            if (!started) {
+                started = true;
+                period = nominalPeriod;
+                omega = 2 * M_PI * 0.125 * nominalPeriod / 1e6;
+                next = wakeUp;
+            }
+            const double now = next;
+            const double delta = omega * (wakeUp - next);
+            period += omega * delta;
+            next += period + std::sqrt(2.0) * delta;
+            return std::llround(now);
+        }
+    };
+    for (int period : {128, 1024}) {
+        SCOPED_TRACE(period);
+        Stream stream;
+        ServerFilter filter;
+        uint32_t seed = 3;
+        for (int beat = 0; beat < 30; ++beat) stream.click(1500000 + beat * 750000LL);
+        std::vector<int64_t> cycleTimes;  // the server's time of each of its cycles
+        for (int64_t frame = 0; frame < int64_t(kRate) * 25; frame += period) {
+            seed = seed * 1664525u + 1013904223u;
+            const double late = frame == 0 ? 0 : 80 + double(seed >> 24) * 0.47;
+            cycleTimes.push_back(filter.time(double(frame) * kMicrosPerFrame + late, period * kMicrosPerFrame));
+        }
+        // The mixer renders smaller buffers inside each server cycle, at its time plus their offset.
+        stream.render(int64_t(kRate) * 25, [&](int64_t frame) {
+            const int64_t cycle = frame / period;
+            return AudioCycle{frame, cycleTimes[size_t(cycle)] + std::llround(double(frame % period) * kMicrosPerFrame),
+                              CycleClock::Device};
+        });
+        const std::vector<int64_t> onsets = stream.onsets();
+        ASSERT_EQ(onsets.size(), 30u);
+        std::vector<int64_t> intervals;
+        for (size_t i = 1; i < onsets.size(); ++i) intervals.push_back(onsets[i] - onsets[i - 1]);
+        const auto [shortest, longest] = std::minmax_element(intervals.begin(), intervals.end());
+        EXPECT_LE(*longest - *shortest, 1) << "from " << *shortest << " to " << *longest;
+        EXPECT_NEAR(double(*shortest), 36000, 1.0);
+        EXPECT_EQ(stream.mixer.clockAnchors(), 1);
+    }
+}
+
+TEST(AudioClockPlacement, BuffersThatFillTheStreamGiveNoTime) {
+    // A PulseAudio stream takes its first eight buffers at once, then its sink (which had rendered
+    // ahead) begins to play them only 1.3 s later; from then on the wake-ups follow the frames.
+    // Those first wake-ups are marked as filling the stream and set nothing: the relation comes
+    // from the cycles after them, once, and beats are on the frames of their times.
+    Stream stream;
+    constexpr int64_t kStartsMicros = 1300000;
+    constexpr int64_t kFillFrames = 8 * kBuffer;
+    WakeUps wakeUps{5, 300};
+    for (int beat = 0; beat < 12; ++beat) stream.click(1600000 + beat * 750000LL);
+    stream.render(int64_t(kRate) * 11, [&](int64_t frame) {
+        if (frame < kFillFrames) return AudioCycle{frame, 1000, CycleClock::Prefill};
+        // Frame kFillFrames plays at kStartsMicros; each wake-up comes up to 300 us late.
+        const int64_t due = kStartsMicros + std::llround(double(frame - kFillFrames) * kMicrosPerFrame);
+        return AudioCycle{frame, due + wakeUps.lateness(frame / kBuffer) % 301, CycleClock::WakeUp};
+    });
+    EXPECT_EQ(stream.mixer.clockAnchors(), 1);
+    const std::vector<int64_t> onsets = stream.onsets();
+    ASSERT_EQ(onsets.size(), 12u);
+    for (size_t beat = 0; beat < onsets.size(); ++beat) {
+        const double played = double(kFillFrames) +
+                              double(1600000 + int64_t(beat) * 750000 - kStartsMicros) / kMicrosPerFrame;
+        EXPECT_NEAR(double(onsets[beat]), played + stream.mixer.delayFrames(), 1.0) << beat;
+        if (beat > 0) {
+            EXPECT_EQ(onsets[beat] - onsets[beat - 1], 36000) << beat;
+        }
+    }
+}
+
 TEST(AudioClockPlacement, StallSetsTheRelationAnewOnce) {
-    // A stream that stalls at 3 s for 40 ms (the frames after it play 40 ms later), one that
-    // only wakes late for 120 ms and catches up (no frame lost), and a device that loses a
-    // cycle (its frame counter skips it). A long sound plays across the disturbance.
+    // At 3 s: a stream that stalls for 40 ms (the frames after it play 40 ms later), one that
+    // only wakes late for 120 ms and catches up (no frame lost), a device that loses a cycle
+    // (its frame counter skips it), a device whose timer stamps one cycle 15 ms late and the next
+    // on the line again (as JACK does with the cycle after a lost one), and a device whose
+    // timeline moves 40 ms for good. A long sound plays across the disturbance.
+    enum class Kind { WakeUpStall, LateWakeUps, DeviceSkipsCycle, DeviceGlitch, DeviceStep };
     struct Case {
         const char* name;
-        CycleClock clock;
+        Kind kind;
         int64_t stallMicros;  // how much later the frames after the disturbance play
         int anchors;
     };
     const Case cases[] = {
-        {"stall of the wake-ups", CycleClock::WakeUp, 40000, 2},
-        {"late wake-ups", CycleClock::WakeUp, 0, 1},
-        {"device loses a cycle", CycleClock::Device, 0, 1},
+        {"stall of the wake-ups", Kind::WakeUpStall, 40000, 2},
+        {"late wake-ups", Kind::LateWakeUps, 0, 1},
+        {"device loses a cycle", Kind::DeviceSkipsCycle, 0, 1},
+        {"one device time off", Kind::DeviceGlitch, 0, 1},
+        {"device timeline moves", Kind::DeviceStep, 40000, 2},
     };
     const int64_t disturbance = int64_t(kRate) * 3;
     for (const Case& c : cases) {
@@ -176,24 +266,28 @@ TEST(AudioClockPlacement, StallSetsTheRelationAnewOnce) {
         Stream stream;
         stream.mixer.start(constantSound(0.5f, kRate), 2500000, false);  // one second long
         for (int beat = 0; beat < 4; ++beat) stream.click(5000000 + beat * 500000LL);
-        const std::string name = c.name;
         stream.render(int64_t(kRate) * 8, [&](int64_t frame) -> AudioCycle {
+            if (c.kind == Kind::DeviceSkipsCycle && frame == disturbance) frame += 4 * kBuffer;  // never came
             double micros = double(frame) * kMicrosPerFrame;
-            if (c.clock == CycleClock::Device) {
-                if (frame == disturbance) frame += 4 * kBuffer;  // this cycle never came
-                return {frame, std::llround(double(frame) * kMicrosPerFrame), c.clock};
-            }
             if (frame >= disturbance) micros += double(c.stallMicros);
-            if (name == "late wake-ups" && frame >= disturbance && micros < 3120000)
-                micros = 3120000;  // the machine paused; the cycles then come at once
-            return {frame, std::llround(micros), c.clock};
+            switch (c.kind) {
+                case Kind::WakeUpStall: return {frame, std::llround(micros), CycleClock::WakeUp};
+                case Kind::LateWakeUps:  // the machine paused; the cycles then come at once
+                    return {frame, std::llround(frame >= disturbance ? std::max(micros, 3120000.0) : micros),
+                            CycleClock::WakeUp};
+                case Kind::DeviceGlitch:
+                    if (frame == disturbance) micros += 15000;
+                    break;
+                default: break;
+            }
+            return {frame, std::llround(micros), CycleClock::Device};
         });
         EXPECT_EQ(stream.mixer.clockAnchors(), c.anchors);
         // The long sound is never cut or doubled: its second of frames plays in one piece.
         const int64_t start = stream.frameOf(2500000);
         ASSERT_FLOAT_EQ(stream.out[size_t(start)], 0.5f);
         int64_t length = 0;
-        const int64_t skipped = c.clock == CycleClock::Device ? 4 * kBuffer : 0;
+        const int64_t skipped = c.kind == Kind::DeviceSkipsCycle ? 4 * kBuffer : 0;
         for (int64_t i = start; i < int64_t(stream.out.size()) && (stream.out[size_t(i)] != 0.0f ||
                                                                      (i >= disturbance && i < disturbance + skipped));
              ++i)
