@@ -74,10 +74,22 @@ void fillSpan(Image& t, int x0, int x1, int y0, int y1, uint32_t rgb, uint32_t a
         fillOpaque(t, x0, x1, y0, y1, 0xFF000000u | rgb);
         return;
     }
-    if (M != Blend::Alpha) return;
+    if (M != Blend::Alpha || a == 0) return;
+    // Translucent: every pixel is a blend of the colour and what lies below. What lies below is
+    // mostly one colour over long stretches (a sheet, a face, an earlier shadow), so a pixel equal
+    // to the one before takes the result computed for that one.
+    uint32_t below = t.at(x0, y0), result = below;
+    put<Blend::Alpha>(result, rgb, a);
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = &t.at(0, y);
-        for (int x = x0; x < x1; ++x) put<M>(row[x], rgb, a);
+        for (int x = x0; x < x1; ++x) {
+            if (row[x] != below) {
+                below = row[x];
+                result = below;
+                put<Blend::Alpha>(result, rgb, a);
+            }
+            row[x] = result;
+        }
     }
 }
 

@@ -294,4 +294,27 @@ TEST_F(Canvas, AbsurdCoordinatesAndScalesAreHarmless) {
     EXPECT_FALSE(draw::grabPicture(grabbed, 0, 0, 1 << 20, 1 << 20));
 }
 
+
+TEST_F(Canvas, ATranslucentFillBlendsEachPixelWithWhatLiesBelowIt) {
+    // A background of runs and single pixels; one large translucent rectangle over it must give
+    // every pixel what a rectangle of that one pixel gives.
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.at(x, y) = (x / 7 + y / 3) % 3 == 0 ? rgb(200, 10, 90) : (x * 31 + y * 17) % 5 == 0 ? rgb(x * 4, y * 5, 7) : rgb(10, 20, 30);
+    Image single = image;
+    draw::setBlend(Blend::Alpha);
+    draw::setColor(30, 140, 250);
+    for (float alpha : {0.05f, 0.4f, 0.93f}) {
+        SCOPED_TRACE(alpha);
+        draw::setAlpha(alpha);
+        draw::setTarget(&image);
+        draw::drawRect(2, 1, 60, 45);
+        draw::setTarget(&single);
+        for (int y = 1; y < 46; ++y)
+            for (int x = 2; x < 62; ++x) draw::drawRect(float(x), float(y), 1, 1);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) ASSERT_EQ(image.at(x, y), single.at(x, y)) << x << "," << y;
+    }
+}
+
 }  // namespace drawing_test
