@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/draw_pixels.h"
 #include "platform/drawing.h"
@@ -77,11 +78,19 @@ void fillSpan(Image& t, int x0, int x1, int y0, int y1, uint32_t rgb, uint32_t a
     if (M != Blend::Alpha || a == 0) return;
     // Translucent: every pixel is a blend of the colour and what lies below. What lies below is
     // mostly one colour over long stretches (a sheet, a face, an earlier shadow), so a pixel equal
-    // to the one before takes the result computed for that one.
+    // to the one before takes the result computed for that one, and a row equal to the one before
+    // (as it was) takes that row's result.
+    static std::vector<uint32_t> rowBelow;  // the last row blended, as it was before
+    const size_t n = size_t(x1 - x0);
     uint32_t below = t.at(x0, y0), result = below;
     put<Blend::Alpha>(result, rgb, a);
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = &t.at(0, y);
+        if (y > y0 && std::memcmp(row + x0, rowBelow.data(), n * sizeof(uint32_t)) == 0) {
+            std::memcpy(row + x0, &t.at(x0, y - 1), n * sizeof(uint32_t));
+            continue;
+        }
+        rowBelow.assign(row + x0, row + x1);
         for (int x = x0; x < x1; ++x) {
             if (row[x] != below) {
                 below = row[x];

@@ -1,6 +1,7 @@
 // Pictures: decoding, the mask, scaled copies kept per picture, and drawing them by handle point.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/draw_pixels.h"
 #include "platform/drawing.h"
@@ -19,6 +20,10 @@ struct PreparedPicture {
     bool masked = false, filtered = false;
     Image image;  // straight (not premultiplied) colours
     std::vector<std::pair<int, int>> rowSpans;  // [first, last) visible column per row
+    // Runs [begin, end) of fully opaque pixels, row after row; row y's are runs[runStart[y]] up
+    // to runs[runStart[y + 1]]. Only runs long enough to be worth copying whole.
+    std::vector<std::pair<int, int>> runs;
+    std::vector<size_t> runStart;
 };
 
 }  // namespace detail
@@ -142,6 +147,23 @@ std::shared_ptr<PreparedPicture> prepare(const Picture& picture, float sx, float
         while (last > first && (row[last - 1] >> 24) == 0) --last;
         prepared->rowSpans[size_t(y)] = {first, last};
     }
+    constexpr int kShortestRun = 8;
+    prepared->runStart.reserve(size_t(img.height) + 1);
+    for (int y = 0; y < img.height; ++y) {
+        prepared->runStart.push_back(prepared->runs.size());
+        const uint32_t* row = &img.pixels[size_t(y) * size_t(img.width)];
+        for (int x = 0; x < img.width;) {
+            if ((row[x] >> 24) != 255) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < img.width && (row[end] >> 24) == 255) ++end;
+            if (end - x >= kShortestRun) prepared->runs.emplace_back(x, end);
+            x = end;
+        }
+    }
+    prepared->runStart.push_back(prepared->runs.size());
     return prepared;
 }
 
@@ -188,15 +210,32 @@ void blitRows(Image& t, const PreparedPicture& p, int left, int top, const draw:
         if (first >= last) continue;
         const uint32_t* src = &img.pixels[size_t(y) * size_t(img.width)];
         uint32_t* dst = &t.at(0, top + y) + left;
-        for (int x = first; x < last; ++x) {
-            const uint32_t pixel = src[x];
-            const uint32_t sa = pixel >> 24;
-            if (sa == 0) continue;
-            const uint32_t a = opacity == 255 ? sa : draw::detail::div255(sa * opacity);
-            uint32_t rgb = pixel & 0xFFFFFF;
-            if (!white) rgb = rgb == 0xFFFFFF ? tint : draw::detail::tintRgb(rgb, s);  // glyphs are white
-            draw::detail::put<M>(dst[x], rgb, a);
+        auto blend = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const uint32_t pixel = src[x];
+                const uint32_t sa = pixel >> 24;
+                if (sa == 0) continue;
+                const uint32_t a = opacity == 255 ? sa : draw::detail::div255(sa * opacity);
+                uint32_t rgb = pixel & 0xFFFFFF;
+                if (!white) rgb = rgb == 0xFFFFFF ? tint : draw::detail::tintRgb(rgb, s);  // glyphs are white
+                draw::detail::put<M>(dst[x], rgb, a);
+            }
+        };
+        if (!white || opacity != 255) {
+            blend(first, last);
+            continue;
         }
+        // Untinted and fully opaque, an opaque pixel lands as it is in every mode: its runs are
+        // copied whole.
+        int x = first;
+        for (size_t k = p.runStart[size_t(y)]; k < p.runStart[size_t(y) + 1]; ++k) {
+            const int begin = std::max(p.runs[k].first, x), end = std::min(p.runs[k].second, last);
+            if (begin >= end) continue;
+            blend(x, begin);
+            std::memcpy(dst + begin, src + begin, size_t(end - begin) * sizeof(uint32_t));
+            x = end;
+        }
+        blend(x, last);
     }
 }
 

@@ -228,4 +228,42 @@ TEST_F(Canvas, PicturesAreClippedAtEveryEdge) {
     EXPECT_EQ(px.size(), 100u + 100u + 100u);
 }
 
+TEST_F(Canvas, APictureLandsAsItsPixelsWouldOneByOne) {
+    // Long opaque runs broken by translucent and transparent pixels, drawn untinted and tinted,
+    // in every mode, partly off the target on both sides: each pixel must land as a rectangle
+    // of that one pixel in its colour and opacity lands.
+    Image src(90, 6, 0);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            const uint32_t colour = uint32_t(x * 2) << 16 | uint32_t(y * 40) << 8 | uint32_t(200 - x);
+            const bool gap = (x + 3 * y) % 23 == 0 || (x > 40 && x < 44);
+            src.at(x, y) = (gap ? uint32_t(x % 3 == 0 ? 0 : 60 + x) << 24 : 0xFF000000u) | colour;
+        }
+    const Picture picture = pictureOf(src, false, false);
+    for (Blend mode : {Blend::Mask, Blend::Solid, Blend::Alpha})
+        for (int tint : {255, 128}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " tint " << tint);
+            SetUp();
+            for (uint32_t& p : image.pixels) p = rgb(int(&p - image.pixels.data()) % 64 * 3, 90, 20);
+            Image single = image;
+            draw::setBlend(mode);
+            draw::setColor(255, tint, 255);
+            draw::drawPicture(picture, -13, 20);
+            draw::setTarget(&single);
+            for (int y = 0; y < src.height; ++y)
+                for (int x = 0; x < src.width; ++x) {
+                    const uint32_t p = src.at(x, y);
+                    if ((p >> 24) == 0) continue;
+                    const int g = int((p >> 8) & 0xFF) * tint + 128;  // green times the tint, rounded
+                    draw::setColor(int(p >> 16 & 0xFF), (g + (g >> 8)) >> 8, int(p & 0xFF));
+                    draw::setAlpha(float(p >> 24) / 255.0f);
+                    draw::drawRect(float(x - 13), float(y + 20), 1, 1);
+                }
+            draw::setTarget(&image);
+            draw::setAlpha(1);
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) ASSERT_EQ(image.at(x, y), single.at(x, y)) << x << "," << y;
+        }
+}
+
 }  // namespace drawing_test

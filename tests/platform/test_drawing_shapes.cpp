@@ -296,11 +296,15 @@ TEST_F(Canvas, AbsurdCoordinatesAndScalesAreHarmless) {
 
 
 TEST_F(Canvas, ATranslucentFillBlendsEachPixelWithWhatLiesBelowIt) {
-    // A background of runs and single pixels; one large translucent rectangle over it must give
-    // every pixel what a rectangle of that one pixel gives.
+    // A background of runs, single pixels and bands of equal rows; one large translucent
+    // rectangle over it must give every pixel what a rectangle of that one pixel gives.
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            image.at(x, y) = (x / 7 + y / 3) % 3 == 0 ? rgb(200, 10, 90) : (x * 31 + y * 17) % 5 == 0 ? rgb(x * 4, y * 5, 7) : rgb(10, 20, 30);
+        for (int x = 0; x < image.width; ++x) {
+            const int row = y >= 10 && y < 20 ? 9 : y >= 30 && y < 34 ? 30 : y;  // bands of equal rows
+            image.at(x, y) = (x / 7 + row / 3) % 3 == 0        ? rgb(200, 10, 90)
+                             : (x * 31 + row * 17) % 5 == 0 ? rgb(x * 4, row * 5, 7)
+                                                            : rgb(10, 20, 30);
+        }
     Image single = image;
     draw::setBlend(Blend::Alpha);
     draw::setColor(30, 140, 250);
