@@ -210,15 +210,25 @@ void blitRows(Image& t, const PreparedPicture& p, int left, int top, const draw:
         if (first >= last) continue;
         const uint32_t* src = &img.pixels[size_t(y) * size_t(img.width)];
         uint32_t* dst = &t.at(0, top + y) + left;
+        // Stretched pictures (the sheet's shadow edges) repeat a pixel over runs of the same
+        // target colour: such a pixel takes the result of the one before.
+        uint32_t lastPixel = 0, lastBelow = 0, lastResult = 0;
         auto blend = [&](int from, int to) {
             for (int x = from; x < to; ++x) {
                 const uint32_t pixel = src[x];
                 const uint32_t sa = pixel >> 24;
                 if (sa == 0) continue;
+                if (pixel == lastPixel && dst[x] == lastBelow) {
+                    dst[x] = lastResult;
+                    continue;
+                }
+                lastPixel = pixel;
+                lastBelow = dst[x];
                 const uint32_t a = opacity == 255 ? sa : draw::detail::div255(sa * opacity);
                 uint32_t rgb = pixel & 0xFFFFFF;
                 if (!white) rgb = rgb == 0xFFFFFF ? tint : draw::detail::tintRgb(rgb, s);  // glyphs are white
                 draw::detail::put<M>(dst[x], rgb, a);
+                lastResult = dst[x];
             }
         };
         if (!white || opacity != 255) {

@@ -229,22 +229,24 @@ TEST_F(Canvas, PicturesAreClippedAtEveryEdge) {
 }
 
 TEST_F(Canvas, APictureLandsAsItsPixelsWouldOneByOne) {
-    // Long opaque runs broken by translucent and transparent pixels, drawn untinted and tinted,
-    // in every mode, partly off the target on both sides: each pixel must land as a rectangle
-    // of that one pixel in its colour and opacity lands.
-    Image src(90, 6, 0);
+    // Long opaque runs broken by translucent and transparent pixels, and a row of one
+    // translucent colour, drawn untinted and tinted, in every mode, partly off the target on
+    // both sides, over runs of equal pixels: each pixel must land as a rectangle of that one
+    // pixel in its colour and opacity lands.
+    Image src(90, 7, 0);
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) {
             const uint32_t colour = uint32_t(x * 2) << 16 | uint32_t(y * 40) << 8 | uint32_t(200 - x);
             const bool gap = (x + 3 * y) % 23 == 0 || (x > 40 && x < 44);
             src.at(x, y) = (gap ? uint32_t(x % 3 == 0 ? 0 : 60 + x) << 24 : 0xFF000000u) | colour;
+            if (y == 6) src.at(x, y) = x < 50 ? 0x80123456u : 0xC0654321u;
         }
     const Picture picture = pictureOf(src, false, false);
     for (Blend mode : {Blend::Mask, Blend::Solid, Blend::Alpha})
         for (int tint : {255, 128}) {
             SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " tint " << tint);
             SetUp();
-            for (uint32_t& p : image.pixels) p = rgb(int(&p - image.pixels.data()) % 64 * 3, 90, 20);
+            for (uint32_t& p : image.pixels) p = rgb(int(&p - image.pixels.data()) / 8 % 64 * 3, 90, 20);
             Image single = image;
             draw::setBlend(mode);
             draw::setColor(255, tint, 255);
