@@ -80,8 +80,9 @@ TEST_F(MalformedValues, TakingABarRefusesWhatItCannotUse) {
         // The four quarters are there; a hostile added note is not.
         EXPECT_EQ(PosTyp::PosFeld[0].S_Lang[0], 24);
         EXPECT_EQ(PosTyp::PosFeld[72].S_Lang[0], 24);
-        if (std::string(f.note).find("12|1|12|") == std::string::npos)
+        if (std::string(f.note).find("12|1|12|") == std::string::npos) {
             EXPECT_EQ(PosTyp::PosFeld[12].Belegt, 0);
+        }
     }
 }
 

@@ -41,8 +41,12 @@ TEST(HtmlLinks, LinksOfAPageOnDisk) {
         SCOPED_TRACE(c.href);
         const HtmlLink link = platform::resolveHtmlLink(page, c.href);
         EXPECT_EQ(link.kind, c.kind);
-        if (c.kind == HtmlLink::Page) EXPECT_EQ(link.path, c.path);
-        if (c.kind != HtmlLink::None) EXPECT_EQ(link.anchor, c.anchor);
+        if (c.kind == HtmlLink::Page) {
+            EXPECT_EQ(link.path, c.path);
+        }
+        if (c.kind != HtmlLink::None) {
+            EXPECT_EQ(link.anchor, c.anchor);
+        }
     }
 }
 

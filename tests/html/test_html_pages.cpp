@@ -35,7 +35,9 @@ TEST(ShippedPages, EveryFontFamilyEndsInAGenericFamily) {
         for (auto it = std::sregex_iterator(text.begin(), text.end(), sheet ? inSheet : inAttribute);
              it != std::sregex_iterator(); ++it, ++count)
             EXPECT_TRUE(std::regex_search((*it)[1].str(), generic)) << name << ": " << (*it)[0].str();
-        if (sheet) EXPECT_GT(count, 0);
+        if (sheet) {
+            EXPECT_GT(count, 0);
+        }
     }
 }
 

@@ -92,7 +92,9 @@ protected:
             ASSERT_TRUE(box);
             EXPECT_EQ(box->x, item.x);
             EXPECT_EQ(box->y, item.y);
-            if (item.width >= 0) EXPECT_EQ(box->width, item.width);
+            if (item.width >= 0) {
+                EXPECT_EQ(box->width, item.width);
+            }
             EXPECT_GT(box->height, 0);
         }
     }

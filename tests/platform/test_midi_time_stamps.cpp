@@ -57,7 +57,9 @@ TEST(QueueTimeStamps, FollowsADriftingQueueClockAndNeverStampsAfterArrival) {
         const std::vector<int64_t> got = stampAll(messages, ppm);
         for (size_t i = 0; i < messages.size(); ++i) {
             EXPECT_LE(got[i], messages[i].moment + messages[i].waited) << i;
-            if (i > 10) EXPECT_NEAR(double(got[i]), double(messages[i].moment), 1000.0) << i;
+            if (i > 10) {
+                EXPECT_NEAR(double(got[i]), double(messages[i].moment), 1000.0) << i;
+            }
         }
     }
 }

@@ -221,8 +221,11 @@ TEST_F(SoundQueue, TestTunesFarIntoTheClockStillFadeAtTheirOwnTimes) {
     ASSERT_EQ(SoundTyp::SoundListe.size(), 5u + 21u);
     int64_t first = 40LL * 24 * 3600 * 1000 + 100;
     int64_t step = 0;
-    for (const SoundTyp& e : SoundTyp::SoundListe)
-        if (e.Volume == 0) EXPECT_EQ(e.Zeit, first + 166 + (step++ * 25) / 6);
+    for (const SoundTyp& e : SoundTyp::SoundListe) {
+        if (e.Volume == 0) {
+            EXPECT_EQ(e.Zeit, first + 166 + (step++ * 25) / 6);
+        }
+    }
 }
 
 struct SlotCase {
