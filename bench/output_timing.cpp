@@ -12,8 +12,9 @@
 // them to the mixer, the mixer to RtAudio.
 //
 // For each, it prints the intervals between clicks: mean, standard deviation and the largest
-// distance from the mean, and the cycles lost (JACK's xruns and skipped frames; on PulseAudio
-// the stalls of the stream that the mixer saw).
+// distance from the mean, which of the program's intervals lie more than one sample off the
+// mean, and the cycles lost (JACK's xruns and skipped frames; on PulseAudio the stalls of the
+// stream that the mixer saw).
 #include <jack/jack.h>
 #include <sys/stat.h>
 
@@ -51,6 +52,7 @@ struct Figures {
     Intervals program{{}, 1};
     Intervals reference{{}, 1};
     int programClicks = 0, referenceClicks = 0, expected = 0;
+    std::vector<int64_t> programOnsets;  // frames of the recording
     long lost = 0;  // lost cycles (JACK) or stalls of the stream (PulseAudio)
     int anchors = 0;
     double delayMs = 0;
@@ -178,6 +180,7 @@ bool runJack(const Settings& s, int period, Figures& f) {
     // jack_metro's beats begin from silence: the first sample of each that is not zero.
     const std::vector<int64_t> beats = onsets(reference, 1e-7f, 4800);
     f.program = Intervals(clicks, 48000);
+    f.programOnsets = clicks;
     f.reference = Intervals(beats, 48000);
     f.programClicks = int(clicks.size());
     f.referenceClicks = int(beats.size());
@@ -256,6 +259,7 @@ bool runPulse(const Settings& s, Figures& f) {
     const std::vector<int64_t> clicks = onsets(program, kClickLevel / 2, kRate / 10);
     const std::vector<int64_t> beats = onsets(reference, 0.125f, kRate / 10);
     f.program = Intervals(clicks, kRate);
+    f.programOnsets = clicks;
     f.reference = Intervals(beats, kRate);
     f.programClicks = int(clicks.size());
     f.referenceClicks = int(beats.size());
@@ -272,6 +276,19 @@ void print(const std::string& name, const Figures& f, double targetSd, double ta
                 f.rate, f.delayMs, f.lost, f.anchors);
     line("program", f.program, f.programClicks);
     line("reference", f.reference, f.referenceClicks);
+    // Which intervals are more than one sample off the mean, and by how much (in samples).
+    std::string off;
+    int offCount = 0;
+    const double mean = f.program.mean * f.rate / 1000;
+    for (size_t i = 1; i < f.programOnsets.size(); ++i) {
+        const double error = double(f.programOnsets[i] - f.programOnsets[i - 1]) - mean;
+        if (std::fabs(error) <= 1.0 + 1e-9) continue;
+        char item[48];
+        std::snprintf(item, sizeof item, " #%zu %+.1f", i, error);
+        if (++offCount <= 8) off += item;
+    }
+    std::printf("  program intervals more than one sample off the mean: %s%s\n", offCount ? std::to_string(offCount).c_str() : "none",
+                offCount ? (" (interval and samples:" + off + (offCount > 8 ? " ..." : "") + ")").c_str() : "");
     const bool met = f.programClicks >= f.expected - 1 && f.program.sd <= targetSd &&
                      f.program.largest <= targetLargest;
     std::printf("  target sd <= %.3f ms, largest <= %.3f ms (one sample) with no lost cycle: %s\n", targetSd,
