@@ -41,7 +41,12 @@ namespace {
 
 constexpr int kClickNote = 81;       // the first metronome note of the shipped settings
 constexpr float kClickLevel = 0.5f;  // the program's click: one frame at this level
-constexpr int kLeadMs = 1500;        // from the start of the output to the first click
+// From the moment the output plays to the first click. The program opens its output at start-up
+// and keeps it playing, so a practice run's first click comes seconds after the stream began;
+// a fresh PulseAudio null sink, which has rendered ahead while idle, begins to play a new stream
+// only about 1.3 s after it opened, and the output's clock is set from then on.
+constexpr int kLeadMs = 1500;
+constexpr int kPlayWaitMs = 5000;  // how long the output may take to begin to play
 
 struct Settings {
     int seconds = 30;
@@ -70,9 +75,17 @@ void queueClicks(const Settings& s, int rate) {
     SoundTyp::DrumRamStart = 35;
     SoundTyp::DrumRamEnd = 83;
     SoundTyp::DrumNrOffset = 0;
-    SoundTyp::ResetListe(platform::millisecs() + kLeadMs, 1);
+    SoundTyp::ResetListe(platform::millisecs() + kLeadMs, 1);  // called once the output plays
     const int beats = s.seconds * s.bpm / 60;
     for (int beat = 0; beat < beats; ++beat) SoundTyp::AddSound(int64_t(beat) * 60000 / s.bpm, kClickNote, 10, 127, 0, 0);
+}
+
+// Waits until the output plays: its clock is set by the first cycle the output timed.
+bool waitUntilPlaying() {
+    for (int waited = 0; waited < kPlayWaitMs; waited += 10, platform::sleepMs(10))
+        if (platform::currentMixer() && platform::currentMixer()->clockAnchors() > 0) return true;
+    std::fprintf(stderr, "the program's output did not begin to play\n");
+    return false;
 }
 
 // Plays the queue as the timer ticks of the program do, until it is empty.
@@ -164,6 +177,12 @@ bool runJack(const Settings& s, int period, Figures& f) {
     jack_connect(recorder.client, metroPort.c_str(), jack_port_name(recorder.ports[1]));
     const long xrunsBefore = recorder.xruns.load(), skippedBefore = recorder.skipped.load();
 
+    if (!waitUntilPlaying()) {
+        stop(metro);
+        platform::selectAudioDriver("NULL");
+        recorder.close();
+        return false;
+    }
     queueClicks(s, f.rate);
     playQueue();
 
@@ -238,6 +257,12 @@ bool runPulse(const Settings& s, Figures& f) {
     f.rate = platform::currentMixer()->sampleRate();
     f.delayMs = platform::currentMixer()->delayMicros() / 1000;
     pid_t paplay = spawn({"paplay", "-d", "bench", wav});
+    if (!waitUntilPlaying()) {
+        platform::selectAudioDriver("NULL");
+        stop(paplay);
+        stop(parec);
+        return false;
+    }
     queueClicks(s, f.rate);
     playQueue();
     f.anchors = platform::currentMixer()->clockAnchors();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "platform/pulse_output.h"
 #include "platform/rtaudio_output.h"
 
 namespace platform {
@@ -62,7 +63,10 @@ bool selectAudioDriver(const std::string& name) {
     for (const char* driver : kDrivers) {
         if (!sameText(name, driver)) continue;
         if (std::string(driver) == "NULL") break;
-        return run(makeRtAudioOutput(), driver);
+        // A running PulseAudio server (or PipeWire's) through libpulse, whose timing info ties
+        // the stream to the clock; otherwise RtAudio: JACK, ALSA, or its own PulseAudio output
+        // should ours not start.
+        return run(makePulseOutput(), driver) || run(makeRtAudioOutput(), driver);
     }
     state().shutDown();
     return false;

@@ -25,9 +25,17 @@ constexpr double kWakeUpSettleHertzSeconds = 0.3;
 constexpr double kWakeUpFloorHertz = 0.02;
 constexpr double kDeviceSettleHertzSeconds = 0.03;
 constexpr double kDeviceFloorHertz = 0.01;
+// Reports: each window gives one point, the median of its reports.
+constexpr double kReportSettleHertzSeconds = 0.3;
+constexpr double kReportFloorHertz = 0.02;
 constexpr double kMaxLoopGain = 0.3;  // 2 pi x bandwidth x update interval, kept stable
 // A frame's length stays within this share of the nominal one, whatever the cycle times say.
 constexpr double kMaxRateDeviation = 0.05;
+// Reports: for their first seconds the line is fitted through the windows' medians rather than
+// followed by the loop, which from scratch would swing past the stream's rate while it learns
+// it; a fit over a few seconds of reports finds the rate to a few ppm.
+constexpr double kReportFitMicros = 8e6;
+constexpr int kReportFitLeast = 3;  // fewer points leave the loop in charge
 // Wake-ups: the earliest of a quarter of a second of cycles.
 constexpr int kWindowsPerSecond = 4;
 
@@ -54,6 +62,8 @@ void AudioClock::anchor(int64_t frame, double micros) {
     deviceTimesOff_ = 0;
     settling_ = !anchored_;
     anchored_ = true;
+    fit_ = Fit{};
+    fitting_ = true;
     ++anchors_;
 }
 
@@ -63,9 +73,12 @@ void AudioClock::follow(int64_t frame, double error, CycleClock clock) {
     const double interval = double(frame - anchorFrame_) * microsPerFrame_;
     if (interval <= 0) return;
     followedMicros_ += interval;
-    const bool device = clock == CycleClock::Device;
-    const double settle = device ? kDeviceSettleHertzSeconds : kWakeUpSettleHertzSeconds;
-    const double floor = device ? kDeviceFloorHertz : kWakeUpFloorHertz;
+    const double settle = clock == CycleClock::Device     ? kDeviceSettleHertzSeconds
+                          : clock == CycleClock::Reported ? kReportSettleHertzSeconds
+                                                          : kWakeUpSettleHertzSeconds;
+    const double floor = clock == CycleClock::Device     ? kDeviceFloorHertz
+                         : clock == CycleClock::Reported ? kReportFloorHertz
+                                                         : kWakeUpFloorHertz;
     const double hertz = std::clamp(settle * 1e6 / followedMicros_, floor, kMaxHertz);
     const double omega = std::min(2 * M_PI * hertz * interval / 1e6, kMaxLoopGain);
     const double predicted = microsAt(double(frame));
@@ -77,7 +90,7 @@ void AudioClock::follow(int64_t frame, double error, CycleClock clock) {
 }
 
 void AudioClock::update(const AudioCycle& cycle) {
-    if (cycle.clock == CycleClock::Prefill) return;
+    if (cycle.clock == CycleClock::Prefill || cycle.clock == CycleClock::Untimed) return;
     if (!anchored_ || cycle.frame < anchorFrame_) {  // the first cycle, or a stream begun anew
         anchor(cycle.frame, double(cycle.micros));
         return;
@@ -94,6 +107,11 @@ void AudioClock::update(const AudioCycle& cycle) {
         // after a lost one with its late wake-up, and the next one lies on the line again); two in
         // a row, the stream's timeline has moved.
         if (++deviceTimesOff_ >= 2) anchor(cycle.frame, double(cycle.micros));
+        return;
+    }
+
+    if (cycle.clock == CycleClock::Reported) {
+        takeReport(cycle, error);
         return;
     }
 
@@ -128,6 +146,60 @@ void AudioClock::update(const AudioCycle& cycle) {
     windowsOff_ = 0;
     // The window's earliest error stands for the whole window; it is applied at its end.
     follow(cycle.frame, windowMinError_, cycle.clock);
+}
+
+// Reports scatter both ways, a few by tens of microseconds: neither the earliest of a window nor
+// any single one lies on the line, but the median of a window does.
+void AudioClock::takeReport(const AudioCycle& cycle, double error) {
+    if (!windowOpen_) {
+        windowOpen_ = true;
+        windowStart_ = cycle.frame;
+        reportCount_ = 0;
+    }
+    if (reportCount_ < reportErrors_.size()) reportErrors_[reportCount_++] = error;
+    if (cycle.frame - windowStart_ < windowFrames_) return;
+    windowOpen_ = false;
+    const auto middle = reportErrors_.begin() + std::ptrdiff_t(reportCount_ / 2);
+    std::nth_element(reportErrors_.begin(), middle, reportErrors_.begin() + std::ptrdiff_t(reportCount_));
+    const double median = *middle;
+
+    // Most reports of two windows in a row off the line: the stream stalled or skipped.
+    if (std::fabs(median) > kStallMicros) {
+        if (++windowsOff_ >= 2) anchor(cycle.frame, microsAt(double(cycle.frame)) + median);
+        return;
+    }
+    windowsOff_ = 0;
+    if (!fitting_) {
+        follow(cycle.frame, median, cycle.clock);
+        return;
+    }
+
+    // The window's point: the frame at its end and that frame's time by the median report.
+    const double micros = microsAt(double(cycle.frame)) + median;
+    if (fit_.points == 0) {
+        fit_.firstFrame = cycle.frame;
+        fit_.firstMicros = micros;
+    }
+    const double x = double(cycle.frame - fit_.firstFrame), y = micros - fit_.firstMicros;
+    ++fit_.points;
+    fit_.sumX += x;
+    fit_.sumY += y;
+    fit_.sumXX += x * x;
+    fit_.sumXY += x * y;
+    if (fit_.points < kReportFitLeast) {
+        follow(cycle.frame, median, cycle.clock);
+        return;
+    }
+    const double n = fit_.points;
+    const double slope = (n * fit_.sumXY - fit_.sumX * fit_.sumY) / (n * fit_.sumXX - fit_.sumX * fit_.sumX);
+    const double offset = (fit_.sumY - slope * fit_.sumX) / n;
+    followedMicros_ += double(cycle.frame - anchorFrame_) * microsPerFrame_;
+    anchorFrame_ = cycle.frame;
+    anchorMicros_ = fit_.firstMicros + offset + slope * x;
+    microsPerFrame_ = std::clamp(slope, nominalMicrosPerFrame_ * (1 - kMaxRateDeviation),
+                                 nominalMicrosPerFrame_ * (1 + kMaxRateDeviation));
+    // From here on the loop follows, as narrowly as the time followed so far says.
+    if (x * nominalMicrosPerFrame_ >= kReportFitMicros) fitting_ = false;
 }
 
 }  // namespace platform

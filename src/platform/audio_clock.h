@@ -7,6 +7,8 @@
 // position and slope a little, so it moves only slowly and never jumps while the stream runs.
 // Only a stall of the stream (frames that were never played, or a device that skipped) sets a
 // new anchor, once, after which the loop goes on from there.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -16,6 +18,10 @@ enum class CycleClock : uint8_t {
     // The audio system's own time for the cycle's first frame (JACK's cycle times, the capture
     // output's frame times): smooth, and a cycle the system lost is counted in the frames.
     Device,
+    // The audio system's report of when a frame plays (PulseAudio's timing info: the sink's
+    // latency at the moment the server answered), measured now and then: right on average, but
+    // each report scattered by tens of microseconds either way.
+    Reported,
     // The moment the output's thread woke up to render the cycle: never early, but often late
     // by milliseconds (scheduling, a server that asks for several buffers at once).
     WakeUp,
@@ -23,6 +29,9 @@ enum class CycleClock : uint8_t {
     // When its frames play is unknown (a sound server may start the stream long after), so the
     // relation is first set by the cycles after it.
     Prefill,
+    // No time of its own: the output has nothing new to say about this cycle (no report came
+    // since the last one).
+    Untimed,
 };
 
 // One buffer that the output asks for.
@@ -50,8 +59,8 @@ public:
     int anchors() const { return anchors_; }
 
     // A wake-up that differs from the line by more than this (the earliest of a window of
-    // cycles, twice in a row) is a stall; a device time by more than kDeviceJumpMicros (two
-    // cycles in a row).
+    // cycles, twice in a row) is a stall, as is a report (the median of a window, twice in a
+    // row); a device time by more than kDeviceJumpMicros (two cycles in a row).
     static constexpr double kStallMicros = 2000;
     static constexpr double kDeviceJumpMicros = 10000;
 
@@ -70,10 +79,24 @@ private:
     double followedMicros_ = 0;  // stream time followed so far (the loop narrows with it)
     bool settling_ = false;      // wake-ups: the first window after the first anchor
 
+    void takeReport(const AudioCycle& cycle, double error);
+
     // The window of wake-ups under way: where it began and the earliest error in it.
     int64_t windowStart_ = 0;
     bool windowOpen_ = false;
     double windowMinError_ = 0;
+    // Reports: the errors of the window under way, whose median counts.
+    std::array<double, 128> reportErrors_{};
+    std::size_t reportCount_ = 0;
+    // Reports: the least-squares line through the windows' points since the anchor, which the
+    // line is until the fit spans kReportFitMicros.
+    struct Fit {
+        int points = 0;
+        int64_t firstFrame = 0;
+        double firstMicros = 0;
+        double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    } fit_;
+    bool fitting_ = false;
     int windowsOff_ = 0;  // windows in a row whose earliest wake-up lay off the line
     int deviceTimesOff_ = 0;  // device times in a row off the line by more than kDeviceJumpMicros
 };

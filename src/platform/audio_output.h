@@ -1,5 +1,6 @@
 #pragma once
-// One small interface for every place the mixed sound can go: the sound card (RtAudio), the
+// One small interface for every place the mixed sound can go: the sound server or card
+// (PulseAudio through libpulse, or RtAudio), the
 // capture output of the tests and benchmarks, and nothing at all (the silent driver has no output).
 #include <cstdint>
 

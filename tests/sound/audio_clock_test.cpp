@@ -37,6 +37,22 @@ struct WakeUps {
     }
 };
 
+// Reports of when a frame plays, as a sound server's timing info gives them: most within ten
+// microseconds either side of the truth, one in ten up to 300 us late, one in twenty 40 us
+// early; only every third cycle has a report of its own.
+struct Reports {
+    uint32_t seed = 11;
+    AudioCycle cycle(int64_t frame, double trueMicros) {
+        if (frame / kBuffer % 3 != 0) return {frame, std::llround(trueMicros) + 777, CycleClock::Untimed};
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t pick = seed >> 27;  // 0..31
+        double off = double(int32_t(seed >> 8) % 21 - 10);
+        if (pick < 3) off = double((seed >> 8) % 301);
+        else if (pick < 5) off = -40;
+        return {frame, std::llround(trueMicros + off), CycleClock::Reported};
+    }
+};
+
 // An output stream rendered buffer after buffer through a mixer; what it plays is kept at the
 // stream's own frame numbers (frames the stream skipped stay silent).
 struct Stream {
@@ -86,15 +102,22 @@ TEST(AudioClockLoop, FindsTheLineOfFramesAndTime) {
         {"device 120 ppm slow", CycleClock::Device, -120, 0},
         {"wake-ups", CycleClock::WakeUp, 0, 3000},
         {"wake-ups 60 ppm fast", CycleClock::WakeUp, 60, 3000},
+        {"reports", CycleClock::Reported, 0, 0},
+        {"reports 170 ppm fast", CycleClock::Reported, 170, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AudioClock clock(kRate);
         WakeUps wakeUps{1, c.spreadMicros};
+        Reports reports;
         const double microsPerFrame = kMicrosPerFrame * (1 - c.ppm * 1e-6);
         auto trueMicros = [&](int64_t frame) { return 5e6 + double(frame) * microsPerFrame; };
         int64_t frame = 0;
         for (; frame < int64_t(kRate) * 300; frame += kBuffer) {
+            if (c.clock == CycleClock::Reported) {
+                clock.update(reports.cycle(frame, trueMicros(frame)));
+                continue;
+            }
             const int64_t late = c.clock == CycleClock::WakeUp ? wakeUps.lateness(frame / kBuffer) : 0;
             clock.update({frame, std::llround(trueMicros(frame)) + late, c.clock});
         }
@@ -211,6 +234,30 @@ TEST(AudioClockPlacement, TheWanderOfAYoungServersCycleTimesDoesNotMoveOnsets) {
     }
 }
 
+TEST(AudioClockPlacement, ReportsPlaceBeatsEvenlyFromTheirFirstSeconds) {
+    // A sound server that reports when frames play (scattered both ways, a few far off) for a
+    // sink that runs 170 ppm fast and begins to play 1.3 s after the stream opened; no report
+    // comes before. Beats due 750 ms apart from 1.5 s after that on: the loop must have the
+    // sink's rate by then, so all intervals lie within one frame of the frames they are apart.
+    Stream stream;
+    Reports reports;
+    constexpr int64_t kPlaysMicros = 1300000;
+    const double microsPerFrame = kMicrosPerFrame * (1 - 170e-6);
+    for (int beat = 0; beat < 30; ++beat) stream.click(kPlaysMicros + 1500000 + beat * 750000LL);
+    stream.render(int64_t(kRate) * 27, [&](int64_t frame) {
+        const double micros = double(frame) * microsPerFrame;
+        if (micros < kPlaysMicros) return AudioCycle{frame, std::llround(micros), CycleClock::Untimed};
+        return reports.cycle(frame, micros);
+    });
+    const std::vector<int64_t> onsets = stream.onsets();
+    ASSERT_EQ(onsets.size(), 30u);
+    const double apart = 750000 / microsPerFrame;
+    for (size_t i = 1; i < onsets.size(); ++i)
+        EXPECT_LE(std::fabs(double(onsets[i] - onsets[i - 1]) - apart), 1.0) << i;
+    EXPECT_NEAR(double(onsets[0]), double(kPlaysMicros + 1500000) / microsPerFrame + stream.mixer.delayFrames(), 2.0);
+    EXPECT_EQ(stream.mixer.clockAnchors(), 1);
+}
+
 TEST(AudioClockPlacement, BuffersThatFillTheStreamGiveNoTime) {
     // A PulseAudio stream takes its first eight buffers at once, then its sink (which had rendered
     // ahead) begins to play them only 1.3 s later; from then on the wake-ups follow the frames.
@@ -246,7 +293,8 @@ TEST(AudioClockPlacement, StallSetsTheRelationAnewOnce) {
     // (its frame counter skips it), a device whose timer stamps one cycle 15 ms late and the next
     // on the line again (as JACK does with the cycle after a lost one), and a device whose
     // timeline moves 40 ms for good. A long sound plays across the disturbance.
-    enum class Kind { WakeUpStall, LateWakeUps, DeviceSkipsCycle, DeviceGlitch, DeviceStep };
+    // Reports: a stall (every report after it 40 ms later), and 100 ms of reports 5 ms late.
+    enum class Kind { WakeUpStall, LateWakeUps, DeviceSkipsCycle, DeviceGlitch, DeviceStep, ReportStall, LateReports };
     struct Case {
         const char* name;
         Kind kind;
@@ -259,11 +307,14 @@ TEST(AudioClockPlacement, StallSetsTheRelationAnewOnce) {
         {"device loses a cycle", Kind::DeviceSkipsCycle, 0, 1},
         {"one device time off", Kind::DeviceGlitch, 0, 1},
         {"device timeline moves", Kind::DeviceStep, 40000, 2},
+        {"stall in the reports", Kind::ReportStall, 40000, 2},
+        {"a tenth of a second of late reports", Kind::LateReports, 0, 1},
     };
     const int64_t disturbance = int64_t(kRate) * 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stream stream;
+        Reports reports;
         stream.mixer.start(constantSound(0.5f, kRate), 2500000, false);  // one second long
         for (int beat = 0; beat < 4; ++beat) stream.click(5000000 + beat * 500000LL);
         stream.render(int64_t(kRate) * 8, [&](int64_t frame) -> AudioCycle {
@@ -278,6 +329,10 @@ TEST(AudioClockPlacement, StallSetsTheRelationAnewOnce) {
                 case Kind::DeviceGlitch:
                     if (frame == disturbance) micros += 15000;
                     break;
+                case Kind::ReportStall: return reports.cycle(frame, micros);
+                case Kind::LateReports:
+                    if (frame >= disturbance && frame < disturbance + kRate / 10) micros += 5000;
+                    return reports.cycle(frame, micros);
                 default: break;
             }
             return {frame, std::llround(micros), CycleClock::Device};

@@ -1,0 +1,100 @@
+// The PulseAudio output on a running server (a null sink). tests/scripts/audio_pulse.sh starts a
+// server of its own and runs these tests with VELLUMORE_PULSE_TEST=1; without it they are skipped,
+// except the one that needs no server.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/pulse_output.h"
+#include "sound_test_support.h"
+
+using platform::AudioCycle;
+using platform::CycleClock;
+
+namespace {
+
+// Keeps every cycle the output asks for, with the moment it asked.
+struct CycleRecorder : platform::AudioRenderer {
+    struct Entry {
+        AudioCycle cycle;
+        int frames = 0;
+        int64_t wokeMicros = 0;
+    };
+    std::vector<Entry> entries;
+    CycleRecorder() { entries.reserve(100000); }
+    void render(float* out, int frames, const AudioCycle& cycle) override {
+        for (int i = 0; i < frames; ++i) out[i] = 0.0f;
+        if (entries.size() < entries.capacity()) entries.push_back({cycle, frames, platform::microsecs()});
+    }
+};
+
+bool serverTest() { return getenv("VELLUMORE_PULSE_TEST") != nullptr; }
+
+}  // namespace
+
+TEST(PulseOutput, DoesNotOpenWithoutARunningServer) {
+    // Nor does it start one: the program plays through a server the desktop runs, or another way.
+    const char* saved = getenv("PULSE_SERVER");
+    const std::string before = saved ? saved : "";
+    setenv("PULSE_SERVER", ("unix:/nonexistent/vellumore-" + std::to_string(getpid())).c_str(), 1);
+    auto output = platform::makePulseOutput();
+    EXPECT_FALSE(output->open());
+    output->close();  // closing what never opened, twice, is harmless
+    output->close();
+    if (saved) setenv("PULSE_SERVER", before.c_str(), 1);
+    else unsetenv("PULSE_SERVER");
+}
+
+TEST(AudioPulse, BuffersAreTimedByTheServersReports) {
+    if (!serverTest()) GTEST_SKIP() << "needs the PulseAudio server of tests/scripts/audio_pulse.sh";
+    auto output = platform::makePulseOutput();
+    ASSERT_TRUE(output->open());
+    EXPECT_EQ(output->sampleRate(), 44100);
+    CycleRecorder recorder;
+    ASSERT_TRUE(output->start(recorder));
+    platform::sleepMs(3500);  // a fresh null sink begins to play a new stream about 1.3 s after it opened
+    output->close();
+
+    const auto& entries = recorder.entries;
+    ASSERT_GT(entries.size(), 100u);
+    std::vector<CycleRecorder::Entry> reported;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        // The buffers follow one another in the stream, none left out or rendered twice.
+        if (i > 0) {
+            ASSERT_EQ(entries[i].cycle.frame, entries[i - 1].cycle.frame + entries[i - 1].frames) << i;
+        }
+        ASSERT_TRUE(entries[i].cycle.clock == CycleClock::Reported || entries[i].cycle.clock == CycleClock::Untimed)
+            << i;
+        if (entries[i].cycle.clock == CycleClock::Reported) reported.push_back(entries[i]);
+    }
+    ASSERT_GT(reported.size(), 20u);
+    // The reports tie frames to the program's clock at the stream's rate (frames, not bytes;
+    // microseconds of the program's clock, not of the wall clock) ...
+    const auto& first = reported.front().cycle;
+    const auto& last = reported.back().cycle;
+    const double microsPerFrame = double(last.micros - first.micros) / double(last.frame - first.frame);
+    EXPECT_NEAR(microsPerFrame, 1e6 / 44100, 1e6 / 44100 * 1e-3);
+    // ... and a buffer's time is when it is rendered: the delay to the speaker is taken off.
+    for (const auto& entry : reported) EXPECT_NEAR(double(entry.cycle.micros), double(entry.wokeMicros), 20000.0);
+}
+
+TEST(AudioPulse, TheDefaultDriverPlaysThroughTheServer) {
+    if (!serverTest()) GTEST_SKIP() << "needs the PulseAudio server of tests/scripts/audio_pulse.sh";
+    ASSERT_TRUE(platform::selectAudioDriver("FreeAudio"));
+    platform::Mixer* mixer = platform::currentMixer();
+    ASSERT_TRUE(mixer);
+    EXPECT_EQ(mixer->sampleRate(), 44100);
+    const int64_t now = platform::microsecs();
+    EXPECT_NE(platform::playSound(soundtest::constantSound(0.1f, 4410, 44100), now, false), platform::NoChannel);
+    for (int waited = 0; waited < 5000 && mixer->clockAnchors() == 0; waited += 10) platform::sleepMs(10);
+    platform::sleepMs(500);
+    // The stream's time is set once, when it begins to play, and not again while it runs.
+    EXPECT_EQ(mixer->clockAnchors(), 1);
+    EXPECT_EQ(mixer->droppedCommands(), 0u);
+    platform::selectAudioDriver("NULL");
+    EXPECT_TRUE(platform::audioIsSilent());
+}
