@@ -1,5 +1,6 @@
-// What the learner hears: the program's clicks through its real output driver (RtAudio), recorded
-// in the sound server's own sample clock beside a reference that plays exact clicks.
+// What the learner hears: the program's clicks through its real output driver (RtAudio on JACK,
+// libpulse on PulseAudio), recorded in the sound server's own sample clock beside a reference that
+// plays exact clicks.
 //
 //   bench_output_timing [seconds] [beats per minute] [configurations...]
 //                         (30 s, 80 bpm, and every configuration: jack128 jack256 jack1024 pulse)
@@ -9,7 +10,7 @@
 // in the server's frames. PulseAudio: a server of its own (private runtime folder and socket)
 // with a null sink at 44.1 kHz; parec records the sink's monitor, while paplay plays a WAV of
 // exact clicks beside the program. The clicks go the program's whole way: the sound queue hands
-// them to the mixer, the mixer to RtAudio.
+// them to the mixer, the mixer to the output.
 //
 // For each, it prints the intervals between clicks: mean, standard deviation and the largest
 // distance from the mean, which of the program's intervals lie more than one sample off the

@@ -25,6 +25,9 @@ constexpr double kWakeUpSettleHertzSeconds = 0.3;
 constexpr double kWakeUpFloorHertz = 0.02;
 constexpr double kDeviceSettleHertzSeconds = 0.03;
 constexpr double kDeviceFloorHertz = 0.01;
+// Nor wide in their first second: a young server's times swing most then, and a wide loop would
+// take that swing for the device's rate and carry it for a long while.
+constexpr double kDeviceMaxHertz = 0.1;
 // Reports: each window gives one point, the median of its reports.
 constexpr double kReportSettleHertzSeconds = 0.3;
 constexpr double kReportFloorHertz = 0.02;
@@ -79,7 +82,8 @@ void AudioClock::follow(int64_t frame, double error, CycleClock clock) {
     const double floor = clock == CycleClock::Device     ? kDeviceFloorHertz
                          : clock == CycleClock::Reported ? kReportFloorHertz
                                                          : kWakeUpFloorHertz;
-    const double hertz = std::clamp(settle * 1e6 / followedMicros_, floor, kMaxHertz);
+    const double ceiling = clock == CycleClock::Device ? kDeviceMaxHertz : kMaxHertz;
+    const double hertz = std::clamp(settle * 1e6 / followedMicros_, floor, ceiling);
     const double omega = std::min(2 * M_PI * hertz * interval / 1e6, kMaxLoopGain);
     const double predicted = microsAt(double(frame));
     anchorFrame_ = frame;
