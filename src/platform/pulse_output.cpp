@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/pulse_cycle_times.h"
 
 namespace platform {
 namespace {
@@ -180,7 +181,7 @@ private:
                 pa_stream_cancel_write(stream_);
                 return;
             }
-            renderer_->render(mono_.data(), int(chunk), cycleAt(written_));
+            renderer_->render(mono_.data(), int(chunk), times_.cycleAt(written_, microsecs()));
             float* out = static_cast<float*>(data);
             for (size_t i = 0; i < chunk; ++i) {
                 const float value = std::clamp(mono_[i], -1.0f, 1.0f);
@@ -209,31 +210,8 @@ private:
         const pa_timing_info* info = pa_stream_get_timing_info(stream_);
         if (!info || info->read_index_corrupt || !info->playing) return;
         const int64_t wallMicros = int64_t(info->timestamp.tv_sec) * 1000000 + int64_t(info->timestamp.tv_usec);
-        reportFrame_ = info->read_index / int64_t(kFrameBytes);
-        reportMicros_ = double(wallMicros + programMinusWallMicros()) + double(info->sink_usec);
-        reportFresh_ = true;
-    }
-
-    // The cycle that begins at `frame`. A fresh report times it: when the frame reaches the
-    // speaker, less the delay from rendering to the speaker as it was at the first report, so
-    // that a cycle's time is when it is rendered, as with every other output (the rest of the
-    // way to the speaker is constant; the latency adjustment is for that). Without a fresh
-    // report the cycle has no time of its own.
-    AudioCycle cycleAt(int64_t frame) {
-        AudioCycle cycle;
-        cycle.frame = frame;
-        cycle.micros = microsecs();
-        cycle.clock = CycleClock::Untimed;
-        if (!reportFresh_) return cycle;
-        reportFresh_ = false;
-        const double playMicros = reportMicros_ + double(frame - reportFrame_) * 1e6 / kRate;
-        if (!latencyKnown_) {
-            latencyMicros_ = playMicros - double(cycle.micros);
-            latencyKnown_ = true;
-        }
-        cycle.micros = std::llround(playMicros - latencyMicros_);
-        cycle.clock = CycleClock::Reported;
-        return cycle;
+        times_.report(info->read_index / int64_t(kFrameBytes),
+                      double(wallMicros + programMinusWallMicros()) + double(info->sink_usec));
     }
 
     pa_threaded_mainloop* mainloop_ = nullptr;
@@ -245,11 +223,7 @@ private:
     bool threadPrepared_ = false;
     int64_t written_ = 0;  // frames written to the stream
     bool timingAsked_ = false;
-    bool reportFresh_ = false;
-    int64_t reportFrame_ = 0;
-    double reportMicros_ = 0;
-    bool latencyKnown_ = false;
-    double latencyMicros_ = 0;
+    PulseCycleTimes times_{int(kRate)};
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/pulse_cycle_times.h"
 #include "platform/pulse_output.h"
 #include "sound_test_support.h"
 
@@ -47,6 +48,43 @@ TEST(PulseOutput, DoesNotOpenWithoutARunningServer) {
     output->close();
     if (saved) setenv("PULSE_SERVER", before.c_str(), 1);
     else unsetenv("PULSE_SERVER");
+}
+
+TEST(PulseCycleTimes, ABufferIsTimedByAFreshReportLessTheFirstDelayToTheSpeaker) {
+    // 44.1 kHz; the server reports frame 1000 reaching the speaker at 2 s, and the buffer at
+    // frame 3205 (50 ms of frames later) is rendered at 1.99 s: it reaches the speaker at 2.05 s,
+    // 60 ms after it is rendered, and that delay is what every later report is taken off by.
+    platform::PulseCycleTimes times(44100);
+    times.report(1000, 2000000.0);
+    const AudioCycle first = times.cycleAt(3205, 1990000);
+    EXPECT_EQ(first.clock, CycleClock::Reported);
+    EXPECT_EQ(first.frame, 3205);
+    EXPECT_EQ(first.micros, 1990000);
+    // No report since: the next buffer has no time of its own.
+    EXPECT_EQ(times.cycleAt(3461, 1995000).clock, CycleClock::Untimed);
+    // A second later by the server's account, however late the buffer's own wake-up.
+    times.report(45100, 3000000.0);
+    const AudioCycle later = times.cycleAt(47305, 2999000);
+    EXPECT_EQ(later.clock, CycleClock::Reported);
+    EXPECT_EQ(later.micros, 2990000);
+    // Reports that stop after they have begun leave the buffers untimed; the clock goes on.
+    EXPECT_EQ(times.cycleAt(200000, 6000000).clock, CycleClock::Untimed);
+}
+
+TEST(PulseCycleTimes, AServerThatNeverReportsLeavesTheBuffersToTheirWakeUps) {
+    // The stream plays (frames go out) but no report says so: for the first second of frames the
+    // buffers wait untimed, as a stream does whose sink has not begun; then their wake-ups time
+    // them, so sounds are placed all the same.
+    platform::PulseCycleTimes times(44100);
+    EXPECT_EQ(times.cycleAt(0, 100).clock, CycleClock::Untimed);
+    EXPECT_EQ(times.cycleAt(44099, 200).clock, CycleClock::Untimed);
+    const AudioCycle woke = times.cycleAt(44100, 1000300);
+    EXPECT_EQ(woke.clock, CycleClock::WakeUp);
+    EXPECT_EQ(woke.micros, 1000300);
+    // Once a report comes, reports time the buffers from then on.
+    times.report(50000, 1200000.0);
+    EXPECT_EQ(times.cycleAt(51000, 1150000).clock, CycleClock::Reported);
+    EXPECT_EQ(times.cycleAt(200000, 5000000).clock, CycleClock::Untimed);
 }
 
 TEST(AudioPulse, BuffersAreTimedByTheServersReports) {
