@@ -6,8 +6,8 @@
 namespace platform {
 namespace {
 
-// The loop's bandwidth narrows as it settles (bandwidth = a constant / seconds followed), from
-// kMaxHertz down to a floor.
+// The loop's bandwidth narrows as it settles (bandwidth = a constant / seconds followed), from a
+// ceiling down to a floor, each by where the cycle times come from.
 //
 // Wake-ups: each window gives one point, its earliest wake-up, and the points are noisy by tens
 // of microseconds; the wide start finds the line and the stream's rate within seconds, then the
@@ -20,17 +20,25 @@ namespace {
 // narrowly from the start: a device whose rate is 100 ppm off its nominal rate is learnt within
 // two minutes (sounds sit up to 0.6 ms off meanwhile), while the wander moves sounds by a small
 // part of a frame.
-constexpr double kMaxHertz = 1.0;
-constexpr double kWakeUpSettleHertzSeconds = 0.3;
-constexpr double kWakeUpFloorHertz = 0.02;
-constexpr double kDeviceSettleHertzSeconds = 0.03;
-constexpr double kDeviceFloorHertz = 0.01;
-// Nor wide in their first second: a young server's times swing most then, and a wide loop would
-// take that swing for the device's rate and carry it for a long while.
-constexpr double kDeviceMaxHertz = 0.1;
+struct Bandwidth {
+    double settleHertzSeconds;  // bandwidth = this / seconds followed, between the two below
+    double floorHertz;
+    double maxHertz;
+};
+constexpr Bandwidth kWakeUpBandwidth{0.3, 0.02, 1.0};
+// Device times are never followed wide, not even in their first second: a young server's times
+// swing most then, and a wide loop would take that swing for the device's rate and carry it for
+// a long while.
+constexpr Bandwidth kDeviceBandwidth{0.03, 0.01, 0.1};
 // Reports: each window gives one point, the median of its reports.
-constexpr double kReportSettleHertzSeconds = 0.3;
-constexpr double kReportFloorHertz = 0.02;
+constexpr Bandwidth kReportBandwidth{0.3, 0.02, 1.0};
+
+Bandwidth bandwidthOf(CycleClock clock) {
+    if (clock == CycleClock::Device) return kDeviceBandwidth;
+    if (clock == CycleClock::Reported) return kReportBandwidth;
+    return kWakeUpBandwidth;
+}
+
 constexpr double kMaxLoopGain = 0.3;  // 2 pi x bandwidth x update interval, kept stable
 // A frame's length stays within this share of the nominal one, whatever the cycle times say.
 constexpr double kMaxRateDeviation = 0.05;
@@ -76,14 +84,8 @@ void AudioClock::follow(int64_t frame, double error, CycleClock clock) {
     const double interval = double(frame - anchorFrame_) * microsPerFrame_;
     if (interval <= 0) return;
     followedMicros_ += interval;
-    const double settle = clock == CycleClock::Device     ? kDeviceSettleHertzSeconds
-                          : clock == CycleClock::Reported ? kReportSettleHertzSeconds
-                                                          : kWakeUpSettleHertzSeconds;
-    const double floor = clock == CycleClock::Device     ? kDeviceFloorHertz
-                         : clock == CycleClock::Reported ? kReportFloorHertz
-                                                         : kWakeUpFloorHertz;
-    const double ceiling = clock == CycleClock::Device ? kDeviceMaxHertz : kMaxHertz;
-    const double hertz = std::clamp(settle * 1e6 / followedMicros_, floor, ceiling);
+    const Bandwidth band = bandwidthOf(clock);
+    const double hertz = std::clamp(band.settleHertzSeconds * 1e6 / followedMicros_, band.floorHertz, band.maxHertz);
     const double omega = std::min(2 * M_PI * hertz * interval / 1e6, kMaxLoopGain);
     const double predicted = microsAt(double(frame));
     anchorFrame_ = frame;
@@ -138,18 +140,25 @@ void AudioClock::update(const AudioCycle& cycle) {
     windowOpen_ = false;
     settling_ = false;
 
-    // Even the earliest wake-ups of two windows in a row lie off the line: the stream stalled
-    // (frames went unplayed) or skipped. The line moves there once and is followed from there.
-    if (std::fabs(windowMinError_) > kStallMicros) {
-        if (++windowsOff_ >= 2) {
-            anchor(cycle.frame, microsAt(double(cycle.frame)) + windowMinError_);
-            settling_ = false;  // the loop goes on as it was, with its slope and bandwidth
-        }
-        return;
-    }
-    windowsOff_ = 0;
+    // Even the earliest wake-ups of two windows in a row off the line: a stall.
+    if (windowOffTheLine(cycle.frame, windowMinError_)) return;
     // The window's earliest error stands for the whole window; it is applied at its end.
     follow(cycle.frame, windowMinError_, cycle.clock);
+}
+
+// A window's point (at `frame`, `error` off the line) that lies more than kStallMicros off: the
+// stream stalled (frames went unplayed) or skipped, once it happens twice in a row. Then the line
+// moves there, once, and the loop goes on from there with its slope and bandwidth.
+bool AudioClock::windowOffTheLine(int64_t frame, double error) {
+    if (std::fabs(error) <= kStallMicros) {
+        windowsOff_ = 0;
+        return false;
+    }
+    if (++windowsOff_ >= 2) {
+        anchor(frame, microsAt(double(frame)) + error);
+        settling_ = false;
+    }
+    return true;
 }
 
 // Reports scatter both ways, a few by tens of microseconds: neither the earliest of a window nor
@@ -167,12 +176,8 @@ void AudioClock::takeReport(const AudioCycle& cycle, double error) {
     std::nth_element(reportErrors_.begin(), middle, reportErrors_.begin() + std::ptrdiff_t(reportCount_));
     const double median = *middle;
 
-    // Most reports of two windows in a row off the line: the stream stalled or skipped.
-    if (std::fabs(median) > kStallMicros) {
-        if (++windowsOff_ >= 2) anchor(cycle.frame, microsAt(double(cycle.frame)) + median);
-        return;
-    }
-    windowsOff_ = 0;
+    // Most reports of two windows in a row off the line: a stall.
+    if (windowOffTheLine(cycle.frame, median)) return;
     if (!fitting_) {
         follow(cycle.frame, median, cycle.clock);
         return;

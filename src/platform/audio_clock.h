@@ -80,6 +80,7 @@ private:
     bool settling_ = false;      // wake-ups: the first window after the first anchor
 
     void takeReport(const AudioCycle& cycle, double error);
+    bool windowOffTheLine(int64_t frame, double error);
 
     // The window of wake-ups under way: where it began and the earliest error in it.
     int64_t windowStart_ = 0;

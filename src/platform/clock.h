@@ -10,4 +10,9 @@ int64_t millisecs();
 int64_t microsecs();
 void sleepMs(int ms);
 
+// The program's clock less another clock, now, in nanoseconds: ours read on both sides of the
+// other, and of three tries the one with the narrowest gap (a try that was preempted between the
+// reads has a wide one).
+int64_t programClockMinus(int64_t (*otherNanos)());
+
 }  // namespace platform

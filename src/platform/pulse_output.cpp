@@ -6,7 +6,6 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -26,28 +25,11 @@ constexpr unsigned kBufferFrames = 256;
 constexpr unsigned kQueueBuffers = 8;
 constexpr int kConnectTimeoutMs = 3000;
 
-int64_t nanosOf(clockid_t clock) {
+// The wall clock, in which the server stamps its timing info.
+int64_t wallNanos() {
     timespec now;
-    clock_gettime(clock, &now);
+    clock_gettime(CLOCK_REALTIME, &now);
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The program's clock (the monotonic one) minus the wall clock, in which the server stamps its
-// timing info: read on both sides of the wall clock, and of three tries the one with the
-// narrowest gap. Read anew with every report, so a wall clock that was set or slewed meanwhile
-// does not matter.
-int64_t programMinusWallMicros() {
-    int64_t bestGap = INT64_MAX, offset = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int64_t before = nanosOf(CLOCK_MONOTONIC);
-        const int64_t wall = nanosOf(CLOCK_REALTIME);
-        const int64_t after = nanosOf(CLOCK_MONOTONIC);
-        if (after - before < bestGap) {
-            bestGap = after - before;
-            offset = before + (after - before) / 2 - wall;
-        }
-    }
-    return offset / 1000;
 }
 
 class PulseOutput : public AudioOutput {
@@ -209,9 +191,11 @@ private:
         if (!success || !stream_) return;
         const pa_timing_info* info = pa_stream_get_timing_info(stream_);
         if (!info || info->read_index_corrupt || !info->playing) return;
+        // The wall clock against ours is read anew with every report, so a wall clock that was
+        // set or slewed meanwhile does not matter.
         const int64_t wallMicros = int64_t(info->timestamp.tv_sec) * 1000000 + int64_t(info->timestamp.tv_usec);
         times_.report(info->read_index / int64_t(kFrameBytes),
-                      double(wallMicros + programMinusWallMicros()) + double(info->sink_usec));
+                      double(wallMicros + programClockMinus(&wallNanos) / 1000) + double(info->sink_usec));
     }
 
     pa_threaded_mainloop* mainloop_ = nullptr;
