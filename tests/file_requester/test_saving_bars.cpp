@@ -46,12 +46,14 @@ protected:
 };
 
 // The files renamed into a folder (each safe write ends with one rename over its target), by
-// name in lower case.
+// name in lower case. Creations are watched too, though not counted: the kernel merges an event
+// into the one before it when both are alike, and the temporary file each write creates stands
+// between two renames of one target.
 class Umbenennungen {
 public:
     explicit Umbenennungen(const std::string& ordner) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         EXPECT_GE(fd_, 0);
-        EXPECT_GE(inotify_add_watch(fd_, ordner.c_str(), IN_MOVED_TO), 0);
+        EXPECT_GE(inotify_add_watch(fd_, ordner.c_str(), IN_MOVED_TO | IN_CREATE), 0);
     }
     ~Umbenennungen() { ::close(fd_); }
     std::map<std::string, int> lesen() {
@@ -63,7 +65,7 @@ public:
                 const auto* ereignis = reinterpret_cast<const inotify_event*>(p);
                 std::string name = ereignis->len ? ereignis->name : "";
                 for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-                ++anzahl[name];
+                if (ereignis->mask & IN_MOVED_TO) ++anzahl[name];
                 p += sizeof(inotify_event) + ereignis->len;
             }
         }
