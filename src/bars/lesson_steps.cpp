@@ -64,8 +64,8 @@ bool NenntDrumDatei(const std::string& drum) {
     return endung == ".drm";
 }
 
-// Where a step's bar is read: a name in the user's bar folder, a whole path (a bar saved
-// elsewhere, as the lessons of recent bars record it) where it names.
+// Where a step's bar is read: a whole path where it names (the lessons of recent bars name a bar
+// saved outside the user's bar folder so), any other name in the user's bar folder.
 std::string TaktDateiDesSteps(const std::string& datei) {
     return !datei.empty() && datei.front() == '/' ? datei : TaktPfad + datei;
 }

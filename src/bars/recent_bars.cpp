@@ -72,7 +72,8 @@ std::string UpdateRecentBars(const std::string& aktDatei) {
 
     // The older entries move down one step; the oldest falls out.
     ListenLektion letzte(ApiClass::AppPfad() + "Last5.RHLA");
-    for (int n = ListenSchritte - 1; n >= 1; --n) letzte.Schreibe(schritt(n + 1), "Takt", letzte.Lese(schritt(n), "Takt"));
+    for (int n = ListenSchritte - 1; n >= 1; --n)
+        letzte.Schreibe(schritt(n + 1), "Takt", letzte.Lese(schritt(n), "Takt"));
     letzte.Schreibe(schritt(1), "Takt", name);
 
     std::string fehler;

@@ -27,7 +27,8 @@ TEST_F(Laden, SavedBarsEnterTheRecentListsNewestFirst) {
 
     // Saved again, elsewhere: it stands twice, the copy outside the bar folder by its whole path.
     UpdateRecentBars("/elsewhere/C.TKT");
-    EXPECT_EQ(taktListe(iniLetzte()), (std::vector<std::string>{"/elsewhere/C.TKT", "C.tkt", "B.tkt", "A.tkt", "Takt00001.tkt"}));
+    EXPECT_EQ(taktListe(iniLetzte()),
+              (std::vector<std::string>{"/elsewhere/C.TKT", "C.tkt", "B.tkt", "A.tkt", "Takt00001.tkt"}));
 }
 
 TEST_F(Laden, OnlyBarFilesChangeTheRecentLists) {

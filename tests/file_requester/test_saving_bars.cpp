@@ -133,7 +133,7 @@ TEST_F(TaktSpeichern, ASaveOverAFileOfAnotherLetterCaseAsksFirst) {
     std::vector<std::string> dateien;
     for (const auto& eintrag : fs::directory_iterator(TaktPfad)) dateien.push_back(eintrag.path().filename());
     EXPECT_EQ(std::count(dateien.begin(), dateien.end(), "lower.tkt"), 1);
-    EXPECT_EQ(std::count(dateien.begin(), dateien.end(), "LOWER.tkt") + std::count(dateien.begin(), dateien.end(), "LOWER.TKT"), 0);
+    for (const char* neu : {"LOWER.tkt", "LOWER.TKT"}) EXPECT_EQ(std::count(dateien.begin(), dateien.end(), neu), 0);
     EXPECT_EQ(taktListe(iniNeu()), std::vector<std::string>(5, "lower.tkt"));
 
     // Cancelled after No: the old file stays; a new name is saved without a question.
@@ -172,8 +172,8 @@ TEST_F(TaktSpeichern, EachSaveWritesEachListOfRecentBarsOnce) {
         gespeichert.insert(gespeichert.begin(), eintrag);
         EXPECT_EQ(taktListe(iniNeu()), std::vector<std::string>(5, eintrag));
     }
-    EXPECT_EQ(taktListe(iniLetzte()),
-              (std::vector<std::string>{gespeichert[0], gespeichert[1], gespeichert[2], "Takt00001.tkt", "Takt00002.tkt"}));
+    gespeichert.insert(gespeichert.end(), {"Takt00001.tkt", "Takt00002.tkt"});  // the shipped steps left
+    EXPECT_EQ(taktListe(iniLetzte()), gespeichert);
 }
 
 // A name outside one byte per character: the lists are written as UTF-8 with a byte-order mark,
