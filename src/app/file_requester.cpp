@@ -33,7 +33,8 @@ std::string startPfad(const std::string& path, int art) {
     case DateiUebung: return endung == "RHL" ? path : UserPfad;
     case DateiTakt: return endung == "TKT" ? path : TaktPfad;
     case DateiUebung | DateiTakt: return endung == "TKT" || endung == "RHL" ? path : UserPfad;
-    case DateiDrum: return endung == "DRM" ? path : UserPfad;
+    // The shipped drum patterns lie in the data folder, and lessons take theirs from there.
+    case DateiDrum: return endung == "DRM" ? path : DatenPfad;
     case DateiPdf: return endung == "PDF" ? path : UserPfad;
     default: return path;
     }
@@ -61,9 +62,11 @@ std::string DateiDialog(const std::string& path, int art, int save) {
     }
 
     if ((art & DateiTakt) != 0 && frage.save) {
-        if (DateiEndungGross(frage.startPath).empty()) frage.startPath = "AUTO";
         FotoLadePhase = 1;  // the user's thumbnails are loaded anew, saved or not
-        if (!istEigenerTakt(frage.startPath)) frage.startPath = "AUTO";
+        // "AUTO" is offered in the user's bar folder, where the lessons of recent bars, the
+        // thumbnails and the search look for the user's bars.
+        const bool eigener = !DateiEndungGross(frage.startPath).empty() && istEigenerTakt(frage.startPath);
+        if (!eigener) frage.startPath = TaktPfad + "AUTO";
     }
     return platform::requestFile(frage);
 }

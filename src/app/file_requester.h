@@ -15,11 +15,12 @@ enum DateiArt : int {
 
 // Shows the requester for the kinds in art, to open (save 0) or to save (save 1), starting at the
 // current file path when it is of a kind asked for, else in that kind's folder (the user's bar
-// folder for bars, the user folder otherwise). Returns the chosen path, or the empty text when the
-// user cancelled.
+// folder for bars, the data folder for drum patterns, the user folder otherwise). Returns the
+// chosen path, or the empty text when the user cancelled.
 //
 // Saving a bar offers the current file only when it is one of the user's numbered bars (its name
-// holds the user-bar code "236"), any other bar under the name "AUTO", which the bar writer turns
-// into the next free number; it also asks the thumbnail loader to load the user's bars again.
+// holds the user-bar code "236"), any other bar under the name "AUTO" in the user's bar folder,
+// which the bar writer turns into the next free number; it also asks the thumbnail loader to load
+// the user's bars again.
 std::string DateiDialog(const std::string& path, int art, int save);
 

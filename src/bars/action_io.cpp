@@ -11,10 +11,15 @@ std::function<void(const std::string&)> statusZiel;
 
 }  // namespace
 
-void ZeigeStatus(const std::string& text, const std::string& wert) {
+std::string StatusText(const std::string& text, const std::string& wert) {
     std::string gezeigt = platform::localize(text);
     size_t platz = gezeigt.find("[*]");
     if (platz != std::string::npos) gezeigt.replace(platz, 3, wert);
+    return gezeigt;
+}
+
+void ZeigeStatus(const std::string& text, const std::string& wert) {
+    const std::string gezeigt = StatusText(text, wert);
     letzterText = gezeigt;
     if (statusZiel)
         statusZiel(gezeigt);

@@ -20,10 +20,14 @@ inline constexpr const char* UebungGespeichert = "{{Exercise saved as '[*]'}}.";
 inline constexpr const char* UebungNichtGespeichert = "Übung '[*]' wurde nicht gespeichert!";
 inline constexpr const char* UebungOhneSchritte = "Die Übung hat keine Schritte!";
 // A lesson step whose bar or drum pattern cannot be read; the run goes on with what it had.
-inline constexpr const char* TaktNichtLesbar = "Takt '[*]' kann nicht gelesen werden!";
-inline constexpr const char* DrumNichtLesbar = "Drum-Pattern '[*]' kann nicht gelesen werden!";
+inline constexpr const char* TaktNichtLesbar = "{{Bar '[*]' cannot be read!}}";
+inline constexpr const char* DrumNichtLesbar = "{{Drum pattern '[*]' cannot be read!}}";
+// A drum pattern saved outside the data folder (the value), where no lesson looks for it.
+inline constexpr const char* DrumNurImDatenordner = "{{Exercises use only the drum patterns in '[*]'.}}";
 }  // namespace statustext
 
+// A status text as it is shown: translated, its first "[*]" replaced by wert.
+std::string StatusText(const std::string& text, const std::string& wert = {});
 // Shows a status text: translated, its first "[*]" replaced by wert.
 void ZeigeStatus(const std::string& text, const std::string& wert = {});
 // The status text shown last, as the user read it.

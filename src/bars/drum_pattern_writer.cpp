@@ -2,9 +2,11 @@
 #include <string>
 
 #include "bars/drum_pattern.h"
+#include "bars/file_names.h"
 #include "core/time_base.h"
 #include "platform/text_convert.h"
 #include "platform/text_stream.h"
+#include "settings/folders.h"
 #include "sound/samples.h"
 
 namespace {
@@ -38,5 +40,11 @@ void SaveDrumPatternAction(std::string& aktDatei, const DateiFrage& frage) {
         ZeigeStatus(statustext::NichtGespeichert, aktDatei);
         return;
     }
-    ZeigeStatus(statustext::Gespeichert, aktDatei);
+    // Lessons take their drum patterns from the data folder alone: a pattern saved elsewhere
+    // can only be opened in the drum editor, which the user is told.
+    const std::string gespeichert = StatusText(statustext::Gespeichert, aktDatei);
+    if (LiegtImOrdner(aktDatei, DatenPfad))
+        ZeigeStatus("[*]", gespeichert);
+    else
+        ZeigeStatus("[*]", gespeichert + " " + StatusText(statustext::DrumNurImDatenordner, DatenPfad));
 }

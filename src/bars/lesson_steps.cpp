@@ -64,6 +64,12 @@ bool NenntDrumDatei(const std::string& drum) {
     return endung == ".drm";
 }
 
+// Where a step's bar is read: a whole path where it names (the lessons of recent bars name a bar
+// saved outside the user's bar folder so), any other name in the user's bar folder.
+std::string TaktDateiDesSteps(const std::string& datei) {
+    return !datei.empty() && datei.front() == '/' ? datei : TaktPfad + datei;
+}
+
 }  // namespace
 
 void SaveTyp::VerwendeIrgendeinenTakt() {
@@ -96,12 +102,11 @@ void SaveTyp::VerwendeDiesenTakt(int n) {
     // read leaves the bar in use; reading empties the bar first, so it is put back.
     // What the step names but cannot be read is said in the status line; the run goes on.
     std::string nichtLesbar;
-    auto melde = [&](std::string text, const std::string& datei) {
-        text.replace(text.find("[*]"), 3, datei);
-        nichtLesbar += (nichtLesbar.empty() ? "" : " ") + text;
+    auto melde = [&](const char* text, const std::string& datei) {
+        nichtLesbar += (nichtLesbar.empty() ? "" : " ") + StatusText(text, datei);
     };
     const TaktText vorher = TaktText::merken();
-    if (LoadTaktFromKlartext(TaktPfad + step->Datei) != 1) {
+    if (LoadTaktFromKlartext(TaktDateiDesSteps(step->Datei)) != 1) {
         melde(statustext::TaktNichtLesbar, step->Datei);
         vorher.zuruecklegen();
         NimmTakt();

@@ -74,10 +74,11 @@ void SaveTyp::SaveTaktKlarText(std::string& aktDatei, const DateiFrage& frage) {
         ++LastFreeNumber;
         merkeFreieNummer(LastFreeNumber);
     }
-    ZeigeStatus(statustext::Gespeichert, aktDatei);
-
-    // The recent-bar lessons "New.RHLA" and "Last5.RHLA".
-    UpdateRecentBars(aktDatei);
+    // The recent-bar lessons "New.RHLA" and "Last5.RHLA"; a list that could not be written is
+    // named after the bar's own message.
+    const std::string gespeichert = StatusText(statustext::Gespeichert, aktDatei);
+    const std::string listenFehler = UpdateRecentBars(aktDatei);
+    ZeigeStatus("[*]", listenFehler.empty() ? gespeichert : gespeichert + " " + listenFehler);
 
     if (autoName) aktDatei = TaktPfad + "AUTO.TKT";
 }

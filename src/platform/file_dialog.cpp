@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QSplitter>
 #include <QStringList>
 #include <QTreeView>
@@ -14,6 +15,7 @@
 
 #include <vector>
 
+#include "platform/file_names.h"
 #include "platform/program.h"
 #include "platform/qt_gadget.h"
 
@@ -93,6 +95,38 @@ void giveColumnsRoom(QFileDialog& dialog) {
         splitter->setSizes({170, dialog.width() - 170});
 }
 
+// The toolkit's requester, which asks before replacing a file of the chosen name, and here also
+// before replacing one whose name differs only in letter case: the program matches file names
+// without regard to case, so saving "LOWER.tkt" writes over "lower.tkt".
+class Requester : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The file on disk that the answer names, in its own spelling; empty before an answer.
+    QString replaced;
+
+    void accept() override {
+        replaced.clear();
+        if (acceptMode() == AcceptSave) {
+            const QStringList chosen = selectedFiles();
+            const QFileInfo typed(chosen.isEmpty() ? QString() : chosen.front());
+            if (!chosen.isEmpty() && !typed.exists()) {
+                const QFileInfo other(toQt(findFileName(fromQt(typed.absoluteFilePath()))));
+                if (other.isFile() && other.absoluteFilePath() != typed.absoluteFilePath()) {
+                    // The toolkit's own question, in its own words and language.
+                    const QString question =
+                        QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(other.fileName());
+                    if (QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                             QMessageBox::No) != QMessageBox::Yes)
+                        return;  // the requester stays open for another name
+                    replaced = other.absoluteFilePath();
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
 
 std::string toolkitFileFilter(const std::string& filter) {
@@ -112,7 +146,7 @@ std::string requestFile(const FileRequest& request) {
     QStringList filters;
     for (const FilterEntry& entry : entries) filters << toQt(toolkitEntry(entry));
 
-    QFileDialog dialog(QApplication::activeWindow(), toQt(request.title));
+    Requester dialog(QApplication::activeWindow(), toQt(request.title));
     // The toolkit's own requester, whose texts follow the program's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     giveColumnsRoom(dialog);
@@ -133,7 +167,8 @@ std::string requestFile(const FileRequest& request) {
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return {};
     lastFolder = QFileInfo(chosen.front()).absolutePath();
-    return fromQt(chosen.front());
+    // A file the user agreed to replace is answered in its own spelling, the one it keeps.
+    return fromQt(dialog.replaced.isEmpty() ? chosen.front() : dialog.replaced);
 }
 
 void setFileDialogHook(std::function<std::string(const FileRequest&)> hook) { dialogHook = std::move(hook); }

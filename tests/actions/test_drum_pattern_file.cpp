@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
@@ -63,7 +64,8 @@ TEST_F(DrumDatei, ClickedHitsAreSavedAndOpenAgainIntoTheGrid) {
     ASSERT_EQ(gesetzteZellen(), kBeat) << "the clicks set the cells";
     ASSERT_EQ(DrumListe.size(), kBeat.size());
 
-    const std::string datei = UserPfad + "MeinBeat.drm";
+    // Saved where the requester opens: the data folder, beside the shipped patterns.
+    const std::string datei = DatenPfad + "MeinBeat.drm";
     antwort = datei;
     waehle(M::MENU_SAVE);
 
@@ -91,6 +93,7 @@ TEST_F(DrumDatei, ClickedHitsAreSavedAndOpenAgainIntoTheGrid) {
     EXPECT_EQ(gesetzteZellen(), kBeat);
     for (const auto& [c, r] : kBeat) EXPECT_EQ(DrumFeld[c][r], 7) << c << "," << r;
     EXPECT_EQ(DrumListe.size(), kBeat.size());
+    std::filesystem::remove(datei);  // the data folder serves the other tests as installed
 }
 
 TEST_F(DrumDatei, SaveAndOpenKeepTheEditorsPatternAndTheOtherCommandsEmptyIt) {

@@ -197,6 +197,13 @@ TEST_F(DrumPatterns, TheSaveAction) {
     EXPECT_EQ(LetzterStatus(), "'" + ziel + "' gespeichert!");
     EXPECT_EQ(fixture::readBytes(ziel).substr(0, 6), "Param ");
 
+    // Saved outside the data folder, where no lesson looks for it: the user is told so.
+    const std::string anderswo = TaktPfad + "Mein.drm";
+    SaveDrumPatternAction(aktDatei, [&](const std::string&) { return anderswo; });
+    EXPECT_EQ(LetzterStatus(),
+              "'" + anderswo + "' gespeichert! Exercises use only the drum patterns in '" + DatenPfad + "'.");
+    EXPECT_EQ(fixture::readBytes(anderswo).substr(0, 6), "Param ");
+
     SaveDrumPatternAction(aktDatei, [&](const std::string&) { return DatenPfad + "fehlt/x.drm"; });
     EXPECT_EQ(LetzterStatus(), "'" + DatenPfad + "fehlt/x.drm' wurde nicht gespeichert!");
 }

@@ -255,23 +255,29 @@ TEST_F(Lessons, TempoRanges) {
 TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
     Lauf.SpielLaeuft = 1;
     schreibe(DatenPfad + "Rock.drm", "Param N=4 Z=4 R=4 T=100 V=80\r\nEvent P=0 N=36 V=100\r\n");
+    // A bar saved outside the bar folder, which a step names by its whole path.
+    const std::string anderswo = schreibe(ordner / "anderswo/Mein Takt.tkt", testhilfe::taktDatei(4, 0, 4, 120));
     struct Fall {
-        const char* takt;
+        std::string takt;
         const char* drum;
-        const char* status;  // "": no message
+        std::string status;    // "": no message
+        const char* genommen;  // the bar in use afterwards
     };
     const Fall faelle[] = {
-        {"Takt2361.tkt", "Rock.drm", ""},
-        {"fehlt.tkt", "Rock.drm", "Takt 'fehlt.tkt' kann nicht gelesen werden!"},
-        {"Takt2361.tkt", "Fehlt.drm", "Drum-Pattern 'Fehlt.drm' kann nicht gelesen werden!"},
-        {"Takt.txt", "FEHLT.DRM",
-         "Takt 'Takt.txt' kann nicht gelesen werden! Drum-Pattern 'FEHLT.DRM' kann nicht gelesen werden!"},
+        {"Takt2361.tkt", "Rock.drm", "", "Takt2361.tkt"},
+        {anderswo, "Rock.drm", "", "Mein Takt.tkt"},
+        {"fehlt.tkt", "Rock.drm", "Bar 'fehlt.tkt' cannot be read!", "Takt2362.tkt"},
+        {ordner / "anderswo/fehlt.tkt", "", "Bar '" + ordner / "anderswo/fehlt.tkt" + "' cannot be read!",
+         "Takt2362.tkt"},
+        {"Takt2361.tkt", "Fehlt.drm", "Drum pattern 'Fehlt.drm' cannot be read!", "Takt2361.tkt"},
+        {"Takt.txt", "FEHLT.DRM", "Bar 'Takt.txt' cannot be read! Drum pattern 'FEHLT.DRM' cannot be read!",
+         "Takt2362.tkt"},
         // Names that mean no drums, and a default pattern the data folder lacks, are no failure.
-        {"Takt2361.tkt", "ohne Schlagzeug", ""},
-        {"Takt2362.tkt", "", ""},
+        {"Takt2361.tkt", "ohne Schlagzeug", "", "Takt2361.tkt"},
+        {"Takt2362.tkt", "", "", "Takt2362.tkt"},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.takt) + " " + f.drum);
+        SCOPED_TRACE(f.takt + " " + f.drum);
         SaveTyp::LektionListe = {step(1, "Takt2362.tkt", 0, 0, "Rock.drm"), step(2, f.takt, 0, 0, f.drum)};
         SaveTyp::VerwendeDiesenTakt(1);
         ZeigeStatus("");
@@ -279,7 +285,7 @@ TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
         EXPECT_EQ(LetzterStatus(), f.status);
         EXPECT_EQ(SaveTyp::LektionAktStep, 2);
         // What could not be read leaves what was in use.
-        EXPECT_EQ(SaveTyp::TaktName, std::string(f.takt) == "Takt2361.tkt" ? "Takt2361.tkt" : "Takt2362.tkt");
+        EXPECT_EQ(SaveTyp::TaktName, f.genommen);
         EXPECT_EQ(DrumListe.size(), 1u);
     }
     Lauf.SpielLaeuft = 0;
@@ -369,6 +375,35 @@ TEST_F(Lessons, WritingAndReadingBack) {
     SaveTyp::SaveLektionII(pfad);
     SaveTyp::LoadLektionFromKlartext(pfad);
     EXPECT_EQ(SaveTyp::LektionSteps, 1);
+}
+
+// A lesson whose texts all fit one byte per character is written so, as above; one with any
+// other letter is written as UTF-8 after a byte-order mark, and reads back as it was.
+TEST_F(Lessons, ALessonWithLettersBeyondOneBytePerCharacterIsWrittenAsUtf8) {
+    const std::string rytmus = "\xc4\x8ctvr\xc5\xa5ov\xc3\xa1 \xc4\x8d. 1.tkt";  // "Čtvrťová č. 1.tkt"
+    const std::string drum = "Ryt\xc3\xa1m \xe2\x99\xa9.drm";                      // "Rytám ♩.drm"
+    SaveTyp::LektionAblauf = 2;
+    SaveTyp::LektionListe = {step(1, "M\xc3\xbcller.tkt", 60, 80), step(2, rytmus, 90, 90, drum)};
+    const std::string pfad = ordner / "Czech.RHL";
+    ASSERT_EQ(SaveTyp::SaveLektionII(pfad), 1);
+    EXPECT_EQ(fixture::readBytes(pfad),
+              "\xEF\xBB\xBF[General]\r\nSteps=2\r\nAblauf=2\r\n"
+              "[Step 1]\r\nTakt=M\xc3\xbcller.tkt\r\nTempo=60-80\r\nDrum=\r\nZaehl=0\r\n"
+              "[Step 2]\r\nTakt=" + rytmus + "\r\nTempo=90-90\r\nDrum=" + drum + "\r\nZaehl=0\r\n");
+
+    SaveTyp::LektionListe.clear();
+    SaveTyp::LoadLektionFromKlartext(pfad);
+    ASSERT_EQ(SaveTyp::LektionListe.size(), 2u);
+    EXPECT_EQ(SaveTyp::LektionAblauf, 2);
+    EXPECT_EQ(SaveTyp::LektionListe[0].Datei, "M\xc3\xbcller.tkt");
+    EXPECT_EQ(SaveTyp::LektionListe[1].Datei, rytmus);
+    EXPECT_EQ(SaveTyp::LektionListe[1].Drum, drum);
+
+    // The step's bar is read under its own name.
+    schreibe(TaktPfad + rytmus, testhilfe::taktDatei(4, 0, 3, 70));
+    SaveTyp::VerwendeDiesenTakt(2);
+    EXPECT_EQ(SaveTyp::TaktName, rytmus);
+    EXPECT_EQ(ZeitBasis.Zaehler, 3);
 }
 
 TEST_F(Lessons, AFailedWriteIsNotReportedAsSaved) {

@@ -10,58 +10,11 @@
 #include "bars/drum_pattern.h"
 #include "bars/recent_bars.h"
 #include "core/time_base.h"
-#include "preselection/preselection_fixture.h"
+#include "file_requester/load_save_fixture.h"
 #include "settings/ini_store.h"
 
 using namespace vorauswahltest;
 namespace fs = std::filesystem;
-
-namespace {
-
-class Laden : public Vorauswahl {
-protected:
-    void SetUp() override {
-        Vorauswahl::SetUp();
-        language(0);
-        // The shipped lists of recent bars, as installed; a list a test wrote under the name the
-        // program opens ("New.RHLA") goes first, so that no spelling of it is left behind.
-        for (const char* liste : {"New.RHLA", "Last5.RHLA"}) fs::remove(ApiClass::AppPfad() + liste);
-        for (const char* liste : {"New.rhla", "Last5.rhla"}) {
-            fs::copy_file(fs::path(SOURCE_DIR) / "data" / liste, ApiClass::AppPfad() + liste,
-                          fs::copy_options::overwrite_existing);
-        }
-        // The program reads and writes them under these names.
-        IniClass::UpdateIniFile(iniNeu());
-        IniClass::UpdateIniFile(iniLetzte());
-        neuVorher = fixture::readBytes(neu());
-        letzteVorher = fixture::readBytes(letzte());
-    }
-
-    // The files as installed, and the names under which the program opens them.
-    static std::string neu() { return ApiClass::AppPfad() + "New.rhla"; }
-    static std::string letzte() { return ApiClass::AppPfad() + "Last5.rhla"; }
-    static std::string iniNeu() { return ApiClass::AppPfad() + "New.RHLA"; }
-    static std::string iniLetzte() { return ApiClass::AppPfad() + "Last5.RHLA"; }
-    static std::vector<std::string> taktListe(const std::string& liste) {
-        std::vector<std::string> takte;
-        for (int n = 1; n <= 5; ++n) takte.push_back(IniClass::Lesen(liste, "Step " + std::to_string(n), "Takt"));
-        return takte;
-    }
-    std::string lesson(const std::string& name, const std::vector<std::string>& takte) {
-        std::string text = "[General]\r\nSteps=" + std::to_string(takte.size()) + "\r\nAblauf=1\r\n";
-        for (size_t k = 0; k < takte.size(); ++k)
-            text += "[Step " + std::to_string(k + 1) + "]\r\nTakt=" + takte[k] + "\r\nTempo=60-80\r\n";
-        const std::string pfad = UserPfad + name;
-        fixture::writeBytes(pfad, text);
-        IniClass::UpdateIniFile(pfad);
-        return pfad;
-    }
-    bool werkzeugAn(int item) const { return Mdi::ToolBar->isItemEnabled(item); }
-
-    std::string neuVorher, letzteVorher;
-};
-
-}  // namespace
 
 // --- Recent bars -----------------------------------------------------------------------------
 
@@ -72,8 +25,10 @@ TEST_F(Laden, SavedBarsEnterTheRecentListsNewestFirst) {
     EXPECT_EQ(IniClass::Lesen(iniLetzte(), "General", "Ablauf"), "1") << "the other keys stay as shipped";
     EXPECT_EQ(IniClass::Lesen(iniNeu(), "General", "Name_EN"), "Last saved bar");
 
-    UpdateRecentBars("/elsewhere/C.TKT");  // saved again: it stands twice
-    EXPECT_EQ(taktListe(iniLetzte()), (std::vector<std::string>{"C.TKT", "C.tkt", "B.tkt", "A.tkt", "Takt00001.tkt"}));
+    // Saved again, elsewhere: it stands twice, the copy outside the bar folder by its whole path.
+    UpdateRecentBars("/elsewhere/C.TKT");
+    EXPECT_EQ(taktListe(iniLetzte()),
+              (std::vector<std::string>{"/elsewhere/C.TKT", "C.tkt", "B.tkt", "A.tkt", "Takt00001.tkt"}));
 }
 
 TEST_F(Laden, OnlyBarFilesChangeTheRecentLists) {
@@ -165,7 +120,7 @@ TEST_F(Laden, TheDrumEditorOpensAPattern) {
     AllLoadingActions();
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].title, "Load beat");
-    EXPECT_EQ(fragen[0].startPath, UserPfad);
+    EXPECT_EQ(fragen[0].startPath, DatenPfad);
     EXPECT_EQ(AktDatei, antwort);
     EXPECT_FALSE(DrumListe.empty());
     EXPECT_EQ(ZeitBasis.Zaehler, 6);
@@ -191,7 +146,7 @@ TEST_F(Laden, SavingABarStopsTheChainAndEntersTheBarInTheRecentLists) {
     EXPECT_EQ(Lauf.MetronomAn, 0);
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].title, "Save bar (AUTO=AutoNumber)");
-    EXPECT_EQ(fragen[0].startPath, "AUTO");
+    EXPECT_EQ(fragen[0].startPath, TaktPfad + "AUTO");
     const std::string gespeichert = TaktPfad + "Takt236301.tkt";
     EXPECT_EQ(fixture::readBytes(gespeichert).substr(0, 18), "Format=zq-tb-v01\r\n");
     EXPECT_EQ(taktListe(iniNeu()), std::vector<std::string>(5, "Takt236301.tkt"));

@@ -28,7 +28,7 @@ TEST_F(Requester, TitleFileTypesAndStartPathByKind) {
         int art, save;
         std::string start, titel, filter;
     };
-    const std::string U = "/home/anna/Music/Vellumore/", T = U + "Takte/";
+    const std::string U = "/home/anna/Music/Vellumore/", T = U + "Takte/", D = DatenPfad;
     const std::string uebung = "Exercise *.RHL:rhl;", takte = "Bars *.TKT:tkt;", beat = "beat *.DRM:drm;",
                       pdf = "PDF Document *.PDF:pdf;";
     const Fall faelle[] = {
@@ -43,7 +43,8 @@ TEST_F(Requester, TitleFileTypesAndStartPathByKind) {
         {U + "Walzer.RHL", 3, 0, U + "Walzer.RHL", "Load bar", uebung + takte},
         {U + "Rock.drm", 3, 0, U, "Load bar", uebung + takte},
         {U + "Rock.drm", 4, 0, U + "Rock.drm", "Load beat", beat},
-        {T + "Takt2361.tkt", 4, 1, U, "Save beat as...", beat},
+        {T + "Takt2361.tkt", 4, 1, D, "Save beat as...", beat},  // where the drum patterns are
+        {U + "Walzer.RHL", 4, 0, D, "Load beat", beat},
         {U + "Walzer.RHL", 8, 1, U, "Save exercise as PDF document", pdf},
         {U + "Walzer.pdf", 8, 1, U + "Walzer.pdf", "Save exercise as PDF document", pdf},
         {U + "notes.txt", 16, 0, U + "notes.txt", "", ""},
@@ -62,16 +63,17 @@ TEST_F(Requester, TitleFileTypesAndStartPathByKind) {
     }
 }
 
-TEST_F(Requester, SavingABarOffersOnlyTheUsersNumberedBarsUnderTheirName) {
+TEST_F(Requester, SavingABarOffersTheUsersNumberedBarsByNameAnyOtherAsAutoInTheBarFolder) {
     const std::pair<std::string, std::string> faelle[] = {
         {TaktPfad + "Takt236301.tkt", TaktPfad + "Takt236301.tkt"},
         {TaktPfad + "Takt2361.TKT", TaktPfad + "Takt2361.TKT"},
-        {TaktPfad + "Takt000012.tkt", "AUTO"},   // a built-in bar
-        {TaktPfad + "Takt0000236.tkt", "AUTO"},  // a built-in bar whose number holds the code
-        {"/home/x236/mine.tkt", "AUTO"},          // the code in a folder name only
-        {TaktPfad + "mine.tkt", "AUTO"},
-        {UserPfad + "Walzer.RHL", "AUTO"},
-        {"", "AUTO"},
+        {"/home/anna/Takt2367.tkt", "/home/anna/Takt2367.tkt"},  // saved elsewhere before
+        {TaktPfad + "Takt000012.tkt", TaktPfad + "AUTO"},   // a built-in bar
+        {TaktPfad + "Takt0000236.tkt", TaktPfad + "AUTO"},  // a built-in bar whose number holds the code
+        {"/home/x236/mine.tkt", TaktPfad + "AUTO"},          // the code in a folder name only
+        {TaktPfad + "mine.tkt", TaktPfad + "AUTO"},
+        {UserPfad + "Walzer.RHL", TaktPfad + "AUTO"},
+        {"", TaktPfad + "AUTO"},
     };
     for (const auto& [pfad, angeboten] : faelle) {
         fragen.clear();

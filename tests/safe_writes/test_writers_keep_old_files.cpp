@@ -13,7 +13,6 @@
 #include "app/startup.h"
 #include "bars/action_io.h"
 #include "bars/drum_pattern.h"
-#include "bars/recent_bars.h"
 #include "bars/save_typ.h"
 #include "notation/bar_fixture.h"
 #include "pages/pages_fixture.h"
@@ -105,6 +104,19 @@ TEST_F(Schreiber, EveryWriterKeepsTheOldFileAndSaysItWasNotSaved) {
          nichtGespeichert},
         {"lesson", [] { return UserPfad + "Meine.RHL"; }, [](const std::string& p) { SaveTyp::SaveLektionII(p); },
          [](const std::string& p) { return "Übung '" + p + "' wurde nicht gespeichert!"; }},
+        // The bar is saved into its own folder; both lists of recent bars keep their old files,
+        // and the status line names each after the bar's message.
+        {"lists of recent bars", [] { return DatenPfad + "New.RHLA"; },
+         [](const std::string&) {
+             fixture::writeBytes(DatenPfad + "Last5.RHLA", Alt);
+             std::string akt;
+             SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return TaktPfad + "Takt2361.tkt"; });
+             EXPECT_EQ(fixture::readBytes(DatenPfad + "Last5.RHLA"), Alt);
+         },
+         [](const std::string& p) {
+             return "'" + TaktPfad + "Takt2361.tkt' gespeichert! " + nichtGespeichert(p) + " " +
+                    nichtGespeichert(DatenPfad + "Last5.RHLA");
+         }},
         {"lesson page", [] { return DatenPfad + "Lektion.html"; },
          [](const std::string&) { EXPECT_FALSE(WriteLektionHtml("DemoLektion_I.RHL", 1)); }, nichtGespeichert},
         {"result page", [] { return DatenPfad + "Bewertung.html"; },
@@ -149,9 +161,9 @@ TEST_F(Schreiber, ShippedLessonsThatCannotBeCopiedKeepTheFilesThere) {
     EXPECT_NE(fixture::readBytes(lektion), Alt);
 }
 
-// The ini store's files end the program when they cannot be written: a message box names the
-// file first, and the file on disk stays as it was.
-TEST_F(Schreiber, SettingsAndListLessonsEndTheProgramAfterAMessageBoxNamingTheFile) {
+// The settings file ends the program when it cannot be written: a message box names the file
+// first, and the file on disk stays as it was.
+TEST_F(Schreiber, SettingsEndTheProgramAfterAMessageBoxNamingTheFile) {
     struct Fall {
         const char* name;
         std::string pfad;
@@ -160,7 +172,6 @@ TEST_F(Schreiber, SettingsAndListLessonsEndTheProgramAfterAMessageBoxNamingTheFi
     const std::string settings = IniClass::SettingsPfad();
     const Fall faelle[] = {
         {"settings at start-up", settings, [] { InstallAndStampStart(); }},
-        {"recent bars", DatenPfad + "New.RHLA", [] { UpdateRecentBars(TaktPfad + "Takt2361.tkt"); }},
         {"a setting", settings, [] { IniClass::Schreiben("", "MIDI", "msec", "70"); }},
     };
     // The box's text goes to standard error, where the death test can see it.
