@@ -1,11 +1,11 @@
 // The file requester over the toolkit's file dialog.
 #include "platform/file_dialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSplitter>
 #include <QStringList>
 #include <QTreeView>
@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "platform/dialog_owner.h"
 #include "platform/program.h"
 #include "platform/qt_gadget.h"
 
@@ -112,7 +113,8 @@ std::string requestFile(const FileRequest& request) {
     QStringList filters;
     for (const FilterEntry& entry : entries) filters << toQt(toolkitEntry(entry));
 
-    QFileDialog dialog(QApplication::activeWindow(), toQt(request.title));
+    QPointer<QWidget> owner = dialogOwner();
+    QFileDialog dialog(owner, toQt(request.title));
     // The toolkit's own requester, whose texts follow the program's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     giveColumnsRoom(dialog);
@@ -129,7 +131,9 @@ std::string requestFile(const FileRequest& request) {
     }
     placeAt(dialog, request.startPath);
 
-    if (dialog.exec() != QDialog::Accepted) return {};
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    activateOwner(owner);
+    if (!accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return {};
     lastFolder = QFileInfo(chosen.front()).absolutePath();
