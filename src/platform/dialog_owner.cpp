@@ -20,11 +20,13 @@ QWidget* dialogOwner() {
     return nullptr;
 }
 
+void requestActivation(QWidget* window) {
+    if (QWindow* handle = window->window()->windowHandle()) handle->requestActivate();
+    else window->activateWindow();
+}
+
 void activateOwner(QWidget* owner) {
-    if (!owner || !owner->isVisible()) return;
-    // Asked of the window system directly: the toolkit's activateWindow() does nothing while the
-    // focus still seems to lie with the dialog that has just gone, which counts as the owner's.
-    if (QWindow* handle = owner->window()->windowHandle()) handle->requestActivate();
+    if (owner && owner->isVisible()) requestActivation(owner);
 }
 
 }  // namespace platform

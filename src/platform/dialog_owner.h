@@ -16,6 +16,11 @@ namespace platform {
 // none.
 QWidget* dialogOwner();
 
+// Makes the top-level window the active one. Asked of the window system directly: the toolkit's
+// own activateWindow() does nothing while the focus still seems to lie with a dialog of the same
+// owner, the one that has just gone included.
+void requestActivation(QWidget* window);
+
 // Makes the owner of a dialog that has just closed the active window again, when it is still
 // shown. It is not raised: it lies under its dialogs already.
 void activateOwner(QWidget* owner);

@@ -164,7 +164,7 @@ void Window::show() {
     if ((style_ & WindowCenter) && owner_) centre();
     frame->show();
     frame->raise();
-    frame->activateWindow();
+    requestActivation(frame);
 }
 
 // A dialog that closes while it holds the focus hands it back to its owner.
@@ -178,7 +178,7 @@ void Window::hide() {
 
 void Window::activate() {
     frameOf(this)->raise();
-    frameOf(this)->activateWindow();
+    requestActivation(frameOf(this));
 }
 
 void Window::showText(const std::string& localized) {

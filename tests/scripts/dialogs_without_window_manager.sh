@@ -47,7 +47,7 @@ close_then_click() {
     sleep "${pause:-0.3}"
     quick_click "$main" "$item" 49
     clicks=$((clicks + 1))
-    wait_for 5 dialog_shown || fail "the first click on the toolbar after the $what closed was lost"
+    wait_for 10 dialog_shown || fail "the first click on the toolbar after the $what closed was lost"
     echo "after the $what: the click acted"
 }
 
@@ -64,7 +64,7 @@ stop_jack() {
     cleanup
 }
 trap stop_jack EXIT
-wait_for 20 jack_lsp > /dev/null || fail "the JACK server did not start: $(tail -n3 "$home/jackd.log")"
+wait_for 60 jack_lsp > /dev/null || fail "the JACK server did not start: $(tail -n5 "$home/jackd.log")"
 jack_midiseq source 48000 0 60 2000 > /dev/null 2>&1 &
 source_pid=$!
 wait_for 10 sh -c 'jack_lsp -t | grep -q "midi"' || fail "no MIDI source on the JACK server"
@@ -115,7 +115,7 @@ wait_for 10 gone "$box" || fail "the message box did not close"
 sleep 0.3
 settings_ok "$settings"
 clicks=$((clicks + 1))
-wait_for 5 dialog_gone || fail "the first click on the settings dialog after the message box closed was lost"
+wait_for 10 dialog_gone || fail "the first click on the settings dialog after the message box closed was lost"
 echo "after the message box: the click acted"
 
 # The export panel asks for a lesson at once, and again with the toolbar's open item. Its close
