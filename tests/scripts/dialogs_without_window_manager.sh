@@ -55,16 +55,28 @@ close_then_click() {
 # the settings dialog's MIDI input page then reports "NO MIDI IN POSSIBLE".
 server="vellumore-bare-$$"
 export JACK_DEFAULT_SERVER="$server" JACK_NO_START_SERVER=1 JACK_NO_AUDIO_RESERVATION=1
-jackd -n "$server" --no-realtime -t 5000 -d dummy -r 48000 -p 256 > "$home/jackd.log" 2>&1 &
-jack_pid=$!
+jack_pid=""
 source_pid=""
 stop_jack() {
     [ -n "$source_pid" ] && kill "$source_pid" 2>/dev/null && wait "$source_pid" 2>/dev/null
-    kill "$jack_pid" 2>/dev/null && wait "$jack_pid" 2>/dev/null
+    [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null && wait "$jack_pid" 2>/dev/null
     cleanup
 }
 trap stop_jack EXIT
-wait_for 60 jack_lsp > /dev/null || fail "the JACK server did not start: $(tail -n5 "$home/jackd.log")"
+# The server answers, or has ended.
+jack_starting() { jack_lsp > /dev/null 2>&1 || ! kill -0 "$jack_pid" 2>/dev/null; }
+# JACK allows a few servers on a machine at a time; while other tests hold them all, a new one
+# ends at once ("Too many servers already active"), so it is started again a little later.
+for _ in $(seq 1 10); do
+    jackd -n "$server" --no-realtime -t 5000 -d dummy -r 48000 -p 256 > "$home/jackd.log" 2>&1 &
+    jack_pid=$!
+    wait_for 60 jack_starting && jack_lsp > /dev/null 2>&1 && break
+    kill "$jack_pid" 2>/dev/null
+    wait "$jack_pid" 2>/dev/null
+    jack_pid=""
+    sleep 3
+done
+[ -n "$jack_pid" ] || fail "the JACK server did not start: $(grep -v -e Copyright -e jackdmp -e WARRANTY -e "free software" -e COPYING "$home/jackd.log" | tail -n5)"
 jack_midiseq source 48000 0 60 2000 > /dev/null 2>&1 &
 source_pid=$!
 wait_for 10 sh -c 'jack_lsp -t | grep -q "midi"' || fail "no MIDI source on the JACK server"
