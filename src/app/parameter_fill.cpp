@@ -1,10 +1,12 @@
 // Parameter.Form_Setup: the settings dialog's controls set from the settings file, and the lists
 // of MIDI ports and audio drivers.
 #include <string>
+#include <vector>
 
 #include "app/parameter.h"
 #include "app/parameter_controls.h"
 #include "platform/audio.h"
+#include "platform/midi_port.h"
 #include "settings/ini_store.h"
 #include "sound/midi.h"
 
@@ -59,6 +61,14 @@ void portListe(platform::ComboBox* combo, std::string (*name)(int)) {
     }
 }
 
+// Selects the port that the stored name means, found by its device name as the port is opened.
+void portWaehlen(platform::ComboBox* combo, const std::string& gespeichert) {
+    std::vector<std::string> ports;
+    for (int i = 0; i < combo->itemCount(); ++i) ports.push_back(combo->itemText(i));
+    const int port = platform::findMidiPort(ports, gespeichert);
+    SelectComboText(combo, port >= 0 ? ports[size_t(port)] : gespeichert);
+}
+
 }  // namespace
 
 int SelectComboText(platform::ComboBox* combo, const std::string& text) {
@@ -97,7 +107,7 @@ void Parameter::Form_Setup() {
     // MIDI output: without a port the tones go to the samples.
     platform::ComboBox* midiOut = ComboBox[COMB_MIDI_OUT];
     portListe(midiOut, MIDI::ListOutDevices);
-    SelectComboText(midiOut, text("MidiOutDevice"));
+    portWaehlen(midiOut, text("MidiOutDevice"));
     ParameterCheckBox(BUT_OUT_MIDI)->enable();
     if (gewaehlt(BUT_OUT_MIDI) && midiOut->itemCount() == 0) {
         setze(BUT_OUT_AUDIO, true);
@@ -114,7 +124,7 @@ void Parameter::Form_Setup() {
     // MIDI input: without a port the taps come from the keyboard.
     platform::ComboBox* midiIn = ComboBox[COMB_MIDI_IN];
     portListe(midiIn, MIDI::ListInDevices);
-    SelectComboText(midiIn, text("MidiInDevice"));
+    portWaehlen(midiIn, text("MidiInDevice"));
     ParameterCheckBox(BUT_IN_MIDI)->enable();
     if (midiIn->itemCount() == 0) {
         ParameterCheckBox(BUT_IN_MIDI)->disable();

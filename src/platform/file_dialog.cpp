@@ -1,12 +1,12 @@
 // The file requester over the toolkit's file dialog.
 #include "platform/file_dialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSplitter>
 #include <QStringList>
 #include <QTreeView>
@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "platform/dialog_owner.h"
 #include "platform/file_names.h"
 #include "platform/program.h"
 #include "platform/qt_gadget.h"
@@ -146,7 +147,8 @@ std::string requestFile(const FileRequest& request) {
     QStringList filters;
     for (const FilterEntry& entry : entries) filters << toQt(toolkitEntry(entry));
 
-    Requester dialog(QApplication::activeWindow(), toQt(request.title));
+    QPointer<QWidget> owner = dialogOwner();
+    Requester dialog(owner, toQt(request.title));
     // The toolkit's own requester, whose texts follow the program's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     giveColumnsRoom(dialog);
@@ -163,7 +165,9 @@ std::string requestFile(const FileRequest& request) {
     }
     placeAt(dialog, request.startPath);
 
-    if (dialog.exec() != QDialog::Accepted) return {};
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    activateOwner(owner);
+    if (!accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return {};
     lastFolder = QFileInfo(chosen.front()).absolutePath();

@@ -1,6 +1,7 @@
 #pragma once
 // The open/save file requester. It is modal: while it is open, events go on being emitted (timer
-// ticks too), nested inside the caller.
+// ticks too), nested inside the caller. It opens over the active window (else the main window),
+// which is the active window again once it closes.
 //
 // Filter: one entry per file type, each "description:extension;", for example
 // "Exercise *.RHL:rhl;Bars *.TKT:tkt;". The description is shown as it stands; the extension is

@@ -1,9 +1,10 @@
 // Message boxes, captioned with the application title.
 #include "platform/message_box.h"
 
-#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
+#include "platform/dialog_owner.h"
 #include "platform/program.h"
 #include "platform/qt_gadget.h"
 
@@ -15,7 +16,8 @@ std::function<bool(MessageBoxKind, const std::string&)> boxHook;
 bool showBox(MessageBoxKind kind, const std::string& text) {
     if (boxHook) return boxHook(kind, text);
     initPlatform();
-    QMessageBox box(QApplication::activeWindow());
+    QPointer<QWidget> owner = dialogOwner();
+    QMessageBox box(owner);
     box.setWindowTitle(toQt(appTitle()));
     box.setText(toQt(text));
     box.setIcon(kind == MessageBoxKind::Confirm ? QMessageBox::Question : QMessageBox::NoIcon);
@@ -25,7 +27,9 @@ bool showBox(MessageBoxKind kind, const std::string& text) {
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    activateOwner(owner);
+    return yes;
 }
 
 }  // namespace

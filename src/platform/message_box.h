@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes, captioned with the application title (program.h). They are modal: while one is
-// open, events go on being emitted (timer ticks too), nested inside the caller.
+// open, events go on being emitted (timer ticks too), nested inside the caller. A box opens over
+// the active window (else the main window), which is the active window again once it closes.
 #include <functional>
 #include <string>
 

@@ -27,6 +27,12 @@ struct MidiInputMessage {
 // reports: an ALSA sequencer address at its end ("14:0") gives way to the index.
 std::string midiPortName(const std::string& reported, int index);
 
+// The port that a stored port name means, among the ports there are now (`ports`, their names in
+// the same form). The port is found by its device name; the index at the end of the stored name
+// only tells apart ports of the same device name: the one at that index, else the first of them.
+// -1 when no port has the device name.
+int findMidiPort(const std::vector<std::string>& ports, const std::string& stored);
+
 class MidiOutput {
 public:
     // No client when no MIDI system can be reached.

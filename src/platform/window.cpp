@@ -1,7 +1,10 @@
 // Windows over QMainWindow: the central widget is the client area in which gadgets are placed.
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "platform/dialog_owner.h"
 #include "platform/events.h"
 #include "platform/localization.h"
 #include "platform/program.h"
@@ -54,6 +58,16 @@ protected:
         // window (one with a dialog open over it) ignores its close box.
         event->ignore();
         if (gadget && enabled) emitEvent(EventKind::WindowClose, gadget);
+    }
+
+    // Escape in a dialog acts as its close box; the key means nothing to other windows.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (gadget && gadget->owner() && (gadget->style() & WindowTool) && event->matches(QKeySequence::Cancel)) {
+            if (!event->isAutoRepeat()) close();
+            event->accept();
+            return;
+        }
+        QMainWindow::keyPressEvent(event);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -150,12 +164,21 @@ void Window::show() {
     if ((style_ & WindowCenter) && owner_) centre();
     frame->show();
     frame->raise();
-    frame->activateWindow();
+    requestActivation(frame);
+}
+
+// A dialog that closes while it holds the focus hands it back to its owner.
+void Window::hide() {
+    WindowWidget* frame = frameOf(this);
+    const bool wasShown = frame->isVisible();
+    QWidget* active = QApplication::activeWindow();
+    frame->hide();
+    if (wasShown && owner_ && (!active || active == frame)) activateOwner(owner_->widget());
 }
 
 void Window::activate() {
     frameOf(this)->raise();
-    frameOf(this)->activateWindow();
+    requestActivation(frameOf(this));
 }
 
 void Window::showText(const std::string& localized) {

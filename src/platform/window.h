@@ -1,7 +1,8 @@
 #pragma once
 // Windows: a title bar, a client area in which gadgets are placed, optionally a menu bar and a
 // status line. Using the close box emits WindowClose (the window stays open: the handler decides);
-// a change of the client size emits WindowSize with x, y = the new client width and height.
+// in a tool window (a dialog) the Escape key does the same. A change of the client size emits
+// WindowSize with x, y = the new client width and height.
 #include <string>
 
 #include "platform/gadgets.h"
@@ -32,6 +33,8 @@ public:
     // Shows the menu bar with its items as they are now.
     void updateMenu();
     void show() override;
+    // A dialog that held the focus gives it back to its owner.
+    void hide() override;
     void activate() override;
     void enable() override;
     void disable() override;

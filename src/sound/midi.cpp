@@ -38,9 +38,11 @@ void openByName(Client* client, int& state, const std::string& name, int fallbac
             platform::notify(problem + client->portName(index));
         }
     };
+    // The stored port is found by its device name, wherever another device has pushed it.
     const int count = client->portCount();
-    for (int i = 0; i < count && state != MIDI::OFFEN; ++i)
-        if (client->portName(i) == name) tryPort(i);
+    std::vector<std::string> ports;
+    for (int i = 0; i < count; ++i) ports.push_back(client->portName(i));
+    if (const int named = platform::findMidiPort(ports, name); named >= 0) tryPort(named);
     if (state != MIDI::OFFEN && count >= fallbackPorts) tryPort(0);
     if (state != MIDI::OFFEN) {
         state = MIDI::GESCHEITERT;

@@ -39,16 +39,21 @@ inline void waehle(platform::ListBox* list, int index) {
     static_cast<QListWidget*>(list->widget())->setCurrentRow(index);
 }
 
-// The Enter key, pressed and released while the gadget has the keyboard focus.
-inline void enter(platform::Gadget* gadget) {
+// A key pressed and released while the gadget has the keyboard focus.
+inline void taste(platform::Gadget* gadget, Qt::Key key) {
     fokus(gadget);
     QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : gadget->widget();
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(ziel, &druck);
-    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(ziel, &los);
     warte();
 }
+
+// The Enter key, pressed and released while the gadget has the keyboard focus.
+inline void enter(platform::Gadget* gadget) { taste(gadget, Qt::Key_Return); }
+// The Escape key, the same way.
+inline void escape(platform::Gadget* gadget) { taste(gadget, Qt::Key_Escape); }
 
 // The window manager's close box.
 inline void schliessen(platform::Gadget* window) { platform::emitEvent(platform::EventKind::WindowClose, window); }

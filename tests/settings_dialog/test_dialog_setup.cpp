@@ -104,6 +104,17 @@ TEST_F(DialogTest, PortListsHoldAtMostElevenPortsAndSelectTheStoredOnes) {
     EXPECT_EQ(MIDI::InStarted, MIDI::BEREIT);
 }
 
+TEST_F(DialogTest, StoredPortsAreShownWhereverAnotherDeviceHasPushedThem) {
+    // Another device started first and took index 0: the stored ports are shown by their device
+    // names, as they are opened, and the stored names stay as they are.
+    fakeMidi({"Other 0", "Synth 1"}, {"Other 0", "Keys 1"});
+    build("MidiOutDevice=Synth 0\nMidiInDevice=Keys 0\nSignalOut=1\nSignalIn=1\n");
+    EXPECT_EQ(P::ComboBox[P::COMB_MIDI_OUT]->selectedText(), "Synth 1");
+    EXPECT_EQ(P::ComboBox[P::COMB_MIDI_IN]->selectedText(), "Keys 1");
+    EXPECT_EQ(midi("MidiOutDevice"), "Synth 0");
+    EXPECT_EQ(midi("MidiInDevice"), "Keys 0");
+}
+
 TEST_F(DialogTest, InputPortsAreListedWhenThereIsNoOutputPort) {
     fakeMidi({}, {"Keys 0"});
     build("MidiInDevice=Keys 0\n");

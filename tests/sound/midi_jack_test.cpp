@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,53 @@ TEST_F(MidiJack, UnknownInputNameFallsBackOnlyAmongSeveralPorts) {
     MIDI::StartUp();
     MIDI::Receive();
     EXPECT_EQ(MIDI::InStarted, MIDI::OFFEN);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The stored name of a port ends in the index the port had when it was chosen. Another device
+// that starts first takes that index; the port is found all the same, by its device name.
+TEST_F(MidiJack, StoredInputIsFoundByNameAfterAnotherSourceTookItsIndex) {
+    Keyboard first("aSource"), second("bSource");
+    Keyboard keys("keysByName");
+    ASSERT_TRUE(first.out && second.out && keys.out);
+    MIDI::StartUp();
+    const std::string now = portOf("keysByName", false), other = portOf("aSource", false);
+    ASSERT_NE(now, "");
+    ASSERT_NE(now.substr(now.rfind(' ')), " 0") << "the server lists the keyboard first: port 0 hides the fault";
+    // What was stored while the keyboard had the other source's index.
+    const std::string stored = now.substr(0, now.rfind(' ')) + other.substr(other.rfind(' '));
+    ASSERT_NE(stored, now);
+    IniClass::Schreiben("", "MIDI", "MidiInDevice", stored);
+    MIDI::Receive();
+    ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
+    waitUntilConnected(keys);
+
+    // Only the keyboard is heard.
+    first.out->send({0x90, 50, 100});
+    second.out->send({0x90, 51, 100});
+    keys.out->send({0x90, 61, 100});
+    std::vector<int> notes;
+    for (const int64_t until = platform::millisecs() + 5000;
+         (notes.empty() || notes.back() != 61) && platform::millisecs() < until;) {
+        MIDI::Receive();
+        if (std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0)) notes.push_back(m->Note);
+        else platform::sleepMs(2);
+    }
+    EXPECT_EQ(notes, std::vector<int>{61});
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(IniClass::Lesen("", "MIDI", "MidiInDevice"), stored) << "the stored name keeps its form";
+}
+
+TEST_F(MidiJack, StoredOutputIsFoundByNameAfterAnotherTookItsIndex) {
+    Listener first("aSynth"), second("bSynth"), synth("synthByName");
+    ASSERT_TRUE(first.in && second.in && synth.in);
+    MIDI::StartUp();
+    const std::string now = portOf("synthByName", true), other = portOf("aSynth", true);
+    ASSERT_NE(now, "");
+    ASSERT_NE(now.substr(now.rfind(' ')), " 0") << "the server lists the synthesizer first: port 0 hides the fault";
+    const std::string stored = now.substr(0, now.rfind(' ')) + other.substr(other.rfind(' '));
+    IniClass::Schreiben("", "MIDI", "MidiOutDevice", stored);
+    EXPECT_EQ(exchange(synth, stored, 1, [] { MIDI::SendNote(1, 65, 90); }), (std::vector<Bytes>{{0x90, 65, 90}}));
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/message_box.h"
 #include "platform/clock.h"
+#include "platform/midi_port.h"
 #include "sound/messages.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
@@ -27,6 +28,31 @@ TEST(MidiPortNames, DeviceNameBlankAndIndex) {
         {"Odd 14:x", 0, "Odd 14:x 0"},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::midiPortName(c.reported, c.index), c.shown) << c.reported;
+}
+
+TEST(MidiPortNames, AStoredPortIsFoundByItsDeviceName) {
+    const std::vector<std::string> ports = {"Other:out 0", "Keys:out 1", "USB Keys MIDI 1 2", "USB Keys MIDI 1 3",
+                                            "Midi Through:Midi Through Port-0 4"};
+    const struct {
+        const char* stored;
+        int found;
+    } cases[] = {
+        {"Keys:out 0", 1},           // another device took its index
+        {"Keys:out 1", 1},
+        {"Keys:out 7", 1},           // beyond the ports there are
+        {"USB Keys MIDI 1 3", 3},    // two ports of one name: the index tells them apart
+        {"USB Keys MIDI 1 2", 2},
+        {"USB Keys MIDI 1 0", 2},    // neither at that index: the first of them
+        {"Keys:out", 1},             // no index at all
+        {"Midi Through:Midi Through Port-0 0", 4},
+        {"Gone:out 1", -1},          // not there: the caller's fallback decides
+        {"Keys:out 1 1", -1},        // the device name is compared whole
+        {"keys:out 1", -1},          // letter case included
+        {"Keys", -1},
+        {"", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::findMidiPort(ports, c.stored), c.found) << c.stored;
+    EXPECT_EQ(platform::findMidiPort({}, "Keys:out 0"), -1);
 }
 
 TEST(MidiWithoutSystem, NothingIsSentReceivedOrSaid) {

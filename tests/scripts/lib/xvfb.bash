@@ -38,9 +38,16 @@ wait_for() {
 
 # An X server on a display number that it picks itself (-displayfd), so parallel runs never clash;
 # DISPLAY is set to it once it answers. A small window manager (openbox) runs on it, as on a
-# user's desktop: it gives the focus to the window that is mapped or left when a dialog closes,
-# without which a quick first click on a main window whose dialog just closed is lost.
+# user's desktop: it gives the focus to the window that is mapped or left when a dialog closes.
+# With --bare no window manager runs, as on a kiosk or a bare remote display: no close boxes, and
+# nothing but the program itself moves the focus.
 start_xvfb() {
+    local bare=""
+    if [ "${1:-}" = "--bare" ]; then
+        bare=1
+    elif [ -n "${1:-}" ]; then
+        fail "start_xvfb: unknown option $1"
+    fi
     exec 3> "$home/display"
     Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -48,6 +55,7 @@ start_xvfb() {
     wait_for 20 test -s "$home/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$home/display")"
     wait_for 20 xdpyinfo > /dev/null || fail "X server $DISPLAY does not answer"
+    [ -n "$bare" ] && return 0
     # A server that just ended on the same display number elsewhere can still hold its address for
     # a moment, so a window manager that could not connect is started again.
     local attempt
