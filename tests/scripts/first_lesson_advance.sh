@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The first lesson played through to its next step, under an X server of its own, as a learner
+# plays it: lesson 01 chosen in the lesson browser, its page confirmed, the rhythm switched on as
+# tones, and the notes of the bar tapped on the keyboard at their times, heard from the program.
+# The program plays through a MIDI output on a JACK server with the dummy driver; jack_midi_dump
+# reports what it plays. A bar's first click marks its start, the tones of one bar give the times
+# of its notes, and each bar is tapped at the times heard in the bar before (plus the latency set,
+# as a player who hears the sound that late taps). After eight repetitions of exact taps the
+# lesson moves on to its next step, which starts at once: its first click comes out of step with
+# the bars before. The result page then counts the bars that the step change counts.
+# Usage: first_lesson_advance.sh <program> <build folder>
+set -uo pipefail
+program="$1"
+build="$2"
+source "$(dirname "$0")/lib/xvfb.bash"
+
+server="vellumore-advance-$$"
+export JACK_DEFAULT_SERVER="$server"
+export JACK_NO_START_SERVER=1
+export JACK_NO_AUDIO_RESERVATION=1
+jack_pid=""
+dump_pid=""
+tapper_pids=()
+
+stop_jack() {
+    local pid
+    for pid in "${tapper_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    [ -n "$dump_pid" ] && kill "$dump_pid" 2>/dev/null && wait "$dump_pid" 2>/dev/null
+    [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null && kill -9 "$app_pid" 2>/dev/null
+    app_pid=""
+    [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null && wait "$jack_pid" 2>/dev/null
+}
+trap 'stop_jack; cleanup' EXIT
+
+click() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
+toolbar_click() { click "$main" $(( 32 + 57 * $1 )) 50; }
+other_dialog() { local d; d="$(dialog)"; [ -n "$d" ] && [ "$d" != "$1" ]; }
+
+# The value of a key in the settings file.
+setting() { grep -m1 -i "^$1=" "$data/VellumoreGrande.Ini" | cut -d= -f2 | tr -d '\r'; }
+
+# Microseconds of the wall clock, without a process of its own.
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Taps the key "a" at each of the given wall-clock times (microseconds).
+tap_at() {
+    local t d
+    for t in "$@"; do
+        d=$(( t - $(now_us) ))
+        (( d > 0 )) && sleep "$(printf '%d.%06d' $(( d / 1000000 )) $(( d % 1000000 )))"
+        xdotool keydown a
+        sleep 0.03
+        xdotool keyup a
+    done
+}
+
+start_xvfb
+
+jackd -n "$server" --no-realtime -t 5000 -d dummy -r 48000 -p 256 > "$home/jackd.log" 2>&1 &
+jack_pid=$!
+wait_for 10 jack_lsp > /dev/null || fail "the JACK server did not start: $(tail -n3 "$home/jackd.log")"
+
+# The first start installs the shipped files; the program then plays through MIDI.
+data="$home/.local/share/Corvantis/VellumoreGrande"
+start_program "$program"
+wait_for 30 test -e "$data/VellumoreGrande.Ini" || fail "the first start installed nothing"
+main="$(main_window)"
+[ -n "$main" ] || fail "no main window was mapped"
+sleep 1
+close_and_expect_clean_exit "$build/send_wm_delete" "$main"
+sed -i 's/^SignalOut=[0-9]*/SignalOut=1/' "$data/VellumoreGrande.Ini"
+[ "$(setting SignalOut)" = 1 ] || fail "could not set the MIDI output in the settings file"
+latency_us=$(( $(setting msec) * 1000 ))
+accent="$(setting Metronom1)"
+channel=$(( $(setting MidiKanal) - 1 ))
+tone_status="$(printf '9%x' "$channel")"
+
+# What the program plays arrives here, a line an event, as it is played.
+mkfifo "$home/midi"
+stdbuf -oL jack_midi_dump > "$home/midi" 2> "$home/midi_dump.log" &
+dump_pid=$!
+exec 4< "$home/midi"
+wait_for 10 sh -c 'jack_lsp | grep -q midi-monitor' || fail "jack_midi_dump did not start"
+
+start_program "$program"
+main="$(main_window)"
+[ -n "$main" ] || fail "no main window was mapped on the second start"
+sleep 1
+start_mark="$home/start.mark"
+touch "$start_mark"
+
+toolbar_click 1
+wait_for 10 dialog_shown || fail "the toolbar's Practice rhythm opened no lesson browser"
+browser="$(dialog)"
+first_lesson_previewed() { grep -qF "Viertel, Halbe und Ganze (4/4)" "$data/Lektion.html" 2>/dev/null; }
+for y in $(seq 64 9 190); do
+    click "$browser" 140 "$y"
+    sleep 0.5
+    first_lesson_previewed && break
+done
+first_lesson_previewed || fail "the first lesson is not in the list or is not previewed"
+click "$browser" 750 422
+wait_for 10 other_dialog "$browser" || fail "OK showed no lesson page"
+info="$(dialog)"
+click "$info" 550 422
+wait_for 10 dialog_gone || fail "OK did not close the lesson page"
+sleep 0.5
+# The rhythm as tones, from the next bar on.
+toolbar_click 9
+
+# Listening and tapping: every bar's first click schedules the taps of the bar after it at the
+# times of the tones heard in the bar before.
+last_accent=""
+period=""
+offsets=()
+heard=()
+bars_tapped=0
+step_changed=0
+deadline=$(( $(date +%s) + 150 ))
+while [ "$(date +%s)" -lt "$deadline" ]; do
+    IFS= read -r -t 10 line <&4 || fail "the program played nothing through MIDI for 10 seconds (or it ended)"
+    t="$(now_us)"
+    read -r _ status note velocity _ <<< "$line"
+    note=$(( 16#${note:-0} ))
+    velocity=$(( 16#${velocity:-0} ))
+    if [ "$status" = 99 ] && [ "$note" -eq "$accent" ] && [ "$velocity" -gt 0 ]; then
+        if [ -n "$last_accent" ]; then
+            bar=$(( t - last_accent ))
+            if [ -n "$period" ] && [ "$bars_tapped" -gt 0 ] && (( bar < period * 9 / 10 || bar > period * 11 / 10 )); then
+                step_changed=1
+                echo "a bar began out of step after $bars_tapped tapped bars: the step changed"
+                break
+            fi
+            period=$bar
+            [ "${#heard[@]}" -gt 0 ] && offsets=("${heard[@]}")
+        fi
+        last_accent=$t
+        heard=()
+        if [ -n "$period" ] && [ "${#offsets[@]}" -gt 0 ]; then
+            times=()
+            for o in "${offsets[@]}"; do times+=($(( t + period + o + latency_us ))); done
+            tap_at "${times[@]}" &
+            tapper_pids+=($!)
+            bars_tapped=$(( bars_tapped + 1 ))
+            [ "$bars_tapped" -eq 1 ] && echo "bar of $(( period / 1000 )) ms, notes at $(( ${offsets[0]} / 1000 )) ... ms"
+        fi
+    elif [ "$status" = "$tone_status" ] && [ "$velocity" -gt 0 ] && [ "$velocity" -ne 120 ] && [ -n "$last_accent" ]; then
+        # Key echoes sound at velocity 120; the rhythm's tones never do.
+        heard+=($(( t - last_accent )))
+    fi
+done
+for pid in "${tapper_pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+tapper_pids=()
+[ "$bars_tapped" -gt 0 ] || fail "no bar was heard with its tones"
+[ "$step_changed" = 1 ] || fail "the step did not change after $bars_tapped tapped bars"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the run"
+
+# Closing: the result page counts the first bar, the two of the step change and the close.
+toolbar_click 0
+wait_for 10 dialog_shown || fail "closing the run showed no result page"
+result="$data/Bewertung.html"
+wait_for 5 test "$result" -nt "$start_mark" || fail "the result page was not written"
+grep -o "erarbeitete Takte: [0-9]*" "$result"
+bars="$(grep -o "erarbeitete Takte: [0-9]*" "$result" | grep -o "[0-9]*$")"
+[ "${bars:-0}" -ge 4 ] || fail "the result page counts $bars bars: no step change"
+click "$(dialog)" 550 422
+wait_for 10 dialog_gone || fail "OK did not close the result page"
+close_and_expect_clean_exit "$build/send_wm_delete" "$main"
+echo "first lesson to its next step: passed"
