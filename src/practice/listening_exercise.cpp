@@ -132,9 +132,10 @@ bool StartHearMode(const std::string& lektion) {
     }
     if (HoerLektionsSeite) HoerLektionsSeite(lektion.substr(lektion.find_last_of('/') + 1));
 
-    // The window shows this exercise's figures from its start, not those a practice run left.
+    // The window shows this exercise's average from its start: nothing reached before the first
+    // right answer, whatever a practice run or stopping it left in the label.
     HoerFragen = 0;
-    HoerDurchschnitt = SchussTyp::Durchschnitt;
+    HoerDurchschnitt = 0;
     ZeigeDurchschnitt(HoerDurchschnitt);
     ZeigeVierBilderNeu();
     abspielen();
