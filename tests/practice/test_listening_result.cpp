@@ -18,6 +18,17 @@ using M = Mdi;
 
 class HoerErgebnis : public aktionen::Fenster {
 protected:
+    void SetUp() override {
+        // Other tests of this program point the data folder elsewhere; this one uses the home
+        // folder with the shipped files installed.
+        umgebung.set("XDG_DATA_HOME", nullptr);
+        fixture::ProgramData::get();
+        IniModulInit();
+        CreateUserFolders();
+        Fenster::SetUp();
+    }
+    fixture::EnvOverride umgebung;
+
     // Opens the first lesson for listening and confirms its page.
     static void oeffneHoeren() {
         M::Menus[M::MENU_VIER]->action()->trigger();
@@ -37,6 +48,9 @@ protected:
         const VierBilderLage l = VierBilderLayout(M::Window->width(), M::Window->height());
         const QPoint mitte((HoerAntwort % 2) * l.SpaltenSchritt + l.Links + 100,
                            (HoerAntwort / 2) * l.ZeilenSchritt + l.Oben + 100);
+        // The canvas places a press where the mouse last moved over it; a move to where the
+        // pointer already is (as a test before may have left it) reports nothing.
+        QTest::mouseMove(M::Canvas->widget(), QPoint(1, 1));
         QTest::mouseMove(M::Canvas->widget(), mitte);
         QTest::mouseClick(M::Canvas->widget(), Qt::LeftButton, Qt::NoModifier, mitte);
         ASSERT_EQ(VierBilderMarke[HoerAntwort], 9);
