@@ -39,20 +39,19 @@ click() {
     sleep 0.1
     xdotool mouseup 1
 }
-toolbar_click() { click "$main" $(( 32 + 57 * $1 )) 50; }
+# The toolbar's items are square icons side by side under the menu bar, 57 pixels apart, with a
+# narrow separator after item 4 (and after item 11); item n's centre.
+toolbar_click() { click "$main" $(( $1 <= 4 ? 32 + 57 * $1 : 32 + 57 * ($1 - 1) + 6 )) 50; }
 other_dialog() { local d; d="$(dialog)"; [ -n "$d" ] && [ "$d" != "$1" ]; }
 
 # The value of a key in the settings file.
 setting() { grep -m1 -i "^$1=" "$data/VellumoreGrande.Ini" | cut -d= -f2 | tr -d '\r'; }
 
-# Microseconds of the wall clock, without a process of its own.
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
 # Taps the key "a" at each of the given wall-clock times (microseconds).
 tap_at() {
     local t d
     for t in "$@"; do
-        d=$(( t - $(now_us) ))
+        d=$(( t - ${EPOCHREALTIME/./} ))
         (( d > 0 )) && sleep "$(printf '%d.%06d' $(( d / 1000000 )) $(( d % 1000000 )))"
         xdotool keydown a
         sleep 0.03
@@ -74,7 +73,8 @@ main="$(main_window)"
 [ -n "$main" ] || fail "no main window was mapped"
 sleep 1
 close_and_expect_clean_exit "$build/send_wm_delete" "$main"
-sed -i 's/^SignalOut=[0-9]*/SignalOut=1/' "$data/VellumoreGrande.Ini"
+# Through MIDI, with an echo of every key, so that the taps are heard beside the clicks.
+sed -i -e 's/^SignalOut=[0-9]*/SignalOut=1/' -e 's/^TastaturTonAn=[0-9]*/TastaturTonAn=1/' "$data/VellumoreGrande.Ini"
 [ "$(setting SignalOut)" = 1 ] || fail "could not set the MIDI output in the settings file"
 latency_us=$(( $(setting msec) * 1000 ))
 accent="$(setting Metronom1)"
@@ -111,53 +111,109 @@ info="$(dialog)"
 click "$info" 550 422
 wait_for 10 dialog_gone || fail "OK did not close the lesson page"
 sleep 0.5
-# The rhythm as tones, from the next bar on.
+# The rhythm as tones (the toolbar's note item), from the next bar on.
 toolbar_click 9
 
-# Listening and tapping: every bar's first click schedules the taps of the bar after it at the
-# times of the tones heard in the bar before.
+# Listening and tapping. The clicks give the beats: a bar's first click (the accent) its start,
+# the clicks of a bar its number of beats, the time between accents its length. The tones of a
+# bar tell on which beats a note begins (the notes of this lesson all begin on a beat). At every
+# accent the taps of the bar after it are scheduled, on the beats that had notes in the bar before.
 last_accent=""
-period=""
-offsets=()
+bar_lengths=()
+clicks=0
+beats=0
 heard=()
+note_beats=()
 bars_tapped=0
 step_changed=0
+echoes=0
+echo_lateness=0
+# A key reaches the program some time after xdotool is started for it (tens of milliseconds, more
+# on a busy machine); as a player does, the taps come that much sooner once their echoes tell.
+lead_us=30000
+bar_echoes=0
+bar_lateness=0
 deadline=$(( $(date +%s) + 150 ))
 while [ "$(date +%s)" -lt "$deadline" ]; do
     IFS= read -r -t 10 line <&4 || fail "the program played nothing through MIDI for 10 seconds (or it ended)"
-    t="$(now_us)"
+    t=${EPOCHREALTIME/./}  # microseconds of the wall clock, taken without a process of its own
+    echo "$t $line" >> "$home/midi.log"
     read -r _ status note velocity _ <<< "$line"
     note=$(( 16#${note:-0} ))
     velocity=$(( 16#${velocity:-0} ))
-    if [ "$status" = 99 ] && [ "$note" -eq "$accent" ] && [ "$velocity" -gt 0 ]; then
+    [ "$velocity" -gt 0 ] || continue
+    if [ "$status" = 99 ] && [ "$note" -eq "$accent" ]; then
         if [ -n "$last_accent" ]; then
             bar=$(( t - last_accent ))
-            if [ -n "$period" ] && [ "$bars_tapped" -gt 0 ] && (( bar < period * 9 / 10 || bar > period * 11 / 10 )); then
-                step_changed=1
-                echo "a bar began out of step after $bars_tapped tapped bars: the step changed"
-                break
+            if [ "${#bar_lengths[@]}" -gt 0 ]; then
+                sum=0
+                for b in "${bar_lengths[@]}"; do sum=$(( sum + b )); done
+                period=$(( sum / ${#bar_lengths[@]} ))
+                if [ "$bars_tapped" -gt 0 ] && (( bar < period * 9 / 10 || bar > period * 11 / 10 )); then
+                    step_changed=1
+                    echo "a bar began out of step after $bars_tapped tapped bars: the step changed"
+                    break
+                fi
             fi
-            period=$bar
-            [ "${#heard[@]}" -gt 0 ] && offsets=("${heard[@]}")
+            # The run's first bar starts while the MIDI port opens; it is not measured.
+            [ -n "${seen_bar:-}" ] && bar_lengths+=("$bar")
+            seen_bar=1
+            beats=$clicks
+            if [ "${#heard[@]}" -gt 0 ] && [ "$beats" -gt 0 ]; then
+                note_beats=()
+                last_k=-1
+                for o in "${heard[@]}"; do
+                    k=$(( (o * beats + bar / 2) / bar ))
+                    (( k < beats && k != last_k )) && note_beats+=("$k")
+                    last_k=$k
+                done
+            fi
         fi
         last_accent=$t
+        clicks=1
         heard=()
-        if [ -n "$period" ] && [ "${#offsets[@]}" -gt 0 ]; then
+        if [ "$bar_echoes" -gt 0 ]; then
+            lead_us=$(( lead_us + bar_lateness / bar_echoes / 2 ))
+            (( lead_us < 0 )) && lead_us=0
+            (( lead_us > 600000 )) && lead_us=600000
+        fi
+        bar_echoes=0
+        bar_lateness=0
+        if [ "${#bar_lengths[@]}" -gt 0 ] && [ "${#note_beats[@]}" -gt 0 ]; then
+            sum=0
+            for b in "${bar_lengths[@]}"; do sum=$(( sum + b )); done
+            period=$(( sum / ${#bar_lengths[@]} ))
             times=()
-            for o in "${offsets[@]}"; do times+=($(( t + period + o + latency_us ))); done
+            for k in "${note_beats[@]}"; do
+                times+=($(( t + period + k * period / beats + latency_us - lead_us )))
+            done
             tap_at "${times[@]}" &
             tapper_pids+=($!)
             bars_tapped=$(( bars_tapped + 1 ))
-            [ "$bars_tapped" -eq 1 ] && echo "bar of $(( period / 1000 )) ms, notes at $(( ${offsets[0]} / 1000 )) ... ms"
+            echo "bar $bars_tapped: $(( period / 1000 )) ms, $beats beats, notes on beats ${note_beats[*]}, keys $(( lead_us / 1000 )) ms sooner"
         fi
-    elif [ "$status" = "$tone_status" ] && [ "$velocity" -gt 0 ] && [ "$velocity" -ne 120 ] && [ -n "$last_accent" ]; then
-        # Key echoes sound at velocity 120; the rhythm's tones never do.
+    elif [ "$status" = 99 ]; then
+        clicks=$(( clicks + 1 ))
+    elif [ "$status" = "$tone_status" ] && [ "$velocity" -eq 120 ] && [ "$beats" -gt 0 ] && [ -n "$last_accent" ]; then
+        # The echo of a key, at velocity 120: how long after its beat (and the latency) it came.
+        beat_us=$(( ${period:-0} / beats ))
+        if [ "$beat_us" -gt 0 ]; then
+            d=$(( t - last_accent - latency_us ))
+            k=$(( (d + beat_us / 2) / beat_us ))
+            echo_lateness=$(( echo_lateness + d - k * beat_us ))
+            echoes=$(( echoes + 1 ))
+            bar_lateness=$(( bar_lateness + d - k * beat_us ))
+            bar_echoes=$(( bar_echoes + 1 ))
+        fi
+    elif [ "$status" = "$tone_status" ] && [ -n "$last_accent" ]; then
+        # The rhythm's tones (never at velocity 120).
         heard+=($(( t - last_accent )))
     fi
 done
 for pid in "${tapper_pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
 tapper_pids=()
-[ "$bars_tapped" -gt 0 ] || fail "no bar was heard with its tones"
+[ "$echoes" -gt 0 ] && echo "$echoes taps echoed on average $(( echo_lateness / echoes / 1000 )) ms after their beats (less the latency)"
+[ "$bars_tapped" -gt 0 ] || fail "no bar was heard with its tones; heard first: $(head -n 12 "$home/midi.log")"
 [ "$step_changed" = 1 ] || fail "the step did not change after $bars_tapped tapped bars"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the run"
 
