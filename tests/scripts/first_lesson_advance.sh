@@ -25,9 +25,11 @@ tapper_pids=()
 stop_jack() {
     local pid
     for pid in "${tapper_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    [ -n "$dump_pid" ] && kill "$dump_pid" 2>/dev/null && wait "$dump_pid" 2>/dev/null
-    [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null && kill -9 "$app_pid" 2>/dev/null
+    # The program first, then the monitor, then the server, each waited for: a server stopped
+    # while its clients still run may end without taking its name out of JACK's registry.
+    [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
     app_pid=""
+    [ -n "$dump_pid" ] && kill "$dump_pid" 2>/dev/null && wait "$dump_pid" 2>/dev/null
     [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null && wait "$jack_pid" 2>/dev/null
 }
 trap 'stop_jack; cleanup' EXIT
@@ -63,7 +65,7 @@ start_xvfb
 
 jackd -n "$server" --no-realtime -t 5000 -d dummy -r 48000 -p 256 > "$home/jackd.log" 2>&1 &
 jack_pid=$!
-wait_for 10 jack_lsp > /dev/null || fail "the JACK server did not start: $(tail -n3 "$home/jackd.log")"
+wait_for 30 jack_lsp > /dev/null || fail "the JACK server did not start: $(tail -n3 "$home/jackd.log")"
 
 # The first start installs the shipped files; the program then plays through MIDI.
 data="$home/.local/share/Corvantis/VellumoreGrande"
