@@ -41,8 +41,9 @@ struct VierBilderLage {
 VierBilderLage VierBilderLayout(int fensterBreite, int fensterHoehe);
 
 // Starts the exercise with the lesson at path: reads it, shows its page (HoerLektionsSeite), shows
-// the average it starts from, makes the first question and starts playing. False when the lesson has no steps, so that there is nothing to listen to; the caller
-// then returns to the idle state. Called by the mode switch in mode 5.
+// the average it starts from, makes the first question and starts playing. False when the lesson
+// has no steps, so that there is nothing to listen to; the caller then returns to the idle state.
+// Called by the mode switch in mode 5.
 bool StartHearMode(const std::string& lektion);
 // A new question: four successive steps of the lesson, each drawn at the picture scale and kept
 // as a picture, in a random order of the places; the bar loaded last is the one played. Tries

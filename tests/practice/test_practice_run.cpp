@@ -1,5 +1,6 @@
 // A practice run from opening the exercise to the lesson's next step, driven through the
-// dispatcher by key events at exact times and by timer ticks and paints on a clock set by hand.
+// dispatcher by key events and MIDI notes at exact times and by timer ticks and paints on a clock
+// set by hand; tables of taps at planned times against their marks, rows, score and step change.
 #include <cctype>
 #include <cmath>
 #include <tuple>
