@@ -382,7 +382,9 @@ TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
         EXPECT_EQ(SaveTyp::LektionAktStep, s.schritt ? 2 : 1) << "the lesson's step";
         loslassen(quelle);
     }
-    if (!fall.marken.empty()) EXPECT_EQ(marken(), fall.marken);
+    if (!fall.marken.empty()) {
+        EXPECT_EQ(marken(), fall.marken);
+    }
     Lauf.JustierModus = 0;
 }
 
