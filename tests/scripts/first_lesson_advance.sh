@@ -3,11 +3,13 @@
 # plays it: lesson 01 chosen in the lesson browser, its page confirmed, the rhythm switched on as
 # tones, and the notes of the bar tapped on the keyboard at their times, heard from the program.
 # The program plays through a MIDI output on a JACK server with the dummy driver; jack_midi_dump
-# reports what it plays. A bar's first click marks its start, the tones of one bar give the times
-# of its notes, and each bar is tapped at the times heard in the bar before (plus the latency set,
-# as a player who hears the sound that late taps). After eight repetitions of exact taps the
-# lesson moves on to its next step, which starts at once: its first click comes out of step with
-# the bars before. The result page then counts the bars that the step change counts.
+# reports what it plays. The clicks give the bar's start and its beats, the tones of a bar the
+# beats on which its notes begin, and each bar is tapped on the beats of the notes heard in the bar
+# before (plus the latency set, as a player who hears the sound that late taps). The echo of every
+# key tells how late the keys come, and the next taps come that much sooner. After eight
+# repetitions of exact taps the lesson moves on to its next step, which starts at once: its first
+# click comes out of step with the bars before. The result page then counts the bars that the step
+# change counts.
 # Usage: first_lesson_advance.sh <program> <build folder>
 set -uo pipefail
 program="$1"
@@ -27,7 +29,10 @@ stop_jack() {
     for pid in "${tapper_pids[@]}"; do kill "$pid" 2>/dev/null; done
     # The program first, then the monitor, then the server, each waited for: a server stopped
     # while its clients still run may end without taking its name out of JACK's registry.
-    [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then
+        wait_for 10 sh -c "! kill -0 $app_pid" || kill -9 "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
     app_pid=""
     [ -n "$dump_pid" ] && kill "$dump_pid" 2>/dev/null && wait "$dump_pid" 2>/dev/null
     [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null && wait "$jack_pid" 2>/dev/null
