@@ -122,7 +122,7 @@ sleep 0.5
 toolbar_click 9
 
 # Listening and tapping. The clicks give the beats: a bar's first click (the accent) its start,
-# the clicks of a bar its number of beats, the time between accents its length. The tones of a
+# the clicks of a bar its number of beats (the most heard), the time between accents its length. The tones of a
 # bar tell on which beats a note begins (the notes of this lesson all begin on a beat). At every
 # accent the taps of the bar after it are scheduled, on the beats that had notes in the bar before.
 # A bar that begins out of step is a step change, or a click that came late on a busy machine:
@@ -179,7 +179,8 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
                 bar_lengths+=("$bar")
                 mean_bar
             fi
-            beats=$clicks
+            # A click lost on a busy machine must not take a beat from the bar.
+            (( clicks > beats )) && beats=$clicks
             if [ "$skip" -eq 0 ] && [ "${#heard[@]}" -gt 0 ] && [ "$beats" -gt 0 ]; then
                 note_beats=()
                 last_k=-1
