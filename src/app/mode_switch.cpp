@@ -189,6 +189,12 @@ void schliessen() {
     M::SwitchSomeMenus({M::MENU_SAVE, M::MENU_CLOSE}, {M::MENU_FILE, M::MENU_START, M::MENU_OPTI, M::MENU_RECENT,
                                                      M::MENU_OPEN, M::MENU_EXIT, M::MENU_PDF});
     if ((Lauf.SpielMode == Modus::Uebung || Lauf.SpielMode == Modus::Hoeren) && Lauf.JustierModus == 0) {
+        if (Lauf.SpielMode == Modus::Hoeren) {
+            // A listening exercise reports the questions it asked and the average its window
+            // showed; the bar that stopping counts belongs to a practice run.
+            SchussTyp::TakteGespielt = HoerFragen;
+            SchussTyp::Durchschnitt = HoerDurchschnitt;
+        }
         Lauf.SpielMode = Modus::Leer;
         ZeigeBewertung();  // in the info window, over the disabled main window
     }

@@ -21,8 +21,9 @@ std::string ErsetzePlatzhalter(const std::string& line, const std::function<std:
 // default texts.
 std::string ParseLektionZeile(const std::string& line, const std::string& file);
 
-// The result page: 1 the lesson read last, 2 the bars worked, 3 the overall average as the main
-// window shows it ("075%"), 4 the grade word.
+// The result page: 1 the lesson read last, 2 the bars worked (the questions asked, after a
+// listening exercise), 3 the overall average as the main window shows it ("075%"), 4 the grade
+// word.
 std::string ParseBewertungZeile(const std::string& line);
 
 // The fixed German grade word of the result page for an overall average in percent.

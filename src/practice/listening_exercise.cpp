@@ -21,6 +21,8 @@ int VierBilderMarke[4] = {8, 8, 8, 8};
 int HoerAntwort = 0;
 int64_t HoerStart = 0;
 int HoerDauer = 20000;
+int HoerFragen = 0;
+int HoerDurchschnitt = 0;
 int (*HoerZufall)(int lo, int hi) = platform::randInt;
 void (*HoerLektionsSeite)(const std::string& datei) = nullptr;
 
@@ -83,7 +85,8 @@ void richtigeAntwort(int platz) {
     ZeigePunkte(punkte + 20);
     SchussTyp::Durchschnitt =
         (SchussTyp::ProzentSumme + 10 * SchussTyp::TakteGespielt) / (SchussTyp::TakteGespielt + 10) + 20;
-    ZeigeDurchschnitt(SchussTyp::Durchschnitt);
+    HoerDurchschnitt = SchussTyp::Durchschnitt;
+    ZeigeDurchschnitt(HoerDurchschnitt);
     SoundTyp::ResetListe(jetzt, 0);  // the tones stop
 }
 
@@ -129,6 +132,11 @@ bool StartHearMode(const std::string& lektion) {
     }
     if (HoerLektionsSeite) HoerLektionsSeite(lektion.substr(lektion.find_last_of('/') + 1));
 
+    // The window shows this exercise's average from its start: nothing reached before the first
+    // right answer, whatever a practice run or stopping it left in the label.
+    HoerFragen = 0;
+    HoerDurchschnitt = 0;
+    ZeigeDurchschnitt(HoerDurchschnitt);
     ZeigeVierBilderNeu();
     abspielen();
     return true;
@@ -155,6 +163,7 @@ void ZeigeVierBilderNeu() {
 
     Lauf.SpielMode = Modus::Hoeren;
     abspielen();
+    ++HoerFragen;
 
     HoerDauer = FrageDauer;
     HoerStart = SoundUhr();

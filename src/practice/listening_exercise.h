@@ -19,6 +19,10 @@ extern int VierBilderMarke[4];
 extern int HoerAntwort;    // the place, 0 to 3, whose bar is played
 extern int64_t HoerStart;  // clock time (SoundUhr) at which the question began
 extern int HoerDauer;      // the question's length in ms: 20000 at its start, shortened by answers
+// What the result page reports of the exercise: the questions asked since it started, and the
+// average it showed in the window last.
+extern int HoerFragen;
+extern int HoerDurchschnitt;
 
 // Draws a whole number from lo to hi, both included, for the order of the places; tests put
 // their own in its place.
@@ -36,9 +40,10 @@ struct VierBilderLage {
 };
 VierBilderLage VierBilderLayout(int fensterBreite, int fensterHoehe);
 
-// Starts the exercise with the lesson at path: reads it, shows its page (HoerLektionsSeite), makes
-// the first question and starts playing. False when the lesson has no steps, so that there is nothing to listen to; the caller
-// then returns to the idle state. Called by the mode switch in mode 5.
+// Starts the exercise with the lesson at path: reads it, shows its page (HoerLektionsSeite), shows
+// the average it starts from, makes the first question and starts playing. False when the lesson
+// has no steps, so that there is nothing to listen to; the caller then returns to the idle state.
+// Called by the mode switch in mode 5.
 bool StartHearMode(const std::string& lektion);
 // A new question: four successive steps of the lesson, each drawn at the picture scale and kept
 // as a picture, in a random order of the places; the bar loaded last is the one played. Tries

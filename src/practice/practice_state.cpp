@@ -17,6 +17,7 @@ void ResetPracticeState() {
     SchussTyp::ErwartungsListe.clear();
     SchussTyp::LastZeit = 0;
     SchussTyp::LastZeile = 0;
+    SchussTyp::LastTaktBeginn.reset();
     SchussTyp::SchussOben = nullptr;
     SchussTyp::SchussUnten = nullptr;
     SchussTyp::ProzentZahl = 0;
@@ -44,6 +45,8 @@ void ResetPracticeState() {
     HoerAntwort = 0;
     HoerStart = 0;
     HoerDauer = 20000;
+    HoerFragen = 0;
+    HoerDurchschnitt = 0;
     HoerZufall = platform::randInt;
 
     VergissAnzeigen();

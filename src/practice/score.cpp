@@ -106,6 +106,7 @@ void SchussTyp::ResetListe() {
     SchussUnten = nullptr;
     LastZeit = 0;
     LastZeile = 0;
+    LastTaktBeginn.reset();
     SchussStil = 2 * IniClass::Value("", "MIDI", "NotenLang");
     VersteckeFortschritt();
 

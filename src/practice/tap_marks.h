@@ -3,7 +3,9 @@
 // rows below the staves, one row per repetition of the bar. The expectations they are rated
 // against, the score of the marks on display and its smoothing, and the overall average of the
 // run live here too.
+#include <cstdint>
 #include <list>
+#include <optional>
 
 #include "practice/expectations.h"
 
@@ -20,6 +22,9 @@ struct SchussTyp {
     static std::list<ErwartungsTyp> ErwartungsListe;  // upper staff in tick order, then lower
     static int LastZeit;   // tick of the last tap's mark
     static int LastZeile;  // current row
+    // Start on the clock of the pass of the bar that the last tap belonged to (the next pass for
+    // an early tap on the next repetition's first note); none after a reset.
+    static std::optional<int64_t> LastTaktBeginn;
     // The last tap mark of each staff; none after a reset or once the mark is dropped.
     static SchussTyp* SchussOben;
     static SchussTyp* SchussUnten;
@@ -37,12 +42,17 @@ struct SchussTyp {
     static void CompleteListe();
 
     // --- tap_rating.cpp ---------------------------------------------------------------------
-    // Code: 0 and 1 tap the upper staff, 2 the lower. ms: milliseconds after the bar's start.
-    // Registers a tap: its tick (less the latency), its row, its quality.
-    static void AddSchuss(int ms, int code);
+    // Code: 0 and 1 tap the upper staff, 2 the lower. ms: milliseconds after the bar's start;
+    // taktBeginn: that pass's start on the clock (ZeitImTakt).
+    // Registers a tap: its tick (less the latency), its row, its quality. A tap begins a new
+    // repetition, in a row of its own, when its tick lies before the previous tap's, when it is an
+    // early tap for the next repetition's first note, or when it falls in a later pass of the bar
+    // than the previous tap; it begins one at most, and the smoothed score takes in the score of
+    // the marks on display each time.
+    static void AddSchuss(int ms, int code, int64_t taktBeginn);
     // Matches the fractional tick x against the windows of staff s; returns the quality and sets
     // tick to the tap's tick (x is moved back by one bar when the tap is an early one for the next
-    // repetition's first note).
+    // repetition's first note, whose row the caller has opened).
     static int ErwartungVergleichen(float x, int s, int& tick);
     // Marks the notes whose windows have passed untapped in this repetition as forgotten.
     static void VergesseneFinden(int ms, int code);

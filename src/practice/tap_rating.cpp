@@ -14,6 +14,7 @@ std::list<SchussTyp> SchussTyp::SchussListe;
 std::list<ErwartungsTyp> SchussTyp::ErwartungsListe;
 int SchussTyp::LastZeit = 0;
 int SchussTyp::LastZeile = 0;
+std::optional<int64_t> SchussTyp::LastTaktBeginn;
 SchussTyp* SchussTyp::SchussOben = nullptr;
 SchussTyp* SchussTyp::SchussUnten = nullptr;
 float SchussTyp::ProzentZahl = 0;
@@ -25,9 +26,31 @@ namespace {
 // truncation round to the nearest tick, so a tap right on its note lies 0.5 after it.
 float tickVon(float ms) { return (ms - float(Latenz) + 0.5f * ZeitBasis.MsProTick) / ZeitBasis.MsProTick; }
 
+// A new repetition in a row of its own: every note may be tapped again, and the smoothed score
+// moves a fifth of the way towards the score of the marks on display.
 void neueWiederholung() {
     ++SchussTyp::LastZeile;
     for (ErwartungsTyp& e : SchussTyp::ErwartungsListe) e.SchonDa = 0;
+    SchussTyp::ProzentZahl = float(int((4.0f * SchussTyp::ProzentZahl + SchussTyp::Wert) * 0.2f));
+    ZeigePunkte(int(SchussTyp::ProzentZahl));
+}
+
+enum class Lage { Ausserhalb, ImFenster, Verschoben };
+
+// Where x lies for the window of e: in it, or in it one bar later (the stretch after the staff's
+// last window belongs to the first note of the next repetition), or in neither.
+Lage lageIm(const ErwartungsTyp& e, float x, int t) {
+    if (float(e.Von) <= x && x <= float(e.Bis)) return Lage::ImFenster;
+    if (float(e.Von + t) <= x && x <= float(e.Bis + t)) return Lage::Verschoben;
+    return Lage::Ausserhalb;
+}
+
+// True when x is an early tap of staff s for the first note of the next repetition.
+bool fruehFuerNaechsteWiederholung(float x, int s) {
+    const int t = TaktLaenge();
+    for (const ErwartungsTyp& e : SchussTyp::ErwartungsListe)
+        if (e.System == s && lageIm(e, x, t) == Lage::Verschoben) return true;
+    return false;
 }
 
 // 0 for a tap on its note, up to 6 at the far edges of the window: the distance relative to the
@@ -40,15 +63,21 @@ int qualitaet(float x, const ErwartungsTyp& e) {
 
 }  // namespace
 
-void SchussTyp::AddSchuss(int ms, int code) {
+void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     if (!(ZeitBasis.MsProTick > 0)) return;  // no bar has been taken: nothing to measure a tap in
     const float x = tickVon(float(ms));
-    if (float(LastZeit) > x) {
-        neueWiederholung();
-        ProzentZahl = float(int((4.0f * ProzentZahl + Wert) * 0.2f));
-        ZeigePunkte(int(ProzentZahl));
-    }
     const int s = SystemVonCode(code);
+    // An early tap for the next repetition's first note belongs to the next pass of the bar.
+    const bool frueh = fruehFuerNaechsteWiederholung(x, s);
+    if (frueh) taktBeginn += ZeitBasis.MsProTakt;
+    // A later pass than the previous tap's is a new repetition even where the tap's tick is not
+    // below the previous one: a whole note tapped bar after bar, or a tap after a bar left out.
+    // The first tap after a reset has no previous pass to compare with.
+    const bool spaeterDurchgang = LastTaktBeginn && taktBeginn > *LastTaktBeginn;
+    if (float(LastZeit) > x || frueh || spaeterDurchgang) neueWiederholung();
+    // Taps from the keyboard and from MIDI may reach here a little out of order; the pass never
+    // goes back.
+    if (!LastTaktBeginn || taktBeginn > *LastTaktBeginn) LastTaktBeginn = taktBeginn;
     int tick = 0;
     SchussTyp mark;
     mark.Farbe = ErwartungVergleichen(x, s, tick);
@@ -67,15 +96,10 @@ int SchussTyp::ErwartungVergleichen(float x, int s, int& tick) {
     int q = 6;
     for (ErwartungsTyp& e : ErwartungsListe) {
         if (e.System != s) continue;
-        if (float(e.Von) <= x && x <= float(e.Bis)) {
-            // in this window
-        } else if (float(e.Von + t) <= x && x <= float(e.Bis + t)) {
-            // After the staff's last window: an early tap for the next repetition's first note.
-            neueWiederholung();
-            x -= float(t);
-        } else {
-            continue;
-        }
+        const Lage lage = lageIm(e, x, t);
+        if (lage == Lage::Ausserhalb) continue;
+        // After the staff's last window: an early tap for the next repetition's first note.
+        if (lage == Lage::Verschoben) x -= float(t);
         if (e.SchonDa == 1) {
             q = 6;  // a second tap in one window
         } else {

@@ -35,18 +35,20 @@ void alleLoslassen() {
 }
 
 void schuss(int64_t uhrMs, int code) {
-    int ms = 0;
-    if (!ZeitImTakt(uhrMs, ms)) return;
-    SchussTyp::AddSchuss(ms, code);
-    if (Lauf.JustierModus != 1) SchussTyp::VergesseneFinden(ms, code);
+    const std::optional<TaktZeit> t = ZeitImTakt(uhrMs);
+    if (!t) return;
+    SchussTyp::AddSchuss(t->ms, code, t->taktBeginn);
+    if (Lauf.JustierModus != 1) SchussTyp::VergesseneFinden(t->ms, code);
 }
 
 }  // namespace
 
-bool ZeitImTakt(int64_t uhrMs, int& ms) {
-    if (ZeitBasis.MsProTakt <= 0) return false;
-    ms = int((uhrMs - SoundTyp::StartZeit) % ZeitBasis.MsProTakt);
-    return true;
+std::optional<TaktZeit> ZeitImTakt(int64_t uhrMs) {
+    if (ZeitBasis.MsProTakt <= 0) return std::nullopt;
+    TaktZeit t;
+    t.ms = int((uhrMs - SoundTyp::StartZeit) % ZeitBasis.MsProTakt);
+    t.taktBeginn = uhrMs - t.ms;
+    return t;
 }
 
 int64_t MillisekundenVon(int64_t mikrosekunden) {

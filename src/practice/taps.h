@@ -3,6 +3,7 @@
 // it happened (the key event's or the MIDI message's own time stamp), so a tap handled late by a
 // busy main thread or a 10 ms poll is still rated at its real moment.
 #include <cstdint>
+#include <optional>
 
 // 1 while a tap key of the staff code (0, 1 upper staff; 2 lower) is held.
 extern int TastenGedrueckt[3];
@@ -16,10 +17,14 @@ void TastenSchuss(int key, int down, int64_t uhrMs);
 // else releases the held keys.
 void MidiSchussVerarbeiten();
 
-// Milliseconds after the start of the current bar of a moment on the clock: the time since the
-// sound queue's start modulo the bar's length (negative before the queue's start). False while
-// there is no bar length to count in.
-bool ZeitImTakt(int64_t uhrMs, int& ms);
+// A moment of the clock seen in the bar that is playing: the bars are counted from the sound
+// queue's start, one bar length (MsProTakt) each.
+struct TaktZeit {
+    int ms = 0;              // after the start of the bar (negative before the queue's start)
+    int64_t taktBeginn = 0;  // that bar's start on the clock, which tells the passes of the bar apart
+};
+// The time in the bar of a moment on the clock; none while there is no bar length to count in.
+std::optional<TaktZeit> ZeitImTakt(int64_t uhrMs);
 
 // A time stamp in microseconds of the program's clock, as milliseconds, rounded to the nearest.
 int64_t MillisekundenVon(int64_t mikrosekunden);

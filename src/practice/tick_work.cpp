@@ -39,10 +39,9 @@ void halteTasten() {
     const int64_t jetzt = SoundUhr();
     if (!(jetzt > NaechsteHalteZeit)) return;
     if (TastenGedrueckt[0] != 1 && TastenGedrueckt[1] != 1 && TastenGedrueckt[2] != 1) return;
-    int ms = 0;
-    if (ZeitImTakt(SoundUhr(), ms)) {
+    if (const std::optional<TaktZeit> t = ZeitImTakt(SoundUhr())) {
         for (int code = 0; code <= 2; ++code)
-            if (TastenGedrueckt[code] == 1) SchussTyp::ChangeSchuss(float(ms), code);
+            if (TastenGedrueckt[code] == 1) SchussTyp::ChangeSchuss(float(t->ms), code);
     }
     NaechsteHalteZeit = SoundUhr() + 50;
 }

@@ -57,6 +57,7 @@ inline void laufZuruecksetzen() {
     SchussTyp::ErwartungsListe.clear();
     SchussTyp::SchussOben = SchussTyp::SchussUnten = nullptr;
     SchussTyp::LastZeit = SchussTyp::LastZeile = 0;
+    SchussTyp::LastTaktBeginn.reset();
     SchussTyp::ProzentZahl = SchussTyp::Wert = 0;
     SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = SchussTyp::Durchschnitt = 0;
     SchussTyp::WeiterAbProzent = 75;

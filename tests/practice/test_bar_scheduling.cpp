@@ -176,7 +176,7 @@ TEST_F(LaufTest, StartingSetsTheSwitchesGivenAndKeepsTheOthers) {
 TEST_F(LaufTest, StoppingClearsTheRun) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     TaktStarten(1, 1, -1);
-    SchussTyp::AddSchuss(60, 1);
+    SchussTyp::AddSchuss(60, 1, SoundTyp::StartZeit);
     DrumListe.push_back({36, 100, 0});
     const int gezaehlt = SchussTyp::TakteGespielt;
     uhr += 100;

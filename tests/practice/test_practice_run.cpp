@@ -1,5 +1,10 @@
 // A practice run from opening the exercise to the lesson's next step, driven through the
-// dispatcher by key events at exact times and by timer ticks and paints on a clock set by hand.
+// dispatcher by key events and MIDI notes at exact times and by timer ticks and paints on a clock
+// set by hand; tables of taps at planned times against their marks, rows, score and step change.
+#include <cctype>
+#include <cmath>
+#include <tuple>
+
 #include "app/application.h"
 #include "app/exercise_open.h"
 #include "app/info_fenster.h"
@@ -155,6 +160,238 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
     EXPECT_EQ(SoundTyp::StartZeit, uhr) << "the next step starts at once";
     EXPECT_EQ(SoundTyp::SoundListe.front().Message, MESSAGE_NEXT_FRAGE);
 }
+
+// --- Taps at planned times against the rating ------------------------------------------------------
+
+namespace {
+
+// One tap of a table, on the upper staff: in pass `takt` of the bar, at `tick` ticks after the
+// bar's start on the clock plus the latency (where a tap on the tick is exact: 0 is the bar's first
+// note on time, -1.5 a tap a tick and a half early for it). Then what its mark and the run show.
+struct Schlag {
+    int takt;
+    float tick;
+    int zeit;               // the mark's tick
+    int zeile;              // the mark's row, as made
+    int qualitaet;          // the mark's quality
+    const char* punkte;     // the score label after the tap
+    bool schritt = false;   // the lesson moves on to its next step at this tap
+};
+
+struct GeplanteSchlaege {
+    const char* name;
+    std::vector<std::string> noten;  // note lines of a 4/4 bar at tempo 100 (25 ms a tick)
+    int latenz;                      // ms
+    std::vector<Schlag> schlaege;
+    std::vector<std::vector<int>> marken = {};  // all marks after the last tap, when given
+    bool justieren = false;                     // in the adjustment exercise
+};
+
+enum class Quelle { Taste, Midi };
+
+std::string taktMitNoten(const std::vector<std::string>& noten) {
+    std::string text = "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|100|0\r\nGewicht=0|0|0|0\r\n";
+    for (const std::string& n : noten) text += "Note=" + n + "\r\n";
+    return text;
+}
+
+const std::vector<std::string> ganze = {"0|1|96|1|0|1"};
+const std::vector<std::string> halbe = {"0|1|48|1|0|1", "48|1|48|1|0|1"};
+const std::vector<std::string> viertel = {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|24|1|0|1", "72|1|24|1|0|1"};
+
+// A tap opens a new row when its tick lies before the previous tap's, when it is early for the
+// next repetition's first note (after the staff's last window), or when it falls in a later pass
+// of the bar; one row at most, and each new row folds the score of the marks on display into the
+// smoothed score. The first tap of each case comes in the run's second bar, after one bar to
+// listen to.
+const GeplanteSchlaege geplanteSchlaege[] = {
+    {"whole notes, each tap exact",
+     ganze,
+     60,
+     {{1, 0, 0, 0, 0, "000%"},
+      {2, 0, 0, 1, 0, "020%"},
+      {3, 0, 0, 2, 0, "036%"},
+      {4, 0, 0, 3, 0, "048%"},
+      {5, 0, 0, 4, 0, "058%"},
+      {6, 0, 0, 5, 0, "066%"},
+      {7, 0, 0, 5, 0, "072%"},
+      {8, 0, 0, 5, 0, "077%", true}}},
+    // The first tap lies below the tick 0 that a reset leaves, so it opens row 1 at once; from
+    // then on each tap opens a row as above, and the eighth repetition (row 7) comes a tap sooner.
+    {"whole notes, each tap a tick early",
+     ganze,
+     60,
+     {{1, -1, 0, 1, 0, "020%"},
+      {2, -1, 0, 2, 0, "036%"},
+      {3, -1, 0, 3, 0, "048%"},
+      {4, -1, 0, 4, 0, "058%"},
+      {5, -1, 0, 5, 0, "066%"},
+      {6, -1, 0, 5, 0, "072%"},
+      {7, -1, 0, 5, 0, "077%", true}}},
+    // Without latency a tap a tick early comes before the bar's start: it is matched against the
+    // first note of the next repetition.
+    {"whole notes, each tap a tick early before the bar's start",
+     ganze,
+     0,
+     {{1, -1, 0, 1, 0, "020%"},
+      {2, -1, 0, 2, 0, "036%"},
+      {3, -1, 0, 3, 0, "048%"},
+      {4, -1, 0, 4, 0, "058%"},
+      {5, -1, 0, 5, 0, "066%"},
+      {6, -1, 0, 5, 0, "072%"},
+      {7, -1, 0, 5, 0, "077%", true}}},
+    {"half notes, beat 1 a tick and a half early before the bar's start, beat 3 on time",
+     halbe,
+     0,
+     {{1, -1.5f, -1, 1, 0, "020%"},
+      {1, 48, 48, 1, 0, "020%"},
+      {2, -1.5f, -1, 2, 0, "036%"},
+      {2, 48, 48, 2, 0, "036%"},
+      {3, -1.5f, -1, 3, 0, "048%"},
+      {3, 48, 48, 3, 0, "048%"},
+      {4, -1.5f, -1, 4, 0, "058%"},
+      {4, 48, 48, 4, 0, "058%"},
+      {5, -1.5f, -1, 5, 0, "066%"},
+      {5, 48, 48, 4, 0, "066%"},
+      {6, -1.5f, -1, 5, 0, "072%"},
+      {6, 48, 48, 4, 0, "072%"},
+      {7, -1.5f, -1, 5, 0, "077%", true}}},
+    {"half notes, beat 1 a tick and a half early within the latency, beat 3 on time",
+     halbe,
+     60,
+     {{1, -1.5f, -1, 1, 0, "020%"},
+      {1, 48, 48, 1, 0, "020%"},
+      {2, -1.5f, -1, 2, 0, "036%"},
+      {2, 48, 48, 2, 0, "036%"},
+      {3, -1.5f, -1, 3, 0, "048%"},
+      {3, 48, 48, 3, 0, "048%"},
+      {4, -1.5f, -1, 4, 0, "058%"},
+      {4, 48, 48, 4, 0, "058%"},
+      {5, -1.5f, -1, 5, 0, "066%"},
+      {5, 48, 48, 4, 0, "066%"},
+      {6, -1.5f, -1, 5, 0, "072%"},
+      {6, 48, 48, 4, 0, "072%"},
+      {7, -1.5f, -1, 5, 0, "077%", true}}},
+    // A bar left out: the tap on beat 4 of the bar after it is a new repetition, whose first three
+    // notes were not played.
+    {"quarters, a bar without taps, then beat 4",
+     viertel,
+     60,
+     {{1, 0, 0, 0, 0, "000%"}, {1, 24, 24, 0, 0, "000%"}, {1, 48, 48, 0, 0, "000%"}, {1, 72, 72, 0, 0, "000%"},
+      {3, 72, 72, 1, 0, "020%"}},
+     {{0, 0, 0, 0, 0}, {24, 0, 0, 0, 0}, {48, 0, 0, 0, 0}, {72, 0, 0, 0, 0},
+      {72, 1, 0, 0, 0}, {0, 1, 7, 0, 1}, {24, 1, 7, 0, 1}, {48, 1, 7, 0, 1}}},
+    {"quarters, a bar without taps, then beat 4, in the adjustment exercise",
+     viertel,
+     60,
+     {{1, 0, 0, 0, 0, "000%"}, {1, 24, 24, 0, 0, "000%"}, {1, 48, 48, 0, 0, "000%"}, {1, 72, 72, 0, 0, "000%"},
+      {3, 72, 72, 1, 0, "020%"}},
+     {{0, 0, 0, 0, 0}, {24, 0, 0, 0, 0}, {48, 0, 0, 0, 0}, {72, 0, 0, 0, 0}, {72, 1, 0, 0, 0}},
+     true},
+    // Unchanged: a second tap in a window of the same pass is missed.
+    {"whole notes, a second tap on beat 3",
+     ganze,
+     60,
+     {{1, 0, 0, 0, 0, "000%"}, {1, 48, 48, 0, 6, "000%"}, {2, 0, 0, 1, 0, "000%"}},
+     {{0, 0, 0, 0, 0}, {48, 0, 6, 0, 0}, {0, 1, 0, 0, 0}}},
+    // Unchanged: with a latency of 100 ms, taps at x = -2.5 and -2.3 in one pass; the mark of the
+    // first has the tick -2, so the second lies before it and opens a row of its own.
+    {"quarters, two taps within the latency",
+     viertel,
+     100,
+     {{1, -3, -2, 1, 2, "020%"}, {1, -2.8f, -2, 2, 2, "034%"}}},
+};
+
+class PlannedTaps : public PracticeRun, public ::testing::WithParamInterface<std::tuple<GeplanteSchlaege, Quelle>> {
+protected:
+    // The clock time of a tap at `tick` in pass `takt`, to the nearest millisecond.
+    int64_t zeitVon(int64_t start, int takt, float tick) const {
+        return start + int64_t(takt) * ZeitBasis.MsProTakt + Latenz + std::lround(tick * ZeitBasis.MsProTick);
+    }
+    // A tap made at the clock time `zeit`: a key, handled as its event comes, or a MIDI note, taken
+    // by the next polls with its time stamp. The run paints only after it, so that the tap's own
+    // mark and label can be read before a step change clears them.
+    void tippeOhneZeichnen(int64_t zeit, Quelle quelle) {
+        laufeBis(zeit);
+        if (quelle == Quelle::Taste) {
+            platform::Event e;
+            e.kind = platform::EventKind::KeyDown;
+            e.data = 65;
+            e.timeUs = zeit * 1000;
+            app.OnEvent(&e);
+            return;
+        }
+        MIDI::InMessages.push_back({9, 0, 60, 100, zeit * 1000});
+        for (int i = 0; i < 10 && !MIDI::InMessages.empty(); ++i) {
+            uhr += 4;
+            platform::Event tick;
+            tick.kind = platform::EventKind::TimerTick;
+            app.OnEvent(&tick);
+        }
+        ASSERT_TRUE(MIDI::InMessages.empty()) << "the note was taken";
+    }
+    void loslassen(Quelle quelle) {
+        if (quelle == Quelle::Midi) {
+            MIDI::InMessages.push_back({8, 0, 60, 0, uhr * 1000});
+            return;
+        }
+        platform::Event e;
+        e.kind = platform::EventKind::KeyUp;
+        e.data = 65;
+        e.timeUs = uhr * 1000;
+        app.OnEvent(&e);
+    }
+};
+
+std::string fallName(const ::testing::TestParamInfo<std::tuple<GeplanteSchlaege, Quelle>>& info) {
+    std::string name = std::get<0>(info.param).name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + (std::get<1>(info.param) == Quelle::Taste ? "_key" : "_midi");
+}
+
+}  // namespace
+
+TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
+    const auto& [fall, quelle] = GetParam();
+    schreibe(TaktPfad + "Fall.tkt", taktMitNoten(fall.noten));
+    schreibe(TaktPfad + "Viertel.tkt", taktMitNoten(viertel));
+    const std::string lektion = schreibe(ordner / "Probe.RHL",
+                                         "[General]\nSteps=2\nAblauf=1\n[Step 1]\nTakt=Fall.tkt\nTempo=100\n"
+                                         "[Step 2]\nTakt=Viertel.tkt\nTempo=100\n");
+    testhilfe::setzeEinstellung("MIDI", "msec", std::to_string(fall.latenz));
+    testhilfe::setzeEinstellung("MIDI", "SignalIn", quelle == Quelle::Midi ? "1" : "0");
+    oeffne(lektion);
+    ASSERT_EQ(Lauf.SpielLaeuft, 1);
+    ASSERT_EQ(Latenz, fall.latenz);
+    InfoFenster::Bestaetigt();
+    const int64_t start = starte();
+    ASSERT_EQ(ZeitBasis.MsProTakt, 2400);
+    if (fall.justieren) Lauf.JustierModus = 1;
+
+    for (size_t i = 0; i < fall.schlaege.size(); ++i) {
+        const Schlag& s = fall.schlaege[i];
+        SCOPED_TRACE(testing::Message() << "tap " << i + 1 << " in bar " << s.takt << " at " << s.tick);
+        ASSERT_NO_FATAL_FAILURE(tippeOhneZeichnen(zeitVon(start, s.takt, s.tick), quelle));
+        ASSERT_NE(SchussTyp::SchussOben, nullptr);
+        const SchussTyp& m = *SchussTyp::SchussOben;
+        EXPECT_EQ(std::vector<int>({m.Zeit, m.Zeile, m.Farbe}), std::vector<int>({s.zeit, s.zeile, s.qualitaet}))
+            << "tick, row, quality";
+        EXPECT_EQ(PunkteAnzeige(), s.punkte);
+        zeichne();
+        EXPECT_EQ(SaveTyp::LektionAktStep, s.schritt ? 2 : 1) << "the lesson's step";
+        loslassen(quelle);
+    }
+    if (!fall.marken.empty()) {
+        EXPECT_EQ(marken(), fall.marken);
+    }
+    Lauf.JustierModus = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlannedTaps,
+                         ::testing::Combine(::testing::ValuesIn(geplanteSchlaege),
+                                            ::testing::Values(Quelle::Taste, Quelle::Midi)),
+                         fallName);
 
 TEST_F(PracticeRun, ALessonWithoutStepsStartsNothing) {
     const std::string lektion = schreibe(ordner / "Leer.rhla", "[General]\nSteps=0\nAblauf=1\n");

@@ -53,7 +53,7 @@ TEST_F(LaufTest, TheSmoothedScoreMovesAFifthTowardsTheScoreAtEachNewRepetition) 
     for (int i = 0; i < 8; ++i) {
         SchussTyp::Wert = 100;
         SchussTyp::LastZeit = 50;
-        SchussTyp::AddSchuss(60, 1);  // tick 0, before the previous tap
+        SchussTyp::AddSchuss(60, 1, SoundTyp::StartZeit);  // tick 0, before the previous tap
         folge.push_back(int(SchussTyp::ProzentZahl));
     }
     EXPECT_EQ(folge, (std::vector<int>{20, 36, 48, 58, 66, 72, 77, 81}));

@@ -10,6 +10,10 @@ namespace {
 
 const std::vector<std::string> vierViertel = {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|24|1|0|1", "72|1|24|1|0|1"};
 
+// The taps given straight to the rating fall in one pass of the bar, the first, which starts with
+// the sound queue's time base.
+constexpr int64_t ersterDurchgang = 0;
+
 // The time in the bar (ms) of a tap at the fractional tick x, with the latency of the settings.
 int msBei(float x) { return int(std::lround(x * ZeitBasis.MsProTick - 0.5f * ZeitBasis.MsProTick + float(Latenz))); }
 
@@ -51,9 +55,9 @@ TEST_F(LaufTest, QualityGrowsWithTheDistanceRelativeToTheNoteLength) {
 
 TEST_F(LaufTest, ATapIsMeasuredLessTheLatencyAndRoundedToTheNearestTick) {
     takt("4|0|4", 0, vierViertel);
-    SchussTyp::AddSchuss(20, 1);  // 20 ms after the bar's start, within the latency of 60 ms: a new row
-    SchussTyp::AddSchuss(msBei(24.5f), 1);
-    SchussTyp::AddSchuss(msBei(52.0f), 0);
+    SchussTyp::AddSchuss(20, 1, ersterDurchgang);  // 20 ms after the bar's start, within the latency of 60 ms: a new row
+    SchussTyp::AddSchuss(msBei(24.5f), 1, ersterDurchgang);
+    SchussTyp::AddSchuss(msBei(52.0f), 0, ersterDurchgang);
     EXPECT_EQ(marken(), (std::vector<std::vector<int>>{{-1, 1, 1, 0, 0}, {24, 1, 0, 0, 0}, {52, 1, 3, 0, 0}}));
     EXPECT_LT(SchussTyp::SchussListe.front().X, PosTyp::GetXPos(0)) << "left of the bar's start";
     EXPECT_EQ(SchussTyp::LastZeit, 52);
@@ -61,9 +65,9 @@ TEST_F(LaufTest, ATapIsMeasuredLessTheLatencyAndRoundedToTheNearestTick) {
 
 TEST_F(LaufTest, AFalseOrSecondTapInAWindowIsMissed) {
     takt("4|0|4", 1, {"0|1|48|1|0|1", "48|1|48|1|0|1"});
-    SchussTyp::AddSchuss(msBei(0.5f), 1);
-    SchussTyp::AddSchuss(msBei(2.5f), 1);  // the same window again
-    SchussTyp::AddSchuss(msBei(10.5f), 2);  // the lower staff has no notes
+    SchussTyp::AddSchuss(msBei(0.5f), 1, ersterDurchgang);
+    SchussTyp::AddSchuss(msBei(2.5f), 1, ersterDurchgang);  // the same window again
+    SchussTyp::AddSchuss(msBei(10.5f), 2, ersterDurchgang);  // the lower staff has no notes
     EXPECT_EQ(marken(), (std::vector<std::vector<int>>{{0, 0, 0, 0, 0}, {2, 0, 6, 0, 0}, {10, 0, 6, 1, 0}}));
 }
 
@@ -71,8 +75,8 @@ TEST_F(LaufTest, ATapBeforeThePreviousOneOpensARowAndFoldsTheScoreIn) {
     takt("4|0|4", 0, vierViertel);
     SchussTyp::ProzentZahl = 20;
     SchussTyp::Wert = 100;
-    SchussTyp::AddSchuss(msBei(72.5f), 1);
-    SchussTyp::AddSchuss(msBei(0.5f), 1);
+    SchussTyp::AddSchuss(msBei(72.5f), 1, ersterDurchgang);
+    SchussTyp::AddSchuss(msBei(0.5f), 1, ersterDurchgang);
     EXPECT_EQ(SchussTyp::LastZeile, 1);
     EXPECT_EQ(SchussTyp::ProzentZahl, 36);
     EXPECT_EQ(PunkteAnzeige(), "036%");
@@ -84,10 +88,11 @@ TEST_F(LaufTest, ATapAfterTheLastWindowIsAnEarlyTapForTheNextRepetition) {
     takt("4|0|4", 0, vierViertel);
     SchussTyp::ProzentZahl = 40;
     SchussTyp::Wert = 100;
-    for (float x : {0.5f, 24.5f, 48.5f, 72.5f}) SchussTyp::AddSchuss(msBei(x), 1);
-    SchussTyp::AddSchuss(msBei(90.0f), 1);  // 6 ticks early for the first note
+    for (float x : {0.5f, 24.5f, 48.5f, 72.5f}) SchussTyp::AddSchuss(msBei(x), 1, ersterDurchgang);
+    SchussTyp::AddSchuss(msBei(90.0f), 1, ersterDurchgang);  // 6 ticks early for the first note
     EXPECT_EQ(SchussTyp::LastZeile, 1);
-    EXPECT_EQ(SchussTyp::ProzentZahl, 40) << "the smoothed score stays";
+    EXPECT_EQ(SchussTyp::ProzentZahl, 52) << "the score folded in as at any new repetition";
+    EXPECT_EQ(PunkteAnzeige(), "052%");
     EXPECT_EQ(marken().back(), (std::vector<int>{-5, 1, 4, 0, 0}));
     for (const ErwartungsTyp& e : SchussTyp::ErwartungsListe) EXPECT_EQ(e.SchonDa, e.Wo == 0 ? 1 : 0);
 }
@@ -95,17 +100,17 @@ TEST_F(LaufTest, ATapAfterTheLastWindowIsAnEarlyTapForTheNextRepetition) {
 TEST_F(LaufTest, TwoTapsWithinTheLatencyOpenTwoRows) {
     Latenz = 100;
     takt("4|0|4", 0, vierViertel);
-    SchussTyp::AddSchuss(25, 1);  // x = -2.5
+    SchussTyp::AddSchuss(25, 1, ersterDurchgang);  // x = -2.5
     EXPECT_EQ(SchussTyp::LastZeit, -2);
     const int zeile = SchussTyp::LastZeile;
-    SchussTyp::AddSchuss(30, 1);  // x = -2.3, below -2
+    SchussTyp::AddSchuss(30, 1, ersterDurchgang);  // x = -2.3, below -2
     EXPECT_EQ(SchussTyp::LastZeile, zeile + 1);
 }
 
 TEST_F(LaufTest, NotesPassedUntappedBecomeForgottenInTheRowOfTheTap) {
     takt("4|0|4", 1, {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|48|1|0|1", "0|1|48|1|0|2", "48|1|48|1|0|2"});
     auto tap = [](float x, int code) {
-        SchussTyp::AddSchuss(msBei(x), code);
+        SchussTyp::AddSchuss(msBei(x), code, ersterDurchgang);
         SchussTyp::VergesseneFinden(msBei(x), code);
     };
     tap(0.5f, 1);
@@ -186,8 +191,8 @@ TEST_F(LaufTest, HeldMarksGrowOnBothStavesAndWrapAtTheBarsEnd) {
     takt("4|0|4", 1, {"0|1|48|1|0|1", "48|1|48|1|0|1", "0|1|48|1|0|2", "48|1|48|1|0|2"});
     ASSERT_EQ(SchussStil, 2);
 
-    SchussTyp::AddSchuss(msBei(48.5f), 1);
-    SchussTyp::AddSchuss(msBei(0.5f) + ZeitBasis.MsProTakt / 2, 2);  // 48 ticks later: the lower staff at 48
+    SchussTyp::AddSchuss(msBei(48.5f), 1, ersterDurchgang);
+    SchussTyp::AddSchuss(msBei(0.5f) + ZeitBasis.MsProTakt / 2, 2, ersterDurchgang);  // 48 ticks later: the lower staff at 48
     const SchussTyp& oben = *SchussTyp::SchussOben;
     const SchussTyp& unten = *SchussTyp::SchussUnten;
     EXPECT_EQ(oben.Typ, 2);
@@ -212,7 +217,7 @@ TEST_F(LaufTest, HeldMarksGrowOnBothStavesAndWrapAtTheBarsEnd) {
 
 TEST_F(LaufTest, OvalMarksDoNotGrow) {
     takt("4|0|4", 0, vierViertel);
-    SchussTyp::AddSchuss(msBei(0.5f), 1);
+    SchussTyp::AddSchuss(msBei(0.5f), 1, ersterDurchgang);
     SchussTyp::ChangeSchuss(float(msBei(20.5f)), 1);
     EXPECT_EQ(SchussTyp::SchussOben->Ende, 0);
 }
