@@ -4,6 +4,7 @@
 // an unreadable settings file, files named like ours that are no files or far too large, and a
 // copy of the program that still runs on the same data folder. And a settings file that cannot be
 // written once the program runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -315,7 +316,9 @@ TEST_F(StartUpFiles, AnUnreadableSettingsFileIsKeptBesideAndReplacedByTheShipped
         IniModulInit();
         ASSERT_TRUE(fixture::finishesWithin(60, [] { InstallAndStampStart(); }));
         EXPECT_EQ(fs::is_fifo(kopie), std::string(what) == "pipe");
-        if (std::string(what) != "pipe") EXPECT_EQ(fs::file_size(kopie), 200ull << 20);
+        if (std::string(what) != "pipe") {
+            EXPECT_EQ(fs::file_size(kopie), 200ull << 20);
+        }
         IniModulInit();
         EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
     }

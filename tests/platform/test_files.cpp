@@ -113,8 +113,8 @@ TEST(Files, ReadersTakeOnlyPlainFilesOfASaneSize) {
     EXPECT_EQ(refused, (std::vector<std::pair<std::string, R>>{{"Takt236310.tkt", R::NotAFile},
                                                                {"Takt236311.tkt", R::NotAFile},
                                                                {"link to the pipe.tkt", R::NotAFile},
-                                                               {"Takt236312.tkt", R::TooLarge},
-                                                               {"Takt236313.tkt", R::NotAFile}}));
+                                                               {"Takt236312.tkt", R::TooLarge}}));
+    // (A socket cannot be opened at all: it is missing to a reader, without a message.)
 
     // A reader with a limit of its own; a file at the limit is read, one byte more is refused.
     std::string bytes;

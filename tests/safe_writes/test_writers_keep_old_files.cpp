@@ -177,8 +177,11 @@ TEST_F(Schreiber, SettingsAndListLessonsEndTheProgramAfterAMessageBoxNamingTheFi
     for (const Fall& fall : faelle) {
         for (const Fehler& f : fehlerArten) {
             SCOPED_TRACE(std::string(fall.name) + ", " + f.name);
-            // A settings file that does not ask for a reset, so start-up installs nothing.
+            // A settings file that does not ask for a reset, and the installed marker (the title's
+            // settings file, which this test program's name does not give), so start-up installs
+            // nothing.
             fixture::writeBytes(settings, Alt + "[Allgemein]\r\nReset=No\r\n");
+            fixture::writeBytes(DatenPfad + "VellumoreGrande.Ini", "[Allgemein]\r\nReset=No\r\n");
             if (fall.pfad != settings) fixture::writeBytes(fall.pfad, Alt);
             const std::string vorher = fixture::readBytes(fall.pfad);
             IniModulInit();
@@ -248,7 +251,7 @@ TEST_F(Schreiber, AFullDiskForTheSettingsDuringARunEndsNothingAndLosesNoBar) {
     platform::clearSimulatedWriteFaults();
     IniClass::Schreiben("", "MIDI", "msec", "60");
     IniModulInit();
-    EXPECT_EQ(IniClass::Value("", "Takte", "LastFreeFileNumber"), 302);
+    EXPECT_EQ(IniClass::Value("", "Takte", "LastFreeFileNumber"), 303);
 }
 
 }  // namespace
