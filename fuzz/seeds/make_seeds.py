@@ -63,6 +63,8 @@ def png_seeds():
     write("png", "too_wide.png", png(40000, 1, 8, 0, rows(1, 1, 1)))
     write("png", "too_tall.png", png(1, 40000, 8, 0, rows(1, 1, 1)))
     write("png", "too_many_pixels.png", png(4097, 4097, 8, 6, rows(1, 1, 4)))
+    # A header that libpng refuses before we see a size.
+    write("png", "zero_width.png", png(0, 5, 8, 0, rows(1, 1, 1)))
     # Data that ends early: the header reads, the pixels do not.
     write("png", "cut_pixels.png", png(16, 16, 8, 6, rows(16, 16, 4), cut=20))
 
