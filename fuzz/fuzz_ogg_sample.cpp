@@ -5,6 +5,11 @@
 #include "fuzz_support.h"
 #include "platform/sound_sample.h"
 
+// libvorbisfile leaks what it set up for a link of a chained stream when that stream fails while
+// it is being opened (scripts/lsan.supp names the library); without frame pointers in libvorbis
+// the leak's stack often ends there, before it reaches libvorbisfile, so both are named here.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libvorbis\n"; }
+
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int) {
