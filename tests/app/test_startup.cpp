@@ -429,6 +429,13 @@ TEST_F(StartUpFiles, ASecondCopyOnTheSameDataFolderEndsWithoutWritingAnything) {
     pid_t first = 0;
     ASSERT_EQ(posix_spawn(&first, program.c_str(), &quiet, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&quiet);
+    // However the test ends, the first copy ends with it, as a killed program does.
+    struct Ender {
+        pid_t pid;
+        ~Ender() {
+            if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+        }
+    } ender{first};
 
     // It has started when it has stamped the settings and copied the shipped lessons.
     CreateUserFolders();
@@ -441,7 +448,10 @@ TEST_F(StartUpFiles, ASecondCopyOnTheSameDataFolderEndsWithoutWritingAnything) {
         return true;
     };
     for (int wait = 0; wait < 1200 && !started(); ++wait) {
-        ASSERT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first copy ended";
+        if (waitpid(first, nullptr, WNOHANG) != 0) {
+            ender.pid = 0;
+            FAIL() << "the first copy ended";
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_TRUE(started());
@@ -462,6 +472,7 @@ TEST_F(StartUpFiles, ASecondCopyOnTheSameDataFolderEndsWithoutWritingAnything) {
 
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
+    ender.pid = 0;
     IniModulInit();
     catchMessages();
     InstallAndStampStart();
