@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@ namespace {
 struct SimulatedFaults {
     long long bytesLeft = -1;
     bool refuseRename = false;
+    bool killBeforeRename = false;
     std::string folder;  // the faults hold for targets under it; empty: everywhere
 };
 
@@ -195,6 +197,7 @@ bool SafeFile::commit() {
         ok = false;
     }
     fd_ = -1;
+    if (ok && faults().killBeforeRename && faultsHoldFor(target_)) ::raise(SIGKILL);
     if (ok) {
         int error = 0;
         if (faults().refuseRename && faultsHoldFor(target_))
@@ -231,6 +234,10 @@ void simulateFullDisk(long long bytesLeft, const std::string& folder) {
 }
 void simulateRefusedRename(bool refused, const std::string& folder) {
     faults().refuseRename = refused;
+    faults().folder = folder;
+}
+void simulateKillBeforeRename(const std::string& folder) {
+    faults().killBeforeRename = true;
     faults().folder = folder;
 }
 void clearSimulatedWriteFaults() { faults() = SimulatedFaults{}; }

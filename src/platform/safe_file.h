@@ -58,6 +58,9 @@ bool writeFileSafely(const std::string& path, const std::string& bytes);
 // SafeFile whose target lies under folder (any file when folder is empty) until cleared.
 void simulateFullDisk(long long bytesLeft, const std::string& folder = {});
 void simulateRefusedRename(bool refused, const std::string& folder = {});
+// Test seam: the program killed (SIGKILL) after the temporary file is synced and before it is
+// renamed over the target, for targets under folder; what that leaves is what a kill leaves.
+void simulateKillBeforeRename(const std::string& folder);
 void clearSimulatedWriteFaults();
 
 }  // namespace platform

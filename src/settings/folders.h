@@ -28,7 +28,7 @@ void RaeumeTemporaereDateienAuf();
 
 // Installs the shipped files on the first start, when the settings ask for a reset, and after an
 // installation that did not finish; replaces a settings file that cannot be read as settings.
-// Ends the program (naming the file) when a shipped file cannot be written.
+// Ends the program (naming the file) when a shipped file cannot be written into the data folder.
 void KopiereAppDateien();
 void KopiereUebungen();
 // Told when an unreadable settings file was kept under another name (kopie) and the shipped

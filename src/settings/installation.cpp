@@ -119,8 +119,10 @@ void KopiereAppDateien() {
     if (!liste.openRead(ArchivPfad + "Setup.Lst", platform::TextEncoding::Utf8))
         platform::runtimeError("KOPIERE APP DATEIEN: kein stream");
     // The marker goes in last, once every other shipped file is in place: an installation cut
-    // short (the program killed, a file that cannot be written) leaves no marker, and the next
-    // start installs again.
+    // short (the program killed, the machine off) leaves no marker, and the next start installs
+    // again. A file of the data folder that cannot be written ends the program before the marker
+    // is written (the settings could not be kept there either); a copy into the user folder that
+    // fails is passed over, as the lessons copied at every start are.
     std::string markerEintrag;
     while (!liste.eof()) {
         const std::string zeile = liste.readLine();
@@ -131,7 +133,7 @@ void KopiereAppDateien() {
             markerEintrag = name;
             continue;
         }
-        if (!installiere(name, ziel)) SchreibFehlerBeendetProgramm(ziel);
+        if (!installiere(name, ziel) && !doc) SchreibFehlerBeendetProgramm(ziel);
     }
     liste.close();
     if (!markerEintrag.empty() && !installiere(markerEintrag, marker)) SchreibFehlerBeendetProgramm(marker);

@@ -171,47 +171,60 @@ TEST_F(StartUpFiles, TheSettingsLanguageBecomesCurrentAndAnUnknownOneMeansEnglis
     platform::setCurrentLanguage(nullptr);
 }
 
-// A first start that ends at any shipped file (here: a file that cannot be written, which ends
-// the program as a kill would) leaves no installed marker, and the next start installs the rest.
-TEST_F(StartUpFiles, AnInstallationCutShortAtAnyFileIsFinishedAtTheNextStart) {
-    struct Ziel {
-        std::string pfad;
-        std::string eintrag;
-    };
-    std::vector<Ziel> ziele;
-    CreateUserFolders();
+// What a first start installs, as the program finds it in the archive's list.
+struct Shipped {
+    std::string pfad;
+    std::string eintrag;
+    bool userFolder;
+};
+
+std::vector<Shipped> shippedFiles(const std::string& dataFolder) {
+    std::vector<Shipped> files;
     for (const std::string& line : archiveList("Setup.Lst")) {
         const bool doc = line.compare(0, 4, "DOC=") == 0;
         const std::string name = doc ? line.substr(4) : line;
         if (name.empty() || !platform::archiveEntryExists(name)) continue;
-        ziele.push_back({(doc ? UserPfad : dataFolder()) + name, name});
+        files.push_back({(doc ? UserPfad : dataFolder) + name, name, doc});
     }
-    ASSERT_GE(ziele.size(), 17u);
+    return files;
+}
 
-    for (const Ziel& kaputt : ziele) {
-        SCOPED_TRACE(kaputt.pfad);
+// A first start killed at any shipped file (after its temporary file is written, before the
+// rename) leaves no installed marker, and the next start installs everything and clears away
+// the temporary file.
+TEST_F(StartUpFiles, AFirstStartKilledAtAnyFileIsFinishedAtTheNextStart) {
+    CreateUserFolders();
+    const std::vector<Shipped> files = shippedFiles(dataFolder());
+    ASSERT_GE(files.size(), 18u);
+    ASSERT_EQ(files.front().pfad, settingsFile());  // the list names it first; it goes in last
+
+    for (const Shipped& killedAt : files) {
+        SCOPED_TRACE(killedAt.pfad);
         fs::remove_all(home(".local"));
         fs::remove_all(home("Music"));
         IniModulInit();
         EXPECT_EXIT(
             {
-                catchMessages();
-                platform::simulateRefusedRename(true, kaputt.pfad);
+                platform::simulateKillBeforeRename(killedAt.pfad);
                 InstallAndStampStart();
             },
-            ::testing::ExitedWithCode(255),
-            "\\[box\\] Die Datei '" + literally(kaputt.pfad) +
-                "' kann nicht geschrieben werden\\. Das Programm wird beendet\\.\n(.|\n)*Cannot write the file \"" +
-                literally(kaputt.pfad) + "\"$");
+            ::testing::KilledBySignal(SIGKILL), "");
         EXPECT_FALSE(fs::exists(settingsFile()));
-        EXPECT_FALSE(fs::exists(kaputt.pfad));
+        EXPECT_FALSE(fs::exists(killedAt.pfad));
+        int temporary = 0;
+        for (const std::string& name : platform::listFolder(fs::path(killedAt.pfad).parent_path()))
+            temporary += platform::isTemporaryName(name);
+        EXPECT_EQ(temporary, 1);
 
         IniModulInit();
         InstallAndStampStart();
-        for (const Ziel& z : ziele) {
-            if (z.pfad == settingsFile()) continue;
-            EXPECT_EQ(fixture::readBytes(z.pfad), archiveEntry(z.eintrag)) << z.pfad;
+        for (const Shipped& file : files) {
+            if (file.pfad == settingsFile()) continue;
+            EXPECT_EQ(fixture::readBytes(file.pfad), archiveEntry(file.eintrag)) << file.pfad;
         }
+        for (const std::string& folder : {dataFolder(), UserPfad})
+            for (const std::string& name : platform::listFolder(folder))
+                EXPECT_FALSE(platform::isTemporaryName(name)) << folder << name;
         EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
         EXPECT_EQ(IniClass::Lesen("", "Takte", "LastFreeFileNumber"), "301");
         // The start after that installs nothing again: the settings stay as they are.
@@ -220,6 +233,42 @@ TEST_F(StartUpFiles, AnInstallationCutShortAtAnyFileIsFinishedAtTheNextStart) {
         InstallAndStampStart();
         EXPECT_EQ(IniClass::Lesen("", "MIDI", "msec"), "42");
     }
+}
+
+// A shipped file that cannot be written into the data folder ends the first start, naming the
+// file, before the marker; one that cannot be copied into the user folder is passed over.
+TEST_F(StartUpFiles, AShippedFileThatCannotBeWrittenEndsTheStartOnlyInTheDataFolder) {
+    CreateUserFolders();
+    const std::string page = dataFolder() + "Bewertung.html";
+    EXPECT_EXIT(
+        {
+            catchMessages();
+            platform::simulateRefusedRename(true, page);
+            InstallAndStampStart();
+        },
+        ::testing::ExitedWithCode(255),
+        "\\[box\\] Die Datei '" + literally(page) +
+            "' kann nicht geschrieben werden\\. Das Programm wird beendet\\.\n(.|\n)*Cannot write the file \"" +
+            literally(page) + "\"$");
+    EXPECT_FALSE(fs::exists(settingsFile()));
+    IniModulInit();
+    InstallAndStampStart();
+    EXPECT_EQ(fixture::readBytes(page), archiveEntry("Bewertung.html"));
+
+    fs::remove_all(home(".local"));
+    fs::remove_all(home("Music"));
+    IniModulInit();
+    const std::string lesson = UserPfad + "DemoLektion_I.RHL";
+    platform::simulateRefusedRename(true, lesson);
+    InstallAndStampStart();
+    platform::clearSimulatedWriteFaults();
+    EXPECT_FALSE(fs::exists(lesson));
+    for (const Shipped& file : shippedFiles(dataFolder())) {
+        if (file.pfad != lesson && file.pfad != settingsFile()) {
+            EXPECT_EQ(fixture::readBytes(file.pfad), archiveEntry(file.eintrag)) << file.pfad;
+        }
+    }
+    EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
 }
 
 // A save cut short by a kill leaves its temporary file; the next start removes it from every
