@@ -89,7 +89,10 @@ void syncFolder(const std::string& folder) {
 std::string temporaryName(const std::string& targetName, unsigned number) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, ".%06x.tmp", number & 0xFFFFFFu);
-    return "." + headOf(targetName, TemporaryNameHead) + suffix;
+    std::string name = ".";
+    name += headOf(targetName, TemporaryNameHead);
+    name += suffix;
+    return name;
 }
 
 bool isTemporaryName(const std::string& name) {

@@ -81,7 +81,9 @@ std::string behalteDaneben(const std::string& pfad) {
     const std::string ordner = pfad.substr(0, pfad.find_last_of('/') + 1);
     const std::string stamm = ordner + platform::stripFolderAndExtension(pfad) + "-unlesbar";
     for (int n = 1; n <= 99; ++n) {
-        const std::string kopie = stamm + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".Ini";
+        std::string kopie = stamm;
+        if (n > 1) (kopie += "-") += std::to_string(n);
+        kopie += ".Ini";
         if (platform::somethingButAFolderAt(kopie)) continue;
         if (platform::renameWithoutReplacing(pfad, kopie)) return kopie;
     }
