@@ -11,14 +11,17 @@
 #include "app/preselection.h"
 #include "app/window_hooks.h"
 #include "app/window_size.h"
+#include "bars/action_io.h"
 #include "bars/bar_collection.h"
 #include "platform/archive.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
+#include "platform/files.h"
 #include "platform/localization.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
 #include "platform/random.h"
+#include "platform/runtime_error.h"
 #include "platform/timer.h"
 #include "practice/practice_hooks.h"
 #include "settings/folders.h"
@@ -36,17 +39,48 @@ void MakeSettingsLanguageCurrent() {
 
 void MeldungenEinrichten() {
     platform::setAppTitle("VellumoreGrande");
-    // A settings or list file that cannot be written ends the program: the user learns which
-    // file before it ends; the old file is still there as it was.
-    SetzeSchreibFehlerZiel([](const std::string& pfad) {
-        platform::notify("Die Datei '" + pfad + "' kann nicht geschrieben werden. Das Programm wird beendet.");
+    // A settings or list file that cannot be written: during start-up the program ends, and the
+    // user learns which file before it ends; while it runs, the change is kept and written with
+    // the next one. Either way the old file is still there as it was.
+    SetzeSchreibFehlerZiel([](const std::string& pfad, bool programmEndet) {
+        platform::notify("Die Datei '" + pfad + "' kann nicht geschrieben werden. " +
+                         (programmEndet ? "Das Programm wird beendet."
+                                        : "Die Änderung bleibt im Programm und wird beim nächsten Speichern wieder "
+                                          "geschrieben."));
+    });
+    SetzeEinstellungenErsetztZiel([](const std::string& pfad, const std::string& kopie) {
+        platform::notify("Die Einstellungsdatei '" + pfad + "' kann nicht als Einstellungen gelesen werden. Sie liegt "
+                         "jetzt als '" + kopie + "' daneben; die mitgelieferten Einstellungen gelten wieder.");
+    });
+    // A file named like one of ours that is no plain file or far too large is not read.
+    platform::setFileRefusedHook([](const std::string& pfad, platform::FileRefusal grund, unsigned long long grenze) {
+        if (grund == platform::FileRefusal::NotAFile)
+            ZeigeStatus("Die Datei '[*]' wird nicht gelesen: sie ist keine gewöhnliche Datei.", pfad);
+        else
+            ZeigeStatus("Die Datei '[*]' wird nicht gelesen: sie ist größer als " + std::to_string(grenze >> 20) +
+                            " MB.",
+                        pfad);
     });
 }
 
 void InstallAndStampStart() {
-    // 6-8. The user folders; the shipped files on the first start or when asked for a reset.
+    // 6-7. The user folders and the archive's prefix.
     CreateUserFolders();
     ArchivPfad = platform::ArchivePrefix;
+
+    // One copy per data folder: a second one would write its own view of the settings and lists
+    // over the first one's. It ends before it writes anything.
+    if (!SperreDatenOrdner()) {
+        const std::string text = "VellumoreGrande läuft schon mit dem Datenordner '" + DatenPfad +
+                                 "'. Diese zweite Kopie wird beendet.";
+        platform::notify(text);
+        platform::runtimeError(text);
+    }
+    // What saves cut short by a crash or a kill left behind.
+    RaeumeTemporaereDateienAuf();
+
+    // 8. The shipped files on the first start, when asked for a reset, or after an installation
+    // that did not finish.
     KopiereAppDateien();
 
     // 9. The time of this start. Every write saves the whole file, so the settings file is
@@ -54,6 +88,8 @@ void InstallAndStampStart() {
     IniClass::Schreiben("", "Allgemein", "LastStart",
                         platform::currentDateText() + " " + platform::currentTimeText());
 }
+
+void StartUpDone() { SetzeSchreibFehlerFolge(SchreibFehler::BleibtImSpeicher); }
 
 void MainProgram() {
     // 1. The built-in archive, so that archive paths open its entries.
@@ -112,6 +148,9 @@ void MainProgram() {
     // 20. The application object installs its dispatcher after the preselection hook.
     static TMyApp app;
     app.Create("VellumoreGrande");
+
+    // From here on a settings file that cannot be written no longer ends the program.
+    StartUpDone();
 
     // 21.
     platform::runEventLoop();

@@ -1,13 +1,17 @@
 // Files and folders on disk and in the built-in archive.
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/archive.h"
@@ -27,6 +31,31 @@ std::string& programPathOverride() {
 }
 
 std::string entryName(const std::string& archivePath) { return archivePath.substr(ArchivePrefix.size()); }
+
+std::function<void(const std::string&, FileRefusal, unsigned long long)>& refusedHook() {
+    static std::function<void(const std::string&, FileRefusal, unsigned long long)> hook;
+    return hook;
+}
+
+void refuse(const std::string& path, FileRefusal why, unsigned long long limit) {
+    if (why == FileRefusal::NotAFile)
+        std::fprintf(stderr, "File %s not read: not a plain file\n", path.c_str());
+    else
+        std::fprintf(stderr, "File %s not read: larger than %llu bytes\n", path.c_str(), limit);
+    if (refusedHook()) refusedHook()(path, why, limit);
+}
+
+// Opens a file on disk for reading without waiting (a pipe without a writer, a device): the
+// descriptor and what it is, or -1 when it cannot be opened.
+int openForReading(const std::string& path, struct stat& st) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 std::string envValue(const char* name) {
     const char* value = std::getenv(name);
@@ -57,10 +86,14 @@ std::string inHome(const std::string& home, const std::string& rest) {
 std::string musicFolderFromUserDirs(const std::string& home) {
     std::string configHome = envValue("XDG_CONFIG_HOME");
     if (configHome.empty() || configHome[0] != '/') configHome = inHome(home, "/.config");
-    std::ifstream in(configHome + "/user-dirs.dirs");
+    std::string text;
+    readFileBytes(configHome + "/user-dirs.dirs", text, 1 << 20);
     std::string line;
     std::string found;
-    while (std::getline(in, line)) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        line = text.substr(at, end - at);
+        at = end + 1;
         size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line[start] == '#') continue;
         const std::string key = "XDG_MUSIC_DIR=";
@@ -76,29 +109,80 @@ std::string musicFolderFromUserDirs(const std::string& home) {
 
 }  // namespace
 
-bool readFileBytes(const std::string& path, std::string& bytes) {
+bool readFileBytes(const std::string& path, std::string& bytes, unsigned long long maxBytes) {
     bytes.clear();
     if (isArchivePath(path)) return readArchiveEntry(entryName(path), bytes);
-    std::string real = findFileName(path);
-    std::error_code ec;
-    if (real.empty() || fs::is_directory(real, ec)) return false;
-    std::ifstream in(real, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = content.str();
+    const std::string real = findFileName(path);
+    if (real.empty()) return false;
+    struct stat st {};
+    const int fd = openForReading(real, st);
+    if (fd < 0) return false;
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        refuse(real, FileRefusal::NotAFile, maxBytes);
+        return false;
+    }
+    if ((unsigned long long)st.st_size > maxBytes) {
+        ::close(fd);
+        refuse(real, FileRefusal::TooLarge, maxBytes);
+        return false;
+    }
+    std::string content;
+    content.reserve(size_t(st.st_size));
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (content.size() + size_t(got) > maxBytes) {
+            ::close(fd);
+            refuse(real, FileRefusal::TooLarge, maxBytes);
+            return false;
+        }
+        content.append(buffer, size_t(got));
+    }
+    ::close(fd);
+    if (!ok) return false;
+    bytes = std::move(content);
     return true;
+}
+
+void setFileRefusedHook(std::function<void(const std::string&, FileRefusal, unsigned long long)> hook) {
+    refusedHook() = std::move(hook);
 }
 
 bool writeFileBytes(const std::string& path, const std::string& bytes) { return writeFileSafely(path, bytes); }
 
 bool fileExists(const std::string& path) {
     if (isArchivePath(path)) return archiveEntryExists(entryName(path));
-    std::string real = findFileName(path);
-    std::error_code ec;
-    if (real.empty() || fs::is_directory(real, ec)) return false;
-    return std::ifstream(real, std::ios::binary).is_open();
+    const std::string real = findFileName(path);
+    if (real.empty()) return false;
+    struct stat st {};
+    const int fd = openForReading(real, st);
+    if (fd < 0) return false;
+    ::close(fd);
+    return S_ISREG(st.st_mode);
+}
+
+bool somethingButAFolderAt(const std::string& path) {
+    if (path.empty() || isArchivePath(path)) return false;
+    struct stat st {};
+    return ::lstat(findFileName(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty() || isArchivePath(from) || isArchivePath(to)) return false;
+    return ::renameat2(AT_FDCWD, findFileName(from).c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
 bool createFolder(const std::string& path) {

@@ -1,11 +1,13 @@
 // Writing files through a temporary file in the same folder, renamed over the old one at the end.
 #include "platform/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,7 @@ namespace {
 struct SimulatedFaults {
     long long bytesLeft = -1;
     bool refuseRename = false;
+    bool killBeforeRename = false;
     std::string folder;  // the faults hold for targets under it; empty: everywhere
 };
 
@@ -59,6 +62,16 @@ std::string targetOf(const std::string& path) {
     return target;
 }
 
+// The first bytes of name, at most limit, without cutting a UTF-8 character in two.
+std::string headOf(const std::string& name, size_t limit) {
+    if (name.size() <= limit) return name;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end > 0 ? end : limit);  // no characters to keep whole: plain bytes
+}
+
+bool isLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
 void trace(const char* what, const std::string& path, int error) {
     std::printf("Cannot write %s: %s (%s)\n", path.c_str(), what, std::strerror(error));
 }
@@ -72,6 +85,44 @@ void syncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string temporaryName(const std::string& targetName, unsigned number) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%06x.tmp", number & 0xFFFFFFu);
+    std::string name = ".";
+    name += headOf(targetName, TemporaryNameHead);
+    name += suffix;
+    return name;
+}
+
+bool isTemporaryName(const std::string& name) {
+    // "." name ".xxxxxx.tmp": a leading dot, a name of one byte or more, a dot, six hex digits.
+    const std::string tail = ".tmp";
+    const size_t fixed = 1 + 1 + 6 + tail.size();
+    if (name.size() < fixed + 1 || name[0] != '.') return false;
+    if (name.compare(name.size() - tail.size(), tail.size(), tail) != 0) return false;
+    const size_t dot = name.size() - tail.size() - 7;
+    if (name[dot] != '.') return false;
+    for (size_t i = dot + 1; i < dot + 7; ++i)
+        if (!isLowerHex(name[i])) return false;
+    return true;
+}
+
+int removeTemporaryFiles(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryName(name)) continue;
+        // Only plain files: a folder or link of such a name is not one of ours.
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlinkat(::dirfd(dir), name.c_str(), 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
 
 SafeFile::~SafeFile() { abandon(); }
 
@@ -94,11 +145,9 @@ bool SafeFile::open(const std::string& path) {
     }
 
     static std::mt19937 names{std::random_device{}()};
-    const std::string stem = folderOf(target_) + "/." + nameOf(target_) + ".";
+    const std::string folder = folderOf(target_);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%06x", unsigned(names() & 0xFFFFFF));
-        temp_ = stem + suffix + ".tmp";
+        temp_ = folder + "/" + temporaryName(nameOf(target_), names() & 0xFFFFFF);
         fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0 || errno != EEXIST) break;
     }
@@ -151,6 +200,7 @@ bool SafeFile::commit() {
         ok = false;
     }
     fd_ = -1;
+    if (ok && faults().killBeforeRename && faultsHoldFor(target_)) ::raise(SIGKILL);
     if (ok) {
         int error = 0;
         if (faults().refuseRename && faultsHoldFor(target_))
@@ -187,6 +237,10 @@ void simulateFullDisk(long long bytesLeft, const std::string& folder) {
 }
 void simulateRefusedRename(bool refused, const std::string& folder) {
     faults().refuseRename = refused;
+    faults().folder = folder;
+}
+void simulateKillBeforeRename(const std::string& folder) {
+    faults().killBeforeRename = true;
     faults().folder = folder;
 }
 void clearSimulatedWriteFaults() { faults() = SimulatedFaults{}; }

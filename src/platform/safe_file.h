@@ -37,6 +37,19 @@ private:
     std::string temp_;
 };
 
+// Temporary files are named "." + the first bytes of the target's name (at most
+// TemporaryNameHead, cut between characters) + "." + six lower-case hex digits + ".tmp", so the
+// name stays short whatever the target is called. A save that is interrupted (the program killed,
+// the machine off) may leave one behind; start-up removes them from the program's folders.
+constexpr size_t TemporaryNameHead = 40;
+// The temporary name for a target name and a number (its low 24 bits are used).
+std::string temporaryName(const std::string& targetName, unsigned number);
+// True when name (without folder) has the form of our temporary files.
+bool isTemporaryName(const std::string& name);
+// Removes the plain files of the folder whose names have that form (not in its subfolders);
+// returns how many. Only for folders no other running copy writes into.
+int removeTemporaryFiles(const std::string& folder);
+
 // The whole file in one piece, written as SafeFile writes; false when it could not be stored.
 bool writeFileSafely(const std::string& path, const std::string& bytes);
 
@@ -45,6 +58,9 @@ bool writeFileSafely(const std::string& path, const std::string& bytes);
 // SafeFile whose target lies under folder (any file when folder is empty) until cleared.
 void simulateFullDisk(long long bytesLeft, const std::string& folder = {});
 void simulateRefusedRename(bool refused, const std::string& folder = {});
+// Test seam: the program killed (SIGKILL) after the temporary file is synced and before it is
+// renamed over the target, for targets under folder; what that leaves is what a kill leaves.
+void simulateKillBeforeRename(const std::string& folder);
 void clearSimulatedWriteFaults();
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // on disk or from an entry of the built-in archive).
 #include <vorbis/vorbisfile.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/files.h"
@@ -54,8 +55,10 @@ Sound decodeOggVorbis(const std::string& bytes) {
         return nullptr;
     }
     sample->rate = int(info->rate);
+    // The length the pages claim is only a hint: a forged granule position must not decide what is
+    // allocated. Vorbis needs well over one byte per 32 frames, so a larger claim is not reserved.
     ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0) sample->frames.reserve(size_t(total));
+    if (total > 0 && uint64_t(total) / 32 <= bytes.size()) sample->frames.reserve(size_t(total));
 
     bool broken = false;
     int section = 0;

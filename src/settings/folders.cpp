@@ -1,7 +1,9 @@
 // The program's folders.
 #include "settings/folders.h"
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
 
 std::string ApiClass::Slash = "/";
 
@@ -24,4 +26,24 @@ void CreateUserFolders() {
     UserPfad = music + ApiClass::Slash + "Vellumore" + ApiClass::Slash;
     platform::createFolder(UserPfad.substr(0, UserPfad.size() - ApiClass::Slash.size()));
     DatenPfad = ApiClass::AppPfad();
+}
+
+namespace {
+
+bool sperreGehalten = false;
+
+}  // namespace
+
+bool SperreDatenOrdner() {
+    const std::string ordner = ApiClass::AppPfad();
+    platform::createFolder(ordner);
+    const platform::LockResult sperre = platform::lockForThisProcess(ordner + ".lock");
+    sperreGehalten = sperre == platform::LockResult::Taken;
+    return sperre != platform::LockResult::HeldByAnother;
+}
+
+void RaeumeTemporaereDateienAuf() {
+    if (!sperreGehalten) return;
+    for (const std::string& ordner : {DatenPfad, DatenPfad + "tempSounds", UserPfad, TaktPfad})
+        if (!ordner.empty()) platform::removeTemporaryFiles(ordner);
 }

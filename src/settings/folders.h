@@ -1,5 +1,6 @@
 #pragma once
 // The program's folders and the installation of the shipped files out of the built-in archive.
+#include <functional>
 #include <string>
 
 struct ApiClass {
@@ -15,5 +16,21 @@ extern std::string TaktPfad;    // the user's bar folder
 extern std::string ArchivPfad;  // prefix of archive paths
 
 void CreateUserFolders();
+
+// One running copy of the program per data folder: takes the lock on the data folder (creating
+// the folder when missing) for as long as this copy runs. False when another running copy holds
+// it; true also when the folder or its file system allows no lock, so that start-up goes on.
+bool SperreDatenOrdner();
+// Removes the temporary files that interrupted saves left in the program's folders (the data
+// folder, its sound scratch folder, the user folder and the bar folder). Only while this copy
+// holds the data folder's lock: another copy may be saving into them.
+void RaeumeTemporaereDateienAuf();
+
+// Installs the shipped files on the first start, when the settings ask for a reset, and after an
+// installation that did not finish; replaces a settings file that cannot be read as settings.
+// Ends the program (naming the file) when a shipped file cannot be written into the data folder.
 void KopiereAppDateien();
 void KopiereUebungen();
+// Told when an unreadable settings file was kept under another name (kopie) and the shipped
+// settings took its place at pfad; the application tells the user.
+void SetzeEinstellungenErsetztZiel(std::function<void(const std::string& pfad, const std::string& kopie)> ziel);

@@ -2,6 +2,8 @@
 #include "settings/ini_store.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/runtime_error.h"
@@ -13,7 +15,8 @@ std::list<std::unique_ptr<IniClass>> IniClass::Liste;
 
 namespace {
 
-std::function<void(const std::string&)> schreibFehlerZiel;
+std::function<void(const std::string&, bool)> schreibFehlerZiel;
+SchreibFehler schreibFehlerFolge = SchreibFehler::BeendetProgramm;
 
 // Characters of code 32 or less removed at both ends.
 std::string trimControlAndBlanks(const std::string& s) {
@@ -57,9 +60,7 @@ void IniClass::Zerlege(const std::string& text) {
         start = end + 1;
 
         if (line.find('[') != std::string::npos) {
-            sektion = trimControlAndBlanks(line);
-            std::erase(sektion, ']');
-            std::erase(sektion, '[');
+            sektion = SektionAusZeile(line);
         } else if (size_t eq = line.find('='); eq != std::string::npos) {
             size_t second = line.find('=', eq + 1);
             std::string value = second == std::string::npos ? line.substr(eq + 1) : line.substr(eq + 1, second - eq - 1);
@@ -89,30 +90,28 @@ void IniClass::AddZeile(const std::string& sektion, const std::string& key, cons
 }
 
 void IniClass::Save() {
-    std::list<TZeile> rest = Zeilen;
-    std::string text;
-    while (!rest.empty()) {
-        std::string sektion = rest.front().Sektion;
-        text += "[" + sektion + "]\n";
-        for (auto it = rest.begin(); it != rest.end();) {
-            if (it->Sektion == sektion) {
-                text += it->Key + "=" + it->Content + "\n";
-                it = rest.erase(it);
-            } else {
-                ++it;
-            }
-        }
+    // Each section once, in the order of its first line, with all its lines in list order.
+    std::vector<std::string> reihenfolge;
+    std::unordered_map<std::string, std::string> abschnitte;
+    for (const TZeile& z : Zeilen) {
+        auto [it, neu] = abschnitte.try_emplace(z.Sektion, "[" + z.Sektion + "]\n");
+        if (neu) reihenfolge.push_back(z.Sektion);
+        it->second += z.Key + "=" + z.Content + "\n";
     }
+    std::string text;
+    for (const std::string& sektion : reihenfolge) text += abschnitte[sektion];
+
     if (platform::writeFileBytes(Name, platform::encodeOneByte(text))) return;
-    if (schreibFehlerZiel) schreibFehlerZiel(Name);
-    platform::runtimeError("Cannot write the file \"" + Name + "\"");
+    if (schreibFehlerFolge == SchreibFehler::BeendetProgramm) SchreibFehlerBeendetProgramm(Name);
+    // The lines stay as they are: the next write of this file stores them with its own.
+    if (schreibFehlerZiel) schreibFehlerZiel(Name, false);
 }
 
 IniClass* IniClass::xLade(const std::string& file) {
     auto entry = std::make_unique<IniClass>();
     entry->Name = file;
     std::string text;
-    if (platform::loadTextFile(file, text)) entry->Zerlege(text);
+    if (LeseIniText(file, text)) entry->Zerlege(text);
     Liste.push_back(std::move(entry));
     return Liste.back().get();
 }
@@ -135,9 +134,32 @@ void IniClass::UpdateIniFile(const std::string& file) {
     Liste.remove_if([&](const std::unique_ptr<IniClass>& entry) { return entry->Name == name; });
 }
 
-void SetzeSchreibFehlerZiel(std::function<void(const std::string&)> ziel) { schreibFehlerZiel = std::move(ziel); }
+std::string SektionAusZeile(const std::string& zeile) {
+    std::string sektion = trimControlAndBlanks(zeile);
+    std::erase(sektion, ']');
+    std::erase(sektion, '[');
+    return sektion;
+}
+
+bool LeseIniText(const std::string& file, std::string& text) {
+    text.clear();
+    std::string bytes;
+    if (!platform::readFileBytes(file, bytes, IniDateiHoechstens)) return false;
+    text = platform::decodeText(bytes);
+    return true;
+}
+
+void SetzeSchreibFehlerZiel(std::function<void(const std::string&, bool)> ziel) { schreibFehlerZiel = std::move(ziel); }
+
+void SetzeSchreibFehlerFolge(SchreibFehler folge) { schreibFehlerFolge = folge; }
+
+void SchreibFehlerBeendetProgramm(const std::string& pfad) {
+    if (schreibFehlerZiel) schreibFehlerZiel(pfad, true);
+    platform::runtimeError("Cannot write the file \"" + pfad + "\"");
+}
 
 void IniModulInit() {
     IniClass::Liste.clear();
+    schreibFehlerFolge = SchreibFehler::BeendetProgramm;
     ApiClass::Slash.assign(1, '/');
 }

@@ -23,8 +23,7 @@ public:
     virtual void Schreibe(const std::string& sektion, const std::string& key, const std::string& value);
     virtual void AddZeile(const std::string& sektion, const std::string& key, const std::string& value);
     // Rewrites the whole file safely (the old file stays as it was when the new one cannot be
-    // stored). A file that cannot be written ends the program as a runtime error does, with a
-    // message naming the file, after the write-failure hook has told the user.
+    // stored). A file that cannot be written is handled as SetzeSchreibFehlerFolge says.
     virtual void Save();
 
     static IniClass* xLade(const std::string& file);
@@ -41,10 +40,36 @@ public:
     static std::list<std::unique_ptr<IniClass>> Liste;
 };
 
-// Told the path of a file that the store could not write, just before the program ends; the
+// The largest ini-shaped file the store reads: far larger than any settings file or lesson the
+// program writes (a list lesson of a thousand steps has some 70 KB). A larger file reads as one
+// that cannot be read.
+constexpr unsigned long long IniDateiHoechstens = 1ull << 20;
+
+// Reads an ini-shaped file's text as the store does: any encoding (see platform::decodeText),
+// plain files no larger than IniDateiHoechstens; false when it cannot be read.
+bool LeseIniText(const std::string& file, std::string& text);
+// The section a section line names: characters of code 32 or less removed at both ends, then
+// every "]" and every "[".
+std::string SektionAusZeile(const std::string& zeile);
+
+// What follows when the store cannot write a file.
+enum class SchreibFehler {
+    // During start-up the program cannot keep its settings at all: it ends as on a runtime error
+    // naming the file. This holds after IniModulInit.
+    BeendetProgramm,
+    // While the program runs: the file's lines stay in memory as changed, and the next write of
+    // that file tries again with all of them.
+    BleibtImSpeicher,
+};
+void SetzeSchreibFehlerFolge(SchreibFehler folge);
+
+// Told the path of a file that the store could not write, and whether the program ends now; the
 // application shows it in a message box. Without one (or with an empty function) only the runtime
 // error's message names the file.
-void SetzeSchreibFehlerZiel(std::function<void(const std::string& pfad)> ziel);
+void SetzeSchreibFehlerZiel(std::function<void(const std::string& pfad, bool programmEndet)> ziel);
+// A file that start-up cannot do without could not be written: the write-failure hook tells the
+// user, then the program ends as on a runtime error naming the file.
+[[noreturn]] void SchreibFehlerBeendetProgramm(const std::string& pfad);
 
 // Starts the store and the folder helpers once, before any other use.
 void IniModulInit();

@@ -1,17 +1,46 @@
 // Start-up's files: the time of the start is written and the settings file is left in the
-// store's own format; an archive without its install list ends the program.
+// store's own format; an archive without its install list ends the program. What start-up does
+// about what earlier runs left: an installation cut short, temporary files of interrupted saves,
+// an unreadable settings file, files named like ours that are no files or far too large, and a
+// copy of the program that still runs on the same data folder. And a settings file that cannot be
+// written once the program runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/load_graphics.h"
 #include "app/startup.h"
-#include "platform/localization.h"
+#include "bars/action_io.h"
+#include "bars/thumbnails.h"
+#include "core/run_state.h"
+#include "helpers/program_hooks.h"
+#include "notation/canvas_fixture.h"
 #include "platform/archive_entries.h"
+#include "platform/files.h"
+#include "platform/localization.h"
+#include "platform/message_box.h"
+#include "platform/safe_file.h"
+#include "platform/text_stream.h"
+#include "platform/time_limit.h"
 #include "platform/zip_fixture.h"
 #include "settings/settings_fixture.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,8 +60,62 @@ const std::regex kStartTime(R"(LastStart=\d\d [A-Z][a-z][a-z] \d{4} \d\d:\d\d:\d
 
 class StartUpFiles : public SettingsTest {
 protected:
-    std::string settingsFile() const { return home(".local/share/Corvantis/VellumoreGrande/VellumoreGrande.Ini"); }
+    void TearDown() override {
+        platform::clearSimulatedWriteFaults();
+        platform::setMessageBoxHook({});
+        platform::setFileRefusedHook({});
+        SetzeSchreibFehlerZiel({});
+        SetzeEinstellungenErsetztZiel({});
+        SetzeStatusZiel({});
+        SettingsTest::TearDown();
+    }
+    std::string dataFolder() const { return home(".local/share/Corvantis/VellumoreGrande/"); }
+    std::string settingsFile() const { return dataFolder() + "VellumoreGrande.Ini"; }
+
+    // The program's messages as it sets them up, with the boxes caught here (and, for death
+    // tests, written to standard error).
+    void catchMessages() {
+        MeldungenEinrichten();
+        platform::setMessageBoxHook([this](platform::MessageBoxKind, const std::string& text) {
+            boxes.push_back(text);
+            std::fprintf(stderr, "[box] %s\n", text.c_str());
+            return true;
+        });
+    }
+    std::vector<std::string> boxes;
 };
+
+std::string archiveEntry(const std::string& name) {
+    std::string bytes;
+    platform::readFileBytes(platform::ArchivePrefix + name, bytes);
+    return bytes;
+}
+
+std::vector<std::string> archiveList(const std::string& name) {
+    std::vector<std::string> lines;
+    platform::readTextLines(platform::ArchivePrefix + name, platform::TextEncoding::Utf8, lines);
+    if (!lines.empty() && lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0) lines[0].erase(0, 3);
+    return lines;
+}
+
+// Every file under a folder with its bytes (a pipe or link by its kind), to see that nothing changed.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::file_status st = it->symlink_status();
+        files[it->path().string()] = fs::is_regular_file(st) ? fixture::readBytes(it->path()) : "kind " +
+                                     std::to_string(int(st.type()));
+    }
+    return files;
+}
+
+// Escapes a text for a death test's regular expression.
+std::string literally(const std::string& text) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, special, R"(\$&)");
+}
 
 }  // namespace
 
@@ -86,4 +169,362 @@ TEST_F(StartUpFiles, TheSettingsLanguageBecomesCurrentAndAnUnknownOneMeansEnglis
         EXPECT_EQ(platform::localize("{{File}}"), c.file) << "Sprache=" << c.sprache;
     }
     platform::setCurrentLanguage(nullptr);
+}
+
+// What a first start installs, as the program finds it in the archive's list.
+struct Shipped {
+    std::string pfad;
+    std::string eintrag;
+    bool userFolder;
+};
+
+std::vector<Shipped> shippedFiles(const std::string& dataFolder) {
+    std::vector<Shipped> files;
+    for (const std::string& line : archiveList("Setup.Lst")) {
+        const bool doc = line.compare(0, 4, "DOC=") == 0;
+        const std::string name = doc ? line.substr(4) : line;
+        if (name.empty() || !platform::archiveEntryExists(name)) continue;
+        files.push_back({(doc ? UserPfad : dataFolder) + name, name, doc});
+    }
+    return files;
+}
+
+// A first start killed at any shipped file (after its temporary file is written, before the
+// rename) leaves no installed marker, and the next start installs everything and clears away
+// the temporary file.
+TEST_F(StartUpFiles, AFirstStartKilledAtAnyFileIsFinishedAtTheNextStart) {
+    CreateUserFolders();
+    const std::vector<Shipped> files = shippedFiles(dataFolder());
+    ASSERT_GE(files.size(), 18u);
+    ASSERT_EQ(files.front().pfad, settingsFile());  // the list names it first; it goes in last
+
+    for (const Shipped& killedAt : files) {
+        SCOPED_TRACE(killedAt.pfad);
+        fs::remove_all(home(".local"));
+        fs::remove_all(home("Music"));
+        IniModulInit();
+        EXPECT_EXIT(
+            {
+                platform::simulateKillBeforeRename(killedAt.pfad);
+                InstallAndStampStart();
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_FALSE(fs::exists(settingsFile()));
+        EXPECT_FALSE(fs::exists(killedAt.pfad));
+        int temporary = 0;
+        for (const std::string& name : platform::listFolder(fs::path(killedAt.pfad).parent_path()))
+            temporary += platform::isTemporaryName(name);
+        EXPECT_EQ(temporary, 1);
+
+        IniModulInit();
+        InstallAndStampStart();
+        for (const Shipped& file : files) {
+            if (file.pfad == settingsFile()) continue;
+            EXPECT_EQ(fixture::readBytes(file.pfad), archiveEntry(file.eintrag)) << file.pfad;
+        }
+        for (const std::string& folder : {dataFolder(), UserPfad})
+            for (const std::string& name : platform::listFolder(folder))
+                EXPECT_FALSE(platform::isTemporaryName(name)) << folder << name;
+        EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
+        EXPECT_EQ(IniClass::Lesen("", "Takte", "LastFreeFileNumber"), "301");
+        // The start after that installs nothing again: the settings stay as they are.
+        IniClass::Schreiben("", "MIDI", "msec", "42");
+        IniModulInit();
+        InstallAndStampStart();
+        EXPECT_EQ(IniClass::Lesen("", "MIDI", "msec"), "42");
+    }
+}
+
+// A shipped file that cannot be written into the data folder ends the first start, naming the
+// file, before the marker; one that cannot be copied into the user folder is passed over.
+TEST_F(StartUpFiles, AShippedFileThatCannotBeWrittenEndsTheStartOnlyInTheDataFolder) {
+    CreateUserFolders();
+    const std::string page = dataFolder() + "Bewertung.html";
+    EXPECT_EXIT(
+        {
+            catchMessages();
+            platform::simulateRefusedRename(true, page);
+            InstallAndStampStart();
+        },
+        ::testing::ExitedWithCode(255),
+        "\\[box\\] Die Datei '" + literally(page) +
+            "' kann nicht geschrieben werden\\. Das Programm wird beendet\\.\n(.|\n)*Cannot write the file \"" +
+            literally(page) + "\"$");
+    EXPECT_FALSE(fs::exists(settingsFile()));
+    IniModulInit();
+    InstallAndStampStart();
+    EXPECT_EQ(fixture::readBytes(page), archiveEntry("Bewertung.html"));
+
+    fs::remove_all(home(".local"));
+    fs::remove_all(home("Music"));
+    IniModulInit();
+    const std::string lesson = UserPfad + "DemoLektion_I.RHL";
+    platform::simulateRefusedRename(true, lesson);
+    InstallAndStampStart();
+    platform::clearSimulatedWriteFaults();
+    EXPECT_FALSE(fs::exists(lesson));
+    for (const Shipped& file : shippedFiles(dataFolder())) {
+        if (file.pfad != lesson && file.pfad != settingsFile()) {
+            EXPECT_EQ(fixture::readBytes(file.pfad), archiveEntry(file.eintrag)) << file.pfad;
+        }
+    }
+    EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
+}
+
+// A save cut short by a kill leaves its temporary file; the next start removes it from every
+// folder the program writes, and leaves every other file alone.
+TEST_F(StartUpFiles, TemporaryFilesOfInterruptedSavesAreRemovedAtTheNextStart) {
+    InstallAndStampStart();
+    const std::string bar = TaktPfad + "Takt236301.tkt";
+    fixture::writeBytes(bar, "Format=zq-tb-v01\r\n");
+    const std::string targets[] = {settingsFile(), dataFolder() + "New.rhla", dataFolder() + "tempSounds/temp.ogg",
+                                   UserPfad + "Meine Übung.RHL", bar, TaktPfad + std::string(246, 'n') + ".tkt"};
+    for (const std::string& target : targets) {
+        fs::create_directories(fs::path(target).parent_path());
+        EXPECT_EXIT(
+            {
+                platform::SafeFile file;
+                if (!file.open(target) || !file.write("half of it")) std::_Exit(1);
+                std::_Exit(0);  // killed before the rename
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    const std::string others[] = {TaktPfad + ".notes.tmp", TaktPfad + ".x.ABCDEF.tmp", UserPfad + "x.a1b2c3.tmp",
+                                  TaktPfad + "Archiv/.Takt2361.tkt.a1b2c3.tmp"};
+    for (const std::string& other : others) fixture::writeBytes(other, "the user's");
+
+    auto temporaryFiles = [&] {
+        int found = 0;
+        for (const std::string& folder : {dataFolder(), dataFolder() + "tempSounds/", UserPfad, TaktPfad})
+            for (const std::string& name : platform::listFolder(folder)) found += platform::isTemporaryName(name);
+        return found;
+    };
+    ASSERT_EQ(temporaryFiles(), int(std::size(targets)));
+
+    IniModulInit();
+    InstallAndStampStart();
+    EXPECT_EQ(temporaryFiles(), 0);
+    for (const std::string& other : others) EXPECT_EQ(fixture::readBytes(other), "the user's") << other;
+    EXPECT_EQ(fixture::readBytes(bar), "Format=zq-tb-v01\r\n");
+    EXPECT_EQ(fixture::readBytes(dataFolder() + "New.rhla"), archiveEntry("New.rhla"));
+    EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
+}
+
+// A settings file that cannot be read as settings is kept under a plain name beside it, the
+// shipped settings take its place, and the user is told. Pipes and files far too large are among
+// them, and start-up must not wait on them.
+TEST_F(StartUpFiles, AnUnreadableSettingsFileIsKeptBesideAndReplacedByTheShippedOne) {
+    const std::string kopie = dataFolder() + "VellumoreGrande-unlesbar.Ini";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } unreadable[] = {
+        {"empty", ""},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff[=\x01", 20)},
+        {"carriage returns only", "\r\r\r\r"},
+        {"no section and no key of the settings", "[Lektion]\nTitel=Walzer\nmidikanal=3\n"},
+    };
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home(".local"));
+        IniModulInit();
+        InstallAndStampStart();
+        fixture::writeBytes(settingsFile(), c.bytes);
+        IniModulInit();
+        boxes.clear();
+        catchMessages();
+        InstallAndStampStart();
+        EXPECT_EQ(fixture::readBytes(kopie), c.bytes);
+        EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
+        EXPECT_EQ(IniClass::Lesen("", "Allgemein", "WeiterNach"), "75");
+        EXPECT_EQ(boxes, std::vector<std::string>{"Die Einstellungsdatei '" + settingsFile() +
+                                                  "' kann nicht als Einstellungen gelesen werden. Sie liegt jetzt als '" +
+                                                  kopie + "' daneben; die mitgelieferten Einstellungen gelten wieder."});
+    }
+
+    // A second one is kept beside the first.
+    fixture::writeBytes(settingsFile(), std::string("\0\0", 2));
+    IniModulInit();
+    InstallAndStampStart();
+    EXPECT_EQ(fixture::readBytes(kopie), unreadable[std::size(unreadable) - 1].bytes);
+    EXPECT_EQ(fixture::readBytes(dataFolder() + "VellumoreGrande-unlesbar-2.Ini"), std::string("\0\0", 2));
+
+    // A pipe and a file of 200 MB (that takes no room on the disk) in its place.
+    for (const char* what : {"pipe", "far too large"}) {
+        SCOPED_TRACE(what);
+        fs::remove_all(home(".local"));
+        IniModulInit();
+        InstallAndStampStart();
+        fs::remove(settingsFile());
+        if (std::string(what) == "pipe") {
+            ASSERT_EQ(mkfifo(settingsFile().c_str(), 0644), 0);
+        } else {
+            fixture::writeBytes(settingsFile(), "[Allgemein]\nSprache=2\n");
+            fs::resize_file(settingsFile(), 200ull << 20);
+        }
+        IniModulInit();
+        ASSERT_TRUE(fixture::finishesWithin(60, [] { InstallAndStampStart(); }));
+        EXPECT_EQ(fs::is_fifo(kopie), std::string(what) == "pipe");
+        if (std::string(what) != "pipe") {
+            EXPECT_EQ(fs::file_size(kopie), 200ull << 20);
+        }
+        IniModulInit();
+        EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
+    }
+
+    // A file that reads as settings keeps the store's rules, however little of it is known.
+    for (const std::string& readable : {std::string("[Allgemein]\n"), std::string("msec=3\n"),
+                                        std::string("\x01\x02\n[MIDI]\nanything=1\n")}) {
+        fs::remove_all(home(".local"));
+        IniModulInit();
+        InstallAndStampStart();
+        fixture::writeBytes(settingsFile(), readable);
+        IniModulInit();
+        boxes.clear();
+        catchMessages();
+        InstallAndStampStart();
+        EXPECT_TRUE(boxes.empty()) << readable;
+        EXPECT_FALSE(fs::exists(kopie)) << readable;
+        EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "") << readable;
+    }
+}
+
+// Bars are read at every start (their pictures load in the background): a pipe or a device named
+// like a user bar must not stop the program, and a file far too large is refused with a message.
+TEST_F(StartUpFiles, FilesNamedLikeBarsThatAreNoFilesOrFarTooLargeDoNotHoldTheStart) {
+    fixture::ProgrammHooks hooks;
+    catchMessages();
+    std::vector<std::string> status;
+    SetzeStatusZiel([&](const std::string& text) { status.push_back(text); });
+    InstallAndStampStart();
+    LoadGraphics();
+    ASSERT_NO_FATAL_FAILURE(testhilfe::leinwandBereit());
+
+    ASSERT_EQ(mkfifo((TaktPfad + "Takt236310.tkt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", TaktPfad + "Takt236311.tkt");
+    fixture::writeBytes(TaktPfad + "Takt236312.tkt", "Format=zq-tb-v01\r\n");
+    fs::resize_file(TaktPfad + "Takt236312.tkt", 1ull << 30);
+    fixture::writeBytes(TaktPfad + "Takt236313.tkt",
+                        "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|61|0\r\nGewicht=16|0|0|0\r\nNote=0|1|96|1|0|1\r\n");
+
+    auto loadUserBars = [] {
+        Lauf.SpielMode = Modus::Leer;
+        FotoLadePhase = 1;
+        for (int tick = 0; tick < 1000 && FotoLadePhase != 0; ++tick) EigeneFotosLaden();
+    };
+    ASSERT_TRUE(fixture::finishesWithin(120, loadUserBars));
+    for (auto& foto : TaktFotos) foto.reset();
+    loadUserBars();
+    EXPECT_TRUE(TaktFotos[EigeneFotosAb + 313].has_value());
+    for (int n : {310, 311, 312}) EXPECT_FALSE(TaktFotos[EigeneFotosAb + n].has_value()) << n;
+    EXPECT_NE(std::find(status.begin(), status.end(),
+                        "Die Datei '" + TaktPfad + "Takt236312.tkt' wird nicht gelesen: sie ist größer als 64 MB."),
+              status.end());
+    for (auto& foto : TaktFotos) foto.reset();
+    FotoLadePhase = 0;
+    EigeneFotoSlot = 0;
+}
+
+// Once the program runs, a settings file that cannot be written keeps the settings in memory,
+// names the file, and is written with the next change; during start-up it ends the program.
+TEST_F(StartUpFiles, ASettingsWriteThatFailsWhileTheProgramRunsKeepsTheSettingsAndTriesAgain) {
+    InstallAndStampStart();
+    const std::string before = fixture::readBytes(settingsFile());
+    catchMessages();
+    StartUpDone();
+
+    platform::simulateFullDisk(0, dataFolder());
+    IniClass::Schreiben("", "MIDI", "msec", "70");
+    EXPECT_EQ(boxes, std::vector<std::string>{"Die Datei '" + settingsFile() +
+                                              "' kann nicht geschrieben werden. Die Änderung bleibt im Programm und "
+                                              "wird beim nächsten Speichern wieder geschrieben."});
+    EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 70);
+    EXPECT_EQ(fixture::readBytes(settingsFile()), before);
+
+    platform::clearSimulatedWriteFaults();
+    IniClass::Schreiben("", "MIDI", "TempoFaktor", "10");
+    EXPECT_EQ(boxes.size(), 1u);
+    IniModulInit();  // what the next start reads
+    EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 70);
+    EXPECT_EQ(IniClass::Value("", "MIDI", "TempoFaktor"), 10);
+}
+
+// While a copy of the program runs on a data folder, a second start on it says so and ends before
+// it writes anything. A copy that was killed holds the folder no more.
+TEST_F(StartUpFiles, ASecondCopyOnTheSameDataFolderEndsWithoutWritingAnything) {
+    // The test's environment with a home folder of its own, no display and no sound server.
+    auto replaced = [](const std::string& entry) {
+        for (const std::string prefix : {"HOME=", "XDG_", "QT_QPA_PLATFORM=", "JACK_NO_START_SERVER=", "PULSE_SERVER="})
+            if (entry.compare(0, prefix.size(), prefix) == 0) return true;
+        return false;
+    };
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+        if (!replaced(*e)) environment.push_back(*e);
+    for (const std::string& set : {"HOME=" + home_.path(), std::string("QT_QPA_PLATFORM=offscreen"),
+                                   std::string("JACK_NO_START_SERVER=1"), std::string("PULSE_SERVER=unix:/nonexistent")})
+        environment.push_back(set);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    // The first copy: the program itself, as the user starts it.
+    std::string program = BINARY_DIR "/VellumoreGrande";
+    char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t first = 0;
+    ASSERT_EQ(posix_spawn(&first, program.c_str(), &quiet, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    // However the test ends, the first copy ends with it, as a killed program does.
+    struct Ender {
+        pid_t pid;
+        ~Ender() {
+            if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+        }
+    } ender{first};
+
+    // It has started when it has stamped the settings and copied the shipped lessons.
+    CreateUserFolders();
+    const auto lessons = archiveList("UebungsListe.Lst");
+    auto started = [&] {
+        if (fixture::readBytes(settingsFile()).find("LastStart=0") != std::string::npos) return false;
+        if (fixture::readBytes(settingsFile()).find("LastStart=") == std::string::npos) return false;
+        for (const std::string& lesson : lessons)
+            if (!lesson.empty() && fixture::readBytes(UserPfad + lesson) != archiveEntry(lesson)) return false;
+        return true;
+    };
+    for (int wait = 0; wait < 1200 && !started(); ++wait) {
+        if (waitpid(first, nullptr, WNOHANG) != 0) {
+            ender.pid = 0;
+            FAIL() << "the first copy ended";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(started());
+
+    const auto dataBefore = snapshot(dataFolder());
+    const auto musicBefore = snapshot(home("Music"));
+    IniModulInit();
+    EXPECT_EXIT(
+        {
+            catchMessages();
+            InstallAndStampStart();
+        },
+        ::testing::ExitedWithCode(255),
+        "\\[box\\] VellumoreGrande läuft schon mit dem Datenordner '" + literally(dataFolder()) +
+            "'\\. Diese zweite Kopie wird beendet\\.\n");
+    EXPECT_EQ(snapshot(dataFolder()), dataBefore);
+    EXPECT_EQ(snapshot(home("Music")), musicBefore);
+
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ender.pid = 0;
+    IniModulInit();
+    catchMessages();
+    InstallAndStampStart();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
 }

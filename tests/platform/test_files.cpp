@@ -1,8 +1,14 @@
 // Files and folders: names in any letter case, copies out of the archive, the user's folders.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/archive.h"
 #include "platform/archive_entries.h"
@@ -10,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/program_path.h"
 #include "platform/temp_folder.h"
+#include "platform/time_limit.h"
 #include "platform/zip_fixture.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +60,68 @@ TEST(Files, ExistsReadWriteAndFolders) {
 
     fixture::writeBytes(dir / "plain", "file");
     EXPECT_FALSE(platform::createFolder(dir / "plain/sub"));
+}
+
+// Whatever lies under a file's name, a reader neither waits for it nor reads more than a file of
+// ours could hold: pipes, devices and sockets are no files, and a file far too large is refused
+// with a message.
+TEST(Files, ReadersTakeOnlyPlainFilesOfASaneSize) {
+    fixture::TempFolder dir;
+    ASSERT_EQ(mkfifo((dir / "Takt236310.tkt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "Takt236311.tkt");
+    fs::create_symlink(dir / "Takt236310.tkt", dir / "link to the pipe.tkt");
+    {
+        // A file of 2 GiB that takes no room on the disk.
+        std::ofstream(dir / "Takt236312.tkt").close();
+        fs::resize_file(dir / "Takt236312.tkt", 2ull << 30);
+    }
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir / "Takt236313.tkt";
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fixture::writeBytes(dir / "Takt236314.tkt", std::string(4096, 'x'));
+
+    const char* const names[] = {"Takt236310.tkt", "takt236311.TKT", "link to the pipe.tkt", "Takt236312.tkt",
+                                 "Takt236313.tkt"};
+    ASSERT_TRUE(fixture::finishesWithin(60, [&] {
+        std::string bytes;
+        for (const char* name : names) {
+            platform::fileExists(dir / name);
+            platform::readFileBytes(dir / name, bytes);
+        }
+    }));
+
+    std::vector<std::pair<std::string, platform::FileRefusal>> refused;
+    platform::setFileRefusedHook([&](const std::string& path, platform::FileRefusal why, unsigned long long limit) {
+        EXPECT_EQ(limit, platform::MaxReadBytes);
+        refused.emplace_back(fs::path(path).filename().string(), why);
+    });
+    for (const char* name : names) {
+        std::string bytes = "old";
+        EXPECT_FALSE(platform::readFileBytes(dir / name, bytes)) << name;
+        EXPECT_TRUE(bytes.empty()) << name;
+    }
+    // The pipe and the devices do not exist as files; the large file does, and is refused on reading.
+    EXPECT_FALSE(platform::fileExists(dir / "Takt236310.tkt"));
+    EXPECT_FALSE(platform::fileExists(dir / "Takt236311.tkt"));
+    EXPECT_FALSE(platform::fileExists(dir / "Takt236313.tkt"));
+    EXPECT_TRUE(platform::fileExists(dir / "Takt236312.tkt"));
+    platform::setFileRefusedHook({});
+    using R = platform::FileRefusal;
+    EXPECT_EQ(refused, (std::vector<std::pair<std::string, R>>{{"Takt236310.tkt", R::NotAFile},
+                                                               {"Takt236311.tkt", R::NotAFile},
+                                                               {"link to the pipe.tkt", R::NotAFile},
+                                                               {"Takt236312.tkt", R::TooLarge}}));
+    // (A socket cannot be opened at all: it is missing to a reader, without a message.)
+
+    // A reader with a limit of its own; a file at the limit is read, one byte more is refused.
+    std::string bytes;
+    EXPECT_TRUE(platform::readFileBytes(dir / "Takt236314.tkt", bytes, 4096));
+    EXPECT_EQ(bytes.size(), 4096u);
+    EXPECT_FALSE(platform::readFileBytes(dir / "Takt236314.tkt", bytes, 4095));
+    close(sock);
 }
 
 TEST(Files, CopiesFromDiskAndFromTheArchive) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -160,6 +161,75 @@ TEST_F(SafeFileTest, TheNewFileKeepsTheOldOnesNamePermissionsAndLinks) {
     EXPECT_TRUE(fs::is_symlink(dir / "link.tkt"));
     EXPECT_EQ(fixture::readBytes(dir / "real/Takt2361.tkt"), "new");
     EXPECT_EQ(platform::listFolder(dir / "real"), std::vector<std::string>{"Takt2361.tkt"});
+}
+
+// The file system takes names of up to 255 bytes; the temporary name must not be what fails.
+TEST_F(SafeFileTest, NamesAsLongAsTheFileSystemTakesAreSaved) {
+    std::string czech;
+    for (int i = 0; i < 123; ++i) czech += "\u010D";  // č, two bytes each
+    std::string euro;
+    for (int i = 0; i < 82; ++i) euro += "\u20AC";  // €, three bytes each: 40 bytes would cut one
+    const std::string targets[] = {czech + ".tkt", std::string(251, 'a') + ".tkt", euro + ".tkt", "x.tkt"};
+    for (const std::string& name : targets) {
+        SCOPED_TRACE(name);
+        platform::SafeFile out;
+        ASSERT_TRUE(out.open(dir / name));
+        ASSERT_TRUE(out.write("Format=zq-tb-v01\r\n"));
+        const auto during = names();
+        ASSERT_EQ(during.size(), 1u);
+        const std::string& temp = during[0];
+        EXPECT_TRUE(platform::isTemporaryName(temp)) << temp;
+        EXPECT_LE(temp.size(), 1 + platform::TemporaryNameHead + 11);
+        EXPECT_EQ(temp.compare(1, 1, name, 0, 1), 0);  // it still says whose it is
+        // No character is cut in two: the name stays valid UTF-8.
+        for (size_t i = 0; i < temp.size();) {
+            const unsigned char c = static_cast<unsigned char>(temp[i]);
+            const size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            ASSERT_LE(i + length, temp.size()) << temp;
+            for (size_t k = 1; k < length; ++k) ASSERT_EQ(static_cast<unsigned char>(temp[i + k]) & 0xC0, 0x80) << temp;
+            i += length;
+        }
+        ASSERT_TRUE(out.commit());
+        EXPECT_EQ(names(), std::vector<std::string>{name});
+        EXPECT_EQ(fixture::readBytes(dir / name), "Format=zq-tb-v01\r\n");
+        fs::remove(dir / name);
+    }
+}
+
+// What an interrupted save leaves is ours to remove; nothing else is, however alike its name.
+TEST_F(SafeFileTest, OnlyTemporaryFilesOfOurFormAreRemoved) {
+    const std::string ours[] = {
+        ".Takt236301.tkt.a1b2c3.tmp",  // as saves have always named them
+        platform::temporaryName(std::string(250, 'n') + ".tkt", 0xFFFFFF),
+        platform::temporaryName("VellumoreGrande.Ini", 7),
+    };
+    const std::string others[] = {
+        ".hidden.tmp",        "Takt.a1b2c3.tmp", ".x.A1B2C3.tmp",  ".x.a1b2c.tmp",
+        ".x.a1b2c3.tmpx",     "..a1b2c3.tmp",    "x.a1b2c3.tmp",   ".x.a1b2c3g.tmp",
+        "Takt236301.tkt",     ".x.a1b2c3.TMP",   ".x-a1b2c3.tmp",
+    };
+    for (const std::string& name : ours) {
+        EXPECT_TRUE(platform::isTemporaryName(name)) << name;
+        fixture::writeBytes(dir / name, "left behind");
+    }
+    for (const std::string& name : others) {
+        EXPECT_FALSE(platform::isTemporaryName(name)) << name;
+        fixture::writeBytes(dir / name, "the user's");
+    }
+    // Only plain files in the folder itself.
+    fs::create_directories(dir / ".sub.a1b2c3.tmp");
+    fs::create_symlink(dir / "Takt236301.tkt", dir / ".link.a1b2c3.tmp");
+    fixture::writeBytes(dir / "Takte/.Takt2361.tkt.a1b2c3.tmp", "in a subfolder");
+
+    EXPECT_EQ(platform::removeTemporaryFiles(dir.path()), int(std::size(ours)));
+    auto left = names();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected(std::begin(others), std::end(others));
+    expected.insert(expected.end(), {".sub.a1b2c3.tmp", ".link.a1b2c3.tmp", "Takte"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(fs::exists(dir / "Takte/.Takt2361.tkt.a1b2c3.tmp"));
+    EXPECT_EQ(platform::removeTemporaryFiles(dir / "missing"), 0);
 }
 
 TEST_F(SafeFileTest, AnAbandonedFileLeavesNothingBehind) {

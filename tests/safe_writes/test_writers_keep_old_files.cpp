@@ -16,6 +16,7 @@
 #include "bars/save_typ.h"
 #include "notation/bar_fixture.h"
 #include "pages/pages_fixture.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/safe_file.h"
 #include "settings/folders.h"
@@ -57,6 +58,8 @@ protected:
         platform::clearSimulatedWriteFaults();
         platform::setMessageBoxHook({});
         SetzeSchreibFehlerZiel({});
+        SetzeEinstellungenErsetztZiel({});
+        platform::setFileRefusedHook({});
         seiten::MitOrdnern::TearDown();
     }
 
@@ -161,8 +164,8 @@ TEST_F(Schreiber, ShippedLessonsThatCannotBeCopiedKeepTheFilesThere) {
     EXPECT_NE(fixture::readBytes(lektion), Alt);
 }
 
-// The settings file ends the program when it cannot be written: a message box names the file
-// first, and the file on disk stays as it was.
+// During start-up the settings file ends the program when it cannot be written: a message box
+// names the file first, and the file on disk stays as it was.
 TEST_F(Schreiber, SettingsEndTheProgramAfterAMessageBoxNamingTheFile) {
     struct Fall {
         const char* name;
@@ -185,8 +188,11 @@ TEST_F(Schreiber, SettingsEndTheProgramAfterAMessageBoxNamingTheFile) {
     for (const Fall& fall : faelle) {
         for (const Fehler& f : fehlerArten) {
             SCOPED_TRACE(std::string(fall.name) + ", " + f.name);
-            // A settings file that does not ask for a reset, so start-up installs nothing.
+            // A settings file that does not ask for a reset, and the installed marker (the title's
+            // settings file, which this test program's name does not give), so start-up installs
+            // nothing.
             fixture::writeBytes(settings, Alt + "[Allgemein]\r\nReset=No\r\n");
+            fixture::writeBytes(DatenPfad + "VellumoreGrande.Ini", "[Allgemein]\r\nReset=No\r\n");
             if (fall.pfad != settings) fixture::writeBytes(fall.pfad, Alt);
             const std::string vorher = fixture::readBytes(fall.pfad);
             IniModulInit();
@@ -202,6 +208,61 @@ TEST_F(Schreiber, SettingsEndTheProgramAfterAMessageBoxNamingTheFile) {
             EXPECT_EQ(fixture::readBytes(fall.pfad), vorher);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A bar saved under a name as long as the file system takes (250 bytes of Czech letters, 255 of
+// plain ones), through the requester's save: the temporary file's name is not what fails.
+TEST_F(Schreiber, BarsWithTheLongestNamesTheFileSystemTakesAreSaved) {
+    std::string czech;
+    for (int i = 0; i < 123; ++i) czech += "\u010D";
+    for (const std::string& name : {czech + ".tkt", std::string(251, 'T') + ".tkt"}) {
+        const std::string pfad = TaktPfad + name;
+        std::string akt;
+        SaveTyp::SaveTaktKlarText(akt, [&](const std::string&) { return pfad; });
+        EXPECT_EQ(LetzterStatus(), "'" + pfad + "' gespeichert!");
+        EXPECT_EQ(fixture::readBytes(pfad).substr(0, 18), "Format=zq-tb-v01\r\n");
+        ASSERT_EQ(SaveTyp::LoadTaktFromKlartext(pfad), 1);
+        EXPECT_EQ(SaveTyp::Zeile[4], "Note=0|1|96|1|0|1");
+    }
+}
+
+// A full disk where the settings live while the program runs: the bar is saved where there is
+// room, the program goes on, the user learns which file could not be written, and the next bar
+// saved under the next free number does not overwrite this one.
+TEST_F(Schreiber, AFullDiskForTheSettingsDuringARunEndsNothingAndLosesNoBar) {
+    std::vector<std::string> boxen;
+    MeldungenEinrichten();
+    platform::setMessageBoxHook([&](platform::MessageBoxKind, const std::string& text) {
+        boxen.push_back(text);
+        return true;
+    });
+    IniClass::Schreiben("", "Takte", "LastFreeFileNumber", "301");
+    StartUpDone();
+    platform::simulateFullDisk(0, DatenPfad);
+
+    std::string akt;
+    SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return std::string("AUTO.TKT"); });
+    EXPECT_EQ(LetzterStatus(), "'" + TaktPfad + "Takt236301.tkt' gespeichert!");
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_EQ(boxen[0], "Die Datei '" + IniClass::SettingsPfad() +
+                            "' kann nicht geschrieben werden. Die Änderung bleibt im Programm und wird beim nächsten "
+                            "Speichern wieder geschrieben.");
+
+    SaveTyp::Zeile[4] = "Note=0|1|48|1|0|1";
+    akt.clear();
+    SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return std::string("AUTO.TKT"); });
+    EXPECT_EQ(LetzterStatus(), "'" + TaktPfad + "Takt236302.tkt' gespeichert!");
+    EXPECT_NE(fixture::readBytes(TaktPfad + "Takt236301.tkt"), fixture::readBytes(TaktPfad + "Takt236302.tkt"));
+
+    // Room again: the next write stores what was kept.
+    platform::clearSimulatedWriteFaults();
+    IniClass::Schreiben("", "MIDI", "msec", "60");
+    IniModulInit();
+    EXPECT_EQ(IniClass::Value("", "Takte", "LastFreeFileNumber"), 303);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/safe_file.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -147,6 +148,39 @@ TEST_F(IniStoreTest, FileThatCannotBeWrittenEndsTheProgramNamingIt) {
         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
         EXPECT_EXIT(IniClass::Schreiben(path, "A", "k", "2"), ::testing::ExitedWithCode(255), "readonly.ini");
     }
+}
+
+// While the program runs a file that cannot be written keeps its lines in memory: the hook
+// learns which file, reads see the new value, and the next write stores every change.
+TEST_F(IniStoreTest, AFailedWriteWhileRunningKeepsTheLinesForTheNextOne) {
+    const std::string path = home("Last5.rhla");
+    fixture::writeBytes(path, "[Step 1]\nTakt=a.tkt\n");
+    std::vector<std::pair<std::string, bool>> told;
+    SetzeSchreibFehlerZiel([&](const std::string& pfad, bool endet) { told.emplace_back(pfad, endet); });
+    SetzeSchreibFehlerFolge(SchreibFehler::BleibtImSpeicher);
+
+    platform::simulateFullDisk(0);
+    IniClass::Schreiben(path, "Step 1", "Takt", "b.tkt");
+    IniClass::Schreiben(path, "Step 2", "Takt", "c.tkt");
+    platform::clearSimulatedWriteFaults();
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, bool>>{{path, false}, {path, false}}));
+    EXPECT_EQ(IniClass::Lesen(path, "Step 1", "Takt"), "b.tkt");
+    EXPECT_EQ(fixture::readBytes(path), "[Step 1]\nTakt=a.tkt\n");
+
+    IniClass::Schreiben(path, "Step 3", "Takt", "d.tkt");
+    EXPECT_EQ(fixture::readBytes(path), "[Step 1]\nTakt=b.tkt\n[Step 2]\nTakt=c.tkt\n[Step 3]\nTakt=d.tkt\n");
+    SetzeSchreibFehlerZiel({});
+}
+
+// A file far larger than any ini file of ours reads as one that cannot be read.
+TEST_F(IniStoreTest, AFileFarTooLargeReadsAsEmpty) {
+    const std::string path = home("huge.ini");
+    std::string text = "[S]\nk=v\n";
+    fixture::writeBytes(path, text + std::string(IniDateiHoechstens - text.size(), '\n'));
+    EXPECT_EQ(IniClass::Lesen(path, "S", "k"), "v");
+    fixture::writeBytes(path, text + std::string(IniDateiHoechstens - text.size() + 1, '\n'));
+    IniClass::UpdateIniFile(path);
+    EXPECT_EQ(IniClass::Lesen(path, "S", "k"), "");
 }
 
 }  // namespace
