@@ -244,9 +244,14 @@ TEST_F(Schreiber, AFullDiskForTheSettingsDuringARunEndsNothingAndLosesNoBar) {
     StartUpDone();
     platform::simulateFullDisk(0, DatenPfad);
 
+    // The lists of recent bars live beside the settings: the status line names them as not saved.
+    const auto gespeichertOhneListen = [](const std::string& takt) {
+        return "'" + TaktPfad + takt + "' gespeichert! '" + DatenPfad + "New.RHLA' wurde nicht gespeichert! '" +
+               DatenPfad + "Last5.RHLA' wurde nicht gespeichert!";
+    };
     std::string akt;
     SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return std::string("AUTO.TKT"); });
-    EXPECT_EQ(LetzterStatus(), "'" + TaktPfad + "Takt236301.tkt' gespeichert!");
+    EXPECT_EQ(LetzterStatus(), gespeichertOhneListen("Takt236301.tkt"));
     ASSERT_FALSE(boxen.empty());
     EXPECT_EQ(boxen[0], "Die Datei '" + IniClass::SettingsPfad() +
                             "' kann nicht geschrieben werden. Die Änderung bleibt im Programm und wird beim nächsten "
@@ -255,7 +260,7 @@ TEST_F(Schreiber, AFullDiskForTheSettingsDuringARunEndsNothingAndLosesNoBar) {
     SaveTyp::Zeile[4] = "Note=0|1|48|1|0|1";
     akt.clear();
     SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return std::string("AUTO.TKT"); });
-    EXPECT_EQ(LetzterStatus(), "'" + TaktPfad + "Takt236302.tkt' gespeichert!");
+    EXPECT_EQ(LetzterStatus(), gespeichertOhneListen("Takt236302.tkt"));
     EXPECT_NE(fixture::readBytes(TaktPfad + "Takt236301.tkt"), fixture::readBytes(TaktPfad + "Takt236302.tkt"));
 
     // Room again: the next write stores what was kept.
