@@ -103,7 +103,8 @@ void SaveTyp::VerwendeDiesenTakt(int n) {
     // What the step names but cannot be read is said in the status line; the run goes on.
     std::string nichtLesbar;
     auto melde = [&](const char* text, const std::string& datei) {
-        nichtLesbar += (nichtLesbar.empty() ? "" : " ") + StatusText(text, datei);
+        if (!nichtLesbar.empty()) nichtLesbar += ' ';
+        nichtLesbar += StatusText(text, datei);
     };
     const TaktText vorher = TaktText::merken();
     if (LoadTaktFromKlartext(TaktDateiDesSteps(step->Datei)) != 1) {

@@ -79,7 +79,8 @@ std::string UpdateRecentBars(const std::string& aktDatei) {
     std::string fehler;
     for (const ListenLektion* liste : {&neu, &letzte}) {
         if (liste->schreiben()) continue;
-        fehler += (fehler.empty() ? "" : " ") + StatusText(statustext::NichtGespeichert, liste->Name);
+        if (!fehler.empty()) fehler += ' ';
+        fehler += StatusText(statustext::NichtGespeichert, liste->Name);
     }
     return fehler;
 }
