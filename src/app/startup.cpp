@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include "app/application.h"
@@ -37,29 +38,43 @@ void MakeSettingsLanguageCurrent() {
     platform::setCurrentLanguage(&Sprachen[AktSprache]);
 }
 
+// The messages of start-up and of the files, in the program's language (in English until the
+// languages are loaded); each "[*]" takes the next value.
+static std::string Meldung(const char* text, std::initializer_list<std::string> werte) {
+    std::string gezeigt = platform::localize(text);
+    size_t ab = 0;
+    for (const std::string& wert : werte) {
+        const size_t platz = gezeigt.find("[*]", ab);
+        if (platz == std::string::npos) break;
+        gezeigt.replace(platz, 3, wert);
+        ab = platz + wert.size();
+    }
+    return gezeigt;
+}
+
 void MeldungenEinrichten() {
     platform::setAppTitle("VellumoreGrande");
     // A settings or list file that cannot be written: during start-up the program ends, and the
     // user learns which file before it ends; while it runs, the change is kept and written with
     // the next one. Either way the old file is still there as it was.
     SetzeSchreibFehlerZiel([](const std::string& pfad, bool programmEndet) {
-        platform::notify("Die Datei '" + pfad + "' kann nicht geschrieben werden. " +
-                         (programmEndet ? "Das Programm wird beendet."
-                                        : "Die Änderung bleibt im Programm und wird beim nächsten Speichern wieder "
-                                          "geschrieben."));
+        platform::notify(programmEndet
+                             ? Meldung("{{The file '[*]' cannot be written. The program ends.}}", {pfad})
+                             : Meldung("{{The file '[*]' cannot be written. The change is kept in the program and "
+                                       "written again with the next save.}}",
+                                       {pfad}));
     });
     SetzeEinstellungenErsetztZiel([](const std::string& pfad, const std::string& kopie) {
-        platform::notify("Die Einstellungsdatei '" + pfad + "' kann nicht als Einstellungen gelesen werden. Sie liegt "
-                         "jetzt als '" + kopie + "' daneben; die mitgelieferten Einstellungen gelten wieder.");
+        platform::notify(Meldung("{{The settings file '[*]' cannot be read as settings. It is kept beside it as "
+                                 "'[*]'; the shipped settings apply again.}}",
+                                 {pfad, kopie}));
     });
     // A file named like one of ours that is no plain file or far too large is not read.
     platform::setFileRefusedHook([](const std::string& pfad, platform::FileRefusal grund, unsigned long long grenze) {
-        if (grund == platform::FileRefusal::NotAFile)
-            ZeigeStatus("Die Datei '[*]' wird nicht gelesen: sie ist keine gewöhnliche Datei.", pfad);
-        else
-            ZeigeStatus("Die Datei '[*]' wird nicht gelesen: sie ist größer als " + std::to_string(grenze >> 20) +
-                            " MB.",
-                        pfad);
+        ZeigeStatuszeile(grund == platform::FileRefusal::NotAFile
+                             ? Meldung("{{The file '[*]' is not read: it is not an ordinary file.}}", {pfad})
+                             : Meldung("{{The file '[*]' is not read: it is larger than [*] MB.}}",
+                                       {pfad, std::to_string(grenze >> 20)}));
     });
 }
 
@@ -71,8 +86,9 @@ void InstallAndStampStart() {
     // One copy per data folder: a second one would write its own view of the settings and lists
     // over the first one's. It ends before it writes anything.
     if (!SperreDatenOrdner()) {
-        const std::string text = "VellumoreGrande läuft schon mit dem Datenordner '" + DatenPfad +
-                                 "'. Diese zweite Kopie wird beendet.";
+        const std::string text =
+            Meldung("{{VellumoreGrande is already running with the data folder '[*]'. This second copy ends.}}",
+                    {DatenPfad});
         platform::notify(text);
         platform::runtimeError(text);
     }

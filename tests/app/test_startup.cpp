@@ -247,8 +247,8 @@ TEST_F(StartUpFiles, AShippedFileThatCannotBeWrittenEndsTheStartOnlyInTheDataFol
             InstallAndStampStart();
         },
         ::testing::ExitedWithCode(255),
-        "\\[box\\] Die Datei '" + literally(page) +
-            "' kann nicht geschrieben werden\\. Das Programm wird beendet\\.\n(.|\n)*Cannot write the file \"" +
+        "\\[box\\] The file '" + literally(page) +
+            "' cannot be written\\. The program ends\\.\n(.|\n)*Cannot write the file \"" +
             literally(page) + "\"$");
     EXPECT_FALSE(fs::exists(settingsFile()));
     IniModulInit();
@@ -337,9 +337,9 @@ TEST_F(StartUpFiles, AnUnreadableSettingsFileIsKeptBesideAndReplacedByTheShipped
         EXPECT_EQ(fixture::readBytes(kopie), c.bytes);
         EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
         EXPECT_EQ(IniClass::Lesen("", "Allgemein", "WeiterNach"), "75");
-        EXPECT_EQ(boxes, std::vector<std::string>{"Die Einstellungsdatei '" + settingsFile() +
-                                                  "' kann nicht als Einstellungen gelesen werden. Sie liegt jetzt als '" +
-                                                  kopie + "' daneben; die mitgelieferten Einstellungen gelten wieder."});
+        EXPECT_EQ(boxes, std::vector<std::string>{"The settings file '" + settingsFile() +
+                                                  "' cannot be read as settings. It is kept beside it as '" + kopie +
+                                                  "'; the shipped settings apply again."});
     }
 
     // A second one is kept beside the first.
@@ -418,7 +418,7 @@ TEST_F(StartUpFiles, FilesNamedLikeBarsThatAreNoFilesOrFarTooLargeDoNotHoldTheSt
     EXPECT_TRUE(TaktFotos[EigeneFotosAb + 313].has_value());
     for (int n : {310, 311, 312}) EXPECT_FALSE(TaktFotos[EigeneFotosAb + n].has_value()) << n;
     EXPECT_NE(std::find(status.begin(), status.end(),
-                        "Die Datei '" + TaktPfad + "Takt236312.tkt' wird nicht gelesen: sie ist größer als 64 MB."),
+                        "The file '" + TaktPfad + "Takt236312.tkt' is not read: it is larger than 64 MB."),
               status.end());
     for (auto& foto : TaktFotos) foto.reset();
     FotoLadePhase = 0;
@@ -435,9 +435,9 @@ TEST_F(StartUpFiles, ASettingsWriteThatFailsWhileTheProgramRunsKeepsTheSettingsA
 
     platform::simulateFullDisk(0, dataFolder());
     IniClass::Schreiben("", "MIDI", "msec", "70");
-    EXPECT_EQ(boxes, std::vector<std::string>{"Die Datei '" + settingsFile() +
-                                              "' kann nicht geschrieben werden. Die Änderung bleibt im Programm und "
-                                              "wird beim nächsten Speichern wieder geschrieben."});
+    EXPECT_EQ(boxes, std::vector<std::string>{"The file '" + settingsFile() +
+                                              "' cannot be written. The change is kept in the program and written "
+                                              "again with the next save."});
     EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 70);
     EXPECT_EQ(fixture::readBytes(settingsFile()), before);
 
@@ -514,8 +514,8 @@ TEST_F(StartUpFiles, ASecondCopyOnTheSameDataFolderEndsWithoutWritingAnything) {
             InstallAndStampStart();
         },
         ::testing::ExitedWithCode(255),
-        "\\[box\\] VellumoreGrande läuft schon mit dem Datenordner '" + literally(dataFolder()) +
-            "'\\. Diese zweite Kopie wird beendet\\.\n");
+        "\\[box\\] VellumoreGrande is already running with the data folder '" + literally(dataFolder()) +
+            "'\\. This second copy ends\\.\n");
     EXPECT_EQ(snapshot(dataFolder()), dataBefore);
     EXPECT_EQ(snapshot(home("Music")), musicBefore);
 

@@ -203,7 +203,7 @@ TEST_F(Schreiber, SettingsEndTheProgramAfterAMessageBoxNamingTheFile) {
                     fall.schreiben();
                 },
                 ::testing::ExitedWithCode(255),
-                "\\[box\\] Die Datei '" + fall.pfad + "' kann nicht geschrieben werden\\. Das Programm wird beendet\\.\n"
+                "\\[box\\] The file '" + fall.pfad + "' cannot be written\\. The program ends\\.\n"
                 "(.|\n)*Cannot write the file \"" + fall.pfad + "\"$");
             EXPECT_EQ(fixture::readBytes(fall.pfad), vorher);
         }
@@ -253,9 +253,9 @@ TEST_F(Schreiber, AFullDiskForTheSettingsDuringARunEndsNothingAndLosesNoBar) {
     SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return std::string("AUTO.TKT"); });
     EXPECT_EQ(LetzterStatus(), gespeichertOhneListen("Takt236301.tkt"));
     ASSERT_FALSE(boxen.empty());
-    EXPECT_EQ(boxen[0], "Die Datei '" + IniClass::SettingsPfad() +
-                            "' kann nicht geschrieben werden. Die Änderung bleibt im Programm und wird beim nächsten "
-                            "Speichern wieder geschrieben.");
+    EXPECT_EQ(boxen[0], "The file '" + IniClass::SettingsPfad() +
+                            "' cannot be written. The change is kept in the program and written again with the next "
+                            "save.");
 
     SaveTyp::Zeile[4] = "Note=0|1|48|1|0|1";
     akt.clear();
