@@ -11,6 +11,7 @@
 #include "platform/audio_clock.h"
 #include "platform/jack_cycle_times.h"
 #include "platform/mixer.h"
+#include "platform/pulse_cycle_times.h"
 #include "sound_test_support.h"
 
 using namespace soundtest;
@@ -506,5 +507,85 @@ TEST(AudioClockLoss, JackCyclesLostSetTheTimelineAnewAtOnceOrNotAtAll) {
         for (size_t beat = 0; beat < onsets.size(); ++beat)
             EXPECT_NEAR(double(onsets[beat]), double(without[beat] - moved), beat == 0 ? 12.0 : 3.0) << beat;
         EXPECT_EQ(mixer.clockAnchors(), 2);
+    }
+}
+
+TEST(AudioClockLoss, UnderrunsAndSkipsSetTheTimelineAnewAtOnce) {
+    // At 3 s the stream loses frames and the frames after play later: a PulseAudio server that
+    // ran out of them (by 30 ms, and by 1.5 ms, less than a stall of its reports), ALSA that ran
+    // dry under RtAudio (by 20 ms, timed by wake-ups), and a device whose frame counter skips four
+    // buffers while 5 ms more went by (its own times say so). The output marks the first cycle
+    // after it. Beats every 400 ms from 20 ms after it lie where they lie without the loss, moved
+    // by the frames the timeline moved: the first within the scatter of one time of its kind, the
+    // others within one frame.
+    enum class Kind { PulseUnderrun, AlsaUnderrun, DeviceSkips };
+    struct Case {
+        const char* name;
+        Kind kind;
+        double shiftMicros;
+        double firstFrames;  // how far the first beat may lie off
+    };
+    const Case cases[] = {
+        {"PulseAudio underrun, 30 ms", Kind::PulseUnderrun, 30000, 15},
+        {"PulseAudio underrun, 1.5 ms", Kind::PulseUnderrun, 1500, 15},
+        {"ALSA underrun, 20 ms", Kind::AlsaUnderrun, 20000, 15},
+        {"device skips frames, 5 ms", Kind::DeviceSkips, 5000, 1},
+    };
+    const int64_t loss = int64_t(kRate) * 3 + 40 * kBuffer;  // not in a burst of late wake-ups
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool lose) {
+            Stream stream;
+            platform::PulseCycleTimes reports(kRate);
+            WakeUps wakeUps{3, 300};
+            uint32_t seed = 5;
+            const double shift = lose ? c.shiftMicros : 0;
+            // When frame `frame` plays; the frames the device skipped never play.
+            auto plays = [&](int64_t frame) {
+                return 1e6 + double(frame) * kMicrosPerFrame + (frame >= loss ? shift : 0);
+            };
+            const int64_t first = std::llround(plays(loss) + c.shiftMicros - shift) + 20000;
+            for (int beat = 0; beat < 10; ++beat) stream.click(first + beat * 400000LL);
+            stream.render(int64_t(kRate) * 9, [&](int64_t frame) -> AudioCycle {
+                const bool after = lose && frame == loss;
+                switch (c.kind) {
+                    case Kind::PulseUnderrun: {
+                        // A buffer is rendered 46 ms before it plays; every third one has a fresh
+                        // report, scattered as a server's are.
+                        if (after) reports.underflow();
+                        if (frame / kBuffer % 3 == 0) {
+                            seed = seed * 1664525u + 1013904223u;
+                            const uint32_t pick = seed >> 27;
+                            double off = double(int32_t(seed >> 8) % 21 - 10);
+                            if (pick < 3) off = double((seed >> 8) % 301);
+                            reports.report(frame, plays(frame) + off);
+                        }
+                        return reports.cycleAt(frame, std::llround(plays(frame)) - 46000);
+                    }
+                    case Kind::AlsaUnderrun: {
+                        AudioCycle cycle{frame, std::llround(plays(frame)) + wakeUps.lateness(frame / kBuffer) % 301,
+                                         CycleClock::WakeUp};
+                        cycle.afterLoss = after;
+                        return cycle;
+                    }
+                    case Kind::DeviceSkips: {
+                        if (after) frame += 4 * kBuffer;
+                        AudioCycle cycle{frame, std::llround(plays(frame)), CycleClock::Device};
+                        cycle.afterLoss = after;
+                        return cycle;
+                    }
+                }
+                return {};
+            });
+            std::vector<int64_t> onsets = stream.onsets();
+            EXPECT_EQ(stream.mixer.clockAnchors(), lose ? 2 : 1);
+            return onsets;
+        };
+        const std::vector<int64_t> onsets = run(true), without = run(false);
+        ASSERT_EQ(onsets.size(), 10u);
+        ASSERT_EQ(without.size(), 10u);
+        const int64_t moved = std::llround(c.shiftMicros / kMicrosPerFrame);
+        for (size_t beat = 0; beat < onsets.size(); ++beat)
+            EXPECT_NEAR(double(onsets[beat]), double(without[beat] - moved), beat == 0 ? c.firstFrames : 1.0) << beat;
     }
 }
