@@ -53,7 +53,8 @@ inline bool running(pid_t pid) { return pid > 0 && waitpid(pid, nullptr, WNOHANG
 // grants it: the dummy driver keeps its sample clock far steadier with it.
 class JackServer {
 public:
-    JackServer(int period, const std::string& tag) {
+    // The server's own reports (xruns, clients that were not finished) go to `log`.
+    JackServer(int period, const std::string& tag, const std::string& log = "/dev/null") {
         name_ = "vellumore-" + tag + "-" + std::to_string(getpid()) + "-" + std::to_string(period);
         setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
         setenv("JACK_NO_START_SERVER", "1", 1);
@@ -63,7 +64,7 @@ public:
             if (realtime) args.insert(args.end(), {"-R", "-P", "70"});
             else args.push_back("--no-realtime");
             args.insert(args.end(), {"-t", "5000", "-d", "dummy", "-r", "48000", "-p", std::to_string(period)});
-            pid_ = spawn(args);
+            pid_ = spawn(args, log);
             if (waitUntilUp()) {
                 realtime_ = realtime;
                 return;
@@ -77,6 +78,7 @@ public:
 
 private:
     bool waitUntilUp() {
+        jack_set_error_function([](const char*) {});  // "cannot connect" while the server starts
         for (int i = 0; i < 100 && running(pid_); ++i, sleepMs(100)) {
             jack_status_t status;
             if (jack_client_t* probe = jack_client_open("probe", JackNoStartServer, &status)) {

@@ -71,17 +71,18 @@ public:
     }
 
 private:
-    struct Slot {
-        int64_t micros = 0;
-        size_t size = 0;
-        std::array<unsigned char, kMaxBytes> bytes{};
-    };
     // A message as read in one call: its offset in the cycle and its first bytes.
     struct Seen {
         jack_nframes_t time = 0;
         size_t size = 0;
         std::array<unsigned char, 4> head{};
         bool operator==(const Seen&) const = default;
+    };
+    struct Slot {
+        int64_t micros = 0;
+        size_t size = 0;
+        std::array<unsigned char, kMaxBytes> bytes{};
+        Seen key;
     };
     static constexpr size_t kSeenPerCall = 64;
 
@@ -117,9 +118,19 @@ private:
 
     // JACK's thread: every message of the cycle into the queue, at the moment of its frame, by one
     // reading of the cycle's times (so all of a cycle's messages keep their spacing).
+    //
+    // A call that finds JACK's frame counter a cycle further on than it expects either follows
+    // a cycle JACK did not run us in, or ran so late that JACK has begun the next cycle: then the
+    // call after it reads the same counter again, and what the late call found may still have been
+    // the messages of the cycle before. So what such a call takes is published only with the
+    // call after it: when that call repeats the counter, a message it does not find again belonged
+    // to the cycle before and takes that cycle's moment; one it finds again is not taken twice.
     void process(jack_nframes_t frames) override {
         jack_port_t* port = port_.load();
-        if (!port) return;
+        if (!port) {
+            written_ = head_.load(std::memory_order_relaxed);  // what a closed port held back goes
+            return;
+        }
         void* buffer = jack_port_get_buffer(port, frames);
         const jack_nframes_t count = jack_midi_get_event_count(buffer);
 
@@ -132,42 +143,65 @@ private:
             usecs = jack_frames_to_time(handle, counter);
             next = jack_frames_to_time(handle, counter + frames);
         }
-        // The call before ran so late that it read this cycle already (JACK had begun it): what it
-        // took then is not taken twice, what has come since is.
-        const bool repeated = started_ && counter == lastCounter_;
+        const int32_t advanced = started_ ? int32_t(counter - lastCounter_) : int32_t(frames);
+        const bool repeated = advanced <= 0;
+        const bool jumped = advanced > int32_t(frames);
         started_ = true;
         lastCounter_ = counter;
+        const int64_t cycleLength = int64_t(next) - int64_t(usecs);
+
+        // This call's messages, and those of the call before when this one repeats its cycle.
+        std::array<Seen, kSeenPerCall> found;
+        size_t foundCount = 0;
+        for (jack_nframes_t i = 0; i < count && foundCount < kSeenPerCall; ++i) {
+            jack_midi_event_t event;
+            if (jack_midi_event_get(&event, buffer, i) == 0 && event.size > 0) found[foundCount++] = seen(event);
+        }
         const std::array<Seen, kSeenPerCall>& before = seen_[current_];
         const size_t beforeCount = repeated ? seenCount_[current_] : 0;
         current_ ^= 1;
         seenCount_[current_] = beforeCount;  // a call that repeats a cycle keeps what was taken in it
         std::copy(before.begin(), before.begin() + long(beforeCount), seen_[current_].begin());
+        auto among = [](const Seen& key, const std::array<Seen, kSeenPerCall>& keys, size_t n) {
+            return std::find(keys.begin(), keys.begin() + long(n), key) != keys.begin() + long(n);
+        };
+
+        // What the call before held back.
+        const size_t published = head_.load(std::memory_order_relaxed);
+        if (written_ != published) {
+            for (size_t h = published; h != written_; ++h) {
+                Slot& slot = slots_[h % slots_.size()];
+                if (repeated && !among(slot.key, found, foundCount)) slot.micros -= heldCycleLength_;
+            }
+            head_.store(written_, std::memory_order_release);
+        }
         if (count == 0) return;
 
         const int64_t cycleMicros = jackToProgramMicros(usecs, jackClockOffsetNanos());
-        const double microsPerFrame = frames > 0 ? double(int64_t(next) - int64_t(usecs)) / double(frames) : 0;
+        const double microsPerFrame = frames > 0 ? double(cycleLength) / double(frames) : 0;
         for (jack_nframes_t i = 0; i < count; ++i) {
             jack_midi_event_t event;
             if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0) continue;
             const Seen key = seen(event);
-            if (std::find(before.begin(), before.begin() + long(beforeCount), key) != before.begin() + long(beforeCount))
-                continue;
+            if (among(key, before, beforeCount)) continue;  // taken in the call before
             if (seenCount_[current_] < kSeenPerCall) seen_[current_][seenCount_[current_]++] = key;
             deliveredCount.fetch_add(1, std::memory_order_relaxed);
             if (ignored(event)) continue;
-            const size_t head = head_.load(std::memory_order_relaxed);
-            if (event.size > kMaxBytes || head - tail_.load(std::memory_order_acquire) >= slots_.size()) {
+            if (event.size > kMaxBytes || written_ - tail_.load(std::memory_order_acquire) >= slots_.size()) {
                 droppedCount.fetch_add(1, std::memory_order_relaxed);  // too long, or the queue is full
                 continue;
             }
-            Slot& slot = slots_[head % slots_.size()];
+            Slot& slot = slots_[written_ % slots_.size()];
             // A later message never gets an earlier moment than the one before it.
             const int64_t micros = cycleMicros + std::llround(double(event.time) * microsPerFrame);
             slot.micros = lastMicros_ = std::max(micros, lastMicros_);
             slot.size = event.size;
+            slot.key = key;
             std::memcpy(slot.bytes.data(), event.buffer, event.size);
-            head_.store(head + 1, std::memory_order_release);
+            ++written_;
         }
+        heldCycleLength_ = cycleLength;
+        if (!jumped) head_.store(written_, std::memory_order_release);
     }
 
     std::shared_ptr<JackClient> client_;
@@ -177,6 +211,8 @@ private:
     std::atomic<size_t> head_{0};  // next slot to write (process thread)
     std::atomic<size_t> tail_{0};  // next slot to read (main thread)
     // JACK's thread.
+    size_t written_ = 0;      // slots written, published or held back (from head_ on)
+    int64_t heldCycleLength_ = 0;  // the length of the cycle whose messages are held back
     int64_t lastMicros_ = 0;  // the moment of the last message
     bool started_ = false;
     jack_nframes_t lastCounter_ = 0;
