@@ -231,7 +231,7 @@ bool runJack(int seconds, int period) {
     const std::string log = std::string(folder) + "/jackd.log";
     JackServer server(period, "midi", log);
     if (!server.up()) {
-        std::fprintf(stderr, "jackd (dummy driver) did not start\n");
+        std::fprintf(stderr, "jackd (dummy driver) did not start: %s\n", server.lastReport().c_str());
         return false;
     }
     setenv("PULSE_SERVER", "unix:/nonexistent", 1);  // the program's audio output goes to JACK

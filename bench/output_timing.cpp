@@ -228,7 +228,7 @@ std::string firstPort(jack_client_t* client, const char* pattern) {
 bool runJack(const Settings& s, int period, bool loseCycle, Figures& f) {
     JackServer server(period, "output");
     if (!server.up()) {
-        std::fprintf(stderr, "jackd (dummy driver) did not start\n");
+        std::fprintf(stderr, "jackd (dummy driver) did not start: %s\n", server.lastReport().c_str());
         return false;
     }
     setenv("PULSE_SERVER", "unix:/nonexistent", 1);  // the program tries PulseAudio first: not here
