@@ -76,6 +76,7 @@ std::string loadAverage() {
 struct Result {
     int played = 0, taken = 0;
     std::vector<int> lost;  // the taps that never reached the program
+    std::vector<std::pair<int, double>> wide;  // the taps off by more than the target, and by how much (ms)
     double mean = 0, sd = 0, largest = 0;
     uint64_t delivered = 0, dropped = 0;  // JACK only: what JACK handed to the program, and it dropped
 };
@@ -103,6 +104,7 @@ void compare(const std::vector<int64_t>& truth, const std::map<int, int64_t>& ta
             continue;
         }
         errors.push_back(double(found->second - truth[size_t(k)]) / 1000.0);
+        if (std::fabs(errors.back()) > kTargetMs) r.wide.emplace_back(k, errors.back());
     }
     r.played = int(truth.size());
     r.taken = int(errors.size());
@@ -134,6 +136,10 @@ void printResult(const Result& r) {
     std::printf("%s\n", r.lost.empty() ? "" : r.lost.size() > 8 ? " ...)" : ")");
     std::printf("  error of the tap's moment against its true moment: mean %+.4f ms  sd %.4f ms  largest %.4f ms\n",
                 r.mean, r.sd, r.largest);
+    if (r.wide.empty()) return;
+    std::printf("  taps off by more than %.1f ms:", kTargetMs);
+    for (size_t i = 0; i < r.wide.size() && i < 8; ++i) std::printf(" #%d %+.3f", r.wide[i].first, r.wide[i].second);
+    std::printf("%s\n", r.wide.size() > 8 ? " ..." : "");
 }
 
 // --- JACK -------------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ std::atomic<uint64_t> droppedCount{0};
 class JackMidiInput : public MidiInput, private JackClient::Part {
 public:
     JackMidiInput(std::shared_ptr<JackClient> client, size_t limit)
-        : client_(std::move(client)), slots_(std::max<size_t>(limit, 1)) {}
+        : client_(std::move(client)), slots_(std::max<size_t>(limit, 1)), incoming_(kIncomingPerCall) {}
     ~JackMidiInput() override {
         client_->detach(*this);
         closePort();
@@ -85,6 +85,7 @@ private:
         Seen key;
     };
     static constexpr size_t kSeenPerCall = 64;
+    static constexpr size_t kIncomingPerCall = 256;  // the messages one cycle may bring
 
     std::vector<std::string> sources() {
         std::vector<std::string> names;
@@ -102,9 +103,8 @@ private:
         port_.store(port);
     }
 
-    bool ignored(const jack_midi_event_t& event) const {
+    bool ignored(unsigned char status) const {
         const int ignore = ignore_.load(std::memory_order_relaxed);
-        const unsigned char status = event.buffer[0];
         return (status == 0xF0 && (ignore & 1)) || (status == 0xF8 && (ignore & 2)) || (status == 0xFE && (ignore & 4));
     }
 
@@ -119,12 +119,14 @@ private:
     // JACK's thread: every message of the cycle into the queue, at the moment of its frame, by one
     // reading of the cycle's times (so all of a cycle's messages keep their spacing).
     //
-    // A call that finds JACK's frame counter a cycle further on than it expects either follows
-    // a cycle JACK did not run us in, or ran so late that JACK has begun the next cycle: then the
-    // call after it reads the same counter again, and what the late call found may still have been
-    // the messages of the cycle before. So what such a call takes is published only with the
-    // call after it: when that call repeats the counter, a message it does not find again belonged
-    // to the cycle before and takes that cycle's moment; one it finds again is not taken twice.
+    // The messages are copied out before the cycle's times are read: they belong to that cycle or
+    // one before it, never to a later one. A call that finds JACK's frame counter a cycle further
+    // on than it expects either follows a cycle JACK did not run us in, or ran so late that JACK
+    // had begun the next cycle: then the call after it reads the same counter again, and what the
+    // late call found may have been the messages of the cycle before. So what such a call takes is
+    // published only with the call after it: when that call repeats the counter, a message it does
+    // not find again belonged to the cycle before and takes that cycle's moment; one it finds
+    // again is not taken twice.
     void process(jack_nframes_t frames) override {
         jack_port_t* port = port_.load();
         if (!port) {
@@ -133,6 +135,21 @@ private:
         }
         void* buffer = jack_port_get_buffer(port, frames);
         const jack_nframes_t count = jack_midi_get_event_count(buffer);
+        size_t incoming = 0;
+        for (jack_nframes_t i = 0; i < count; ++i) {
+            jack_midi_event_t event;
+            if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0) continue;
+            if (event.size > kMaxBytes || incoming == incoming_.size()) {
+                deliveredCount.fetch_add(1, std::memory_order_relaxed);
+                droppedCount.fetch_add(1, std::memory_order_relaxed);  // longer, or more, than we keep
+                continue;
+            }
+            Slot& in = incoming_[incoming++];
+            in.key = seen(event);
+            in.size = event.size;
+            in.micros = event.time;  // its frame in the cycle, for now
+            std::memcpy(in.bytes.data(), event.buffer, event.size);
+        }
 
         jack_client_t* handle = client_->handle();
         jack_nframes_t counter = 0;
@@ -150,20 +167,16 @@ private:
         lastCounter_ = counter;
         const int64_t cycleLength = int64_t(next) - int64_t(usecs);
 
-        // This call's messages, and those of the call before when this one repeats its cycle.
-        std::array<Seen, kSeenPerCall> found;
-        size_t foundCount = 0;
-        for (jack_nframes_t i = 0; i < count && foundCount < kSeenPerCall; ++i) {
-            jack_midi_event_t event;
-            if (jack_midi_event_get(&event, buffer, i) == 0 && event.size > 0) found[foundCount++] = seen(event);
-        }
+        // What the call before took, when this one repeats its cycle.
         const std::array<Seen, kSeenPerCall>& before = seen_[current_];
         const size_t beforeCount = repeated ? seenCount_[current_] : 0;
         current_ ^= 1;
         seenCount_[current_] = beforeCount;  // a call that repeats a cycle keeps what was taken in it
         std::copy(before.begin(), before.begin() + long(beforeCount), seen_[current_].begin());
-        auto among = [](const Seen& key, const std::array<Seen, kSeenPerCall>& keys, size_t n) {
-            return std::find(keys.begin(), keys.begin() + long(n), key) != keys.begin() + long(n);
+        auto foundNow = [&](const Seen& key) {
+            for (size_t i = 0; i < incoming; ++i)
+                if (incoming_[i].key == key) return true;
+            return false;
         };
 
         // What the call before held back.
@@ -171,33 +184,30 @@ private:
         if (written_ != published) {
             for (size_t h = published; h != written_; ++h) {
                 Slot& slot = slots_[h % slots_.size()];
-                if (repeated && !among(slot.key, found, foundCount)) slot.micros -= heldCycleLength_;
+                if (repeated && !foundNow(slot.key)) slot.micros -= heldCycleLength_;
             }
             head_.store(written_, std::memory_order_release);
         }
-        if (count == 0) return;
+        if (incoming == 0) return;
 
         const int64_t cycleMicros = jackToProgramMicros(usecs, jackClockOffsetNanos());
         const double microsPerFrame = frames > 0 ? double(cycleLength) / double(frames) : 0;
-        for (jack_nframes_t i = 0; i < count; ++i) {
-            jack_midi_event_t event;
-            if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0) continue;
-            const Seen key = seen(event);
-            if (among(key, before, beforeCount)) continue;  // taken in the call before
-            if (seenCount_[current_] < kSeenPerCall) seen_[current_][seenCount_[current_]++] = key;
+        for (size_t i = 0; i < incoming; ++i) {
+            const Slot& in = incoming_[i];
+            if (std::find(before.begin(), before.begin() + long(beforeCount), in.key) != before.begin() + long(beforeCount))
+                continue;  // taken in the call before
+            if (seenCount_[current_] < kSeenPerCall) seen_[current_][seenCount_[current_]++] = in.key;
             deliveredCount.fetch_add(1, std::memory_order_relaxed);
-            if (ignored(event)) continue;
-            if (event.size > kMaxBytes || written_ - tail_.load(std::memory_order_acquire) >= slots_.size()) {
-                droppedCount.fetch_add(1, std::memory_order_relaxed);  // too long, or the queue is full
+            if (ignored(in.bytes[0])) continue;
+            if (written_ - tail_.load(std::memory_order_acquire) >= slots_.size()) {
+                droppedCount.fetch_add(1, std::memory_order_relaxed);  // the queue is full
                 continue;
             }
             Slot& slot = slots_[written_ % slots_.size()];
             // A later message never gets an earlier moment than the one before it.
-            const int64_t micros = cycleMicros + std::llround(double(event.time) * microsPerFrame);
+            const int64_t micros = cycleMicros + std::llround(double(in.micros) * microsPerFrame);
+            slot = in;
             slot.micros = lastMicros_ = std::max(micros, lastMicros_);
-            slot.size = event.size;
-            slot.key = key;
-            std::memcpy(slot.bytes.data(), event.buffer, event.size);
             ++written_;
         }
         heldCycleLength_ = cycleLength;
@@ -211,6 +221,7 @@ private:
     std::atomic<size_t> head_{0};  // next slot to write (process thread)
     std::atomic<size_t> tail_{0};  // next slot to read (main thread)
     // JACK's thread.
+    std::vector<Slot> incoming_;  // the cycle's messages as copied out of JACK's buffer
     size_t written_ = 0;      // slots written, published or held back (from head_ on)
     int64_t heldCycleLength_ = 0;  // the length of the cycle whose messages are held back
     int64_t lastMicros_ = 0;  // the moment of the last message

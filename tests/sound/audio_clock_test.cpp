@@ -589,3 +589,36 @@ TEST(AudioClockLoss, UnderrunsAndSkipsSetTheTimelineAnewAtOnce) {
             EXPECT_NEAR(double(onsets[beat]), double(without[beat] - moved), beat == 0 ? c.firstFrames : 1.0) << beat;
     }
 }
+
+TEST(AudioClockLoss, ASoundDueInALostCycleKeepsItsPlace) {
+    // Our client misses the cycle in which a long sound is due to begin. What that cycle would
+    // have played is lost with it; from the next cycle on, the sound plays exactly what it plays
+    // there without the loss, at the same frames. Started playing, and started paused and let play
+    // at the same moment (as the sound queue does).
+    using Loss = JackServerModel::Loss;
+    auto ramp = std::make_shared<platform::SoundSample>();
+    ramp->rate = kRate;
+    for (int i = 0; i < kRate; ++i) ramp->frames.push_back(float(i + 1) * 1e-6f);
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "started paused" : "started playing");
+        auto run = [&](Loss loss, int64_t& lostCycle) {
+            JackServerModel server;
+            server.loss = loss;
+            server.period = 1024;
+            server.lossFrame = (server.lossFrame + 1023) / 1024 * 1024;
+            lostCycle = server.lossFrame;
+            Mixer mixer(kRate, server.period);
+            // Due 300 frames into the lost cycle, by the mixer's line and delay.
+            const int64_t due = std::llround(server.trueMicros(lostCycle + 300 - mixer.delayFrames()));
+            platform::AudioChannel channel = mixer.start(ramp, due, paused);
+            if (paused) mixer.setPaused(channel, false, due);
+            return server.play(mixer, 5);
+        };
+        int64_t lostCycle = 0;
+        const std::vector<float> lost = run(Loss::ClientSkipped, lostCycle), steady = run(Loss::None, lostCycle);
+        const size_t after = size_t(lostCycle + 1024);
+        ASSERT_GT(steady[after], 0.0f);
+        for (size_t i = after; i < after + 2048; ++i) ASSERT_EQ(lost[i], steady[i]) << i;
+        for (size_t i = size_t(lostCycle); i < after; ++i) ASSERT_EQ(lost[i], 0.0f) << i;  // never played
+    }
+}
