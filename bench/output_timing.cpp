@@ -11,8 +11,9 @@
 // lost256, lost1024: the same, and a client of the bench that stalls once, in the middle of the
 // run, for one and a half periods; its MIDI output plays into the program's MIDI input (as a
 // keyboard would), so the program's client, which carries the audio output and the MIDI input,
-// comes after it in the server's graph and loses that cycle. Printed besides: how far the clicks
-// after the lost cycle lie from the grid of the clicks before it, the program's and jack_metro's. PulseAudio: a server of its own (private runtime folder and socket)
+// comes after it in the server's graph and loses that cycle. Printed besides, for the program and
+// jack_metro: the step at the lost cycle between the lines through the clicks before and after it,
+// and how far the clicks lie from their side's line (for the other JACK settings, at mid-run). PulseAudio: a server of its own (private runtime folder and socket)
 // with a null sink at 44.1 kHz; parec records the sink's monitor, while paplay plays a WAV of
 // exact clicks beside the program. The clicks go the program's whole way: the sound queue hands
 // them to the mixer, the mixer to the output.
@@ -274,7 +275,11 @@ bool runJack(const Settings& s, int period, bool loseCycle, Figures& f) {
         return false;
     }
     queueClicks(s, f.rate);
-    playQueue(loseCycle ? &staller.armed : nullptr, s.seconds * 500);
+    // The stall comes half way through the run, half way between two clicks: the clicks after it
+    // show whether the lost cycle moved anything. (A click due in the lost cycle itself is lost
+    // with it, as jack_metro's would be.)
+    const int interval = 60000 / s.bpm;
+    playQueue(loseCycle ? &staller.armed : nullptr, kLeadMs + (s.seconds * 500 / interval) * interval + interval / 2);
 
     f.lost = recorder.xruns.load() - xrunsBefore + recorder.skipped.load() - skippedBefore;
     f.anchors = platform::currentMixer()->clockAnchors();
@@ -389,44 +394,58 @@ bool runPulse(const Settings& s, Figures& f) {
     return true;
 }
 
-// How far the onsets after a frame lie from the grid of those before it: the least-squares line
-// through the onsets before it (onset = a + b x beat number), and each later onset's distance
-// from that line, in samples.
-struct GridAfter {
+// The clicks before and after a frame (the lost cycle, or the middle of the run), each side's
+// least-squares line (onset = a + b x beat number): the step between the two lines where they
+// meet the frame, and the largest distance of a click from its own side's line, in samples. A
+// lost cycle that moves the clicks shows as a step; one after which they creep back shows as
+// clicks off the line after it.
+struct StepAt {
     bool known = false;
-    double first = 0;    // the first onset after the frame
-    double largest = 0;  // the largest distance of all after it
-    int count = 0;
+    double step = 0;
+    double largestBefore = 0, largestAfter = 0;
+    int before = 0, after = 0;
 };
 
-GridAfter offGrid(const std::vector<int64_t>& onsets, int64_t frame, double spacing) {
-    GridAfter g;
-    std::vector<double> x, y;
-    for (int64_t onset : onsets) {
-        if (onset >= frame) break;
-        x.push_back(std::round(double(onset - onsets[0]) / spacing));
-        y.push_back(double(onset));
-    }
-    if (x.size() < 3) return g;
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    const double n = double(x.size());
-    for (size_t i = 0; i < x.size(); ++i) {
-        sx += x[i];
-        sy += y[i];
-        sxx += x[i] * x[i];
-        sxy += x[i] * y[i];
-    }
-    const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx), a = (sy - b * sx) / n;
-    for (int64_t onset : onsets) {
-        if (onset < frame) continue;
-        const double k = std::round((double(onset) - a) / b);
-        const double off = double(onset) - (a + b * k);
-        if (g.count == 0) g.first = off;
-        g.largest = std::max(g.largest, std::fabs(off));
-        ++g.count;
-    }
-    g.known = g.count > 0;
-    return g;
+StepAt stepAt(const std::vector<int64_t>& onsets, int64_t frame, double spacing) {
+    struct Line {
+        double a = 0, b = 0, largest = 0;
+        int count = 0;
+    };
+    auto fit = [&](bool after) {
+        Line line;
+        std::vector<double> x, y;
+        for (int64_t onset : onsets) {
+            if ((onset >= frame) != after) continue;
+            x.push_back(std::round(double(onset - onsets[0]) / spacing));
+            y.push_back(double(onset));
+        }
+        line.count = int(x.size());
+        if (x.size() < 3) return line;
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        const double n = double(x.size());
+        for (size_t i = 0; i < x.size(); ++i) {
+            sx += x[i];
+            sy += y[i];
+            sxx += x[i] * x[i];
+            sxy += x[i] * y[i];
+        }
+        line.b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+        line.a = (sy - line.b * sx) / n;
+        for (size_t i = 0; i < x.size(); ++i) line.largest = std::max(line.largest, std::fabs(y[i] - (line.a + line.b * x[i])));
+        return line;
+    };
+    StepAt result;
+    if (onsets.empty()) return result;
+    const Line before = fit(false), after = fit(true);
+    result.before = before.count;
+    result.after = after.count;
+    if (before.count < 3 || after.count < 3) return result;
+    const double beat = (double(frame) - before.a) / before.b;  // the frame's place in beats
+    result.step = (after.a + after.b * beat) - (before.a + before.b * beat);
+    result.largestBefore = before.largest;
+    result.largestAfter = after.largest;
+    result.known = true;
+    return result;
 }
 
 std::string loadAverage() {
@@ -459,18 +478,23 @@ void print(const std::string& name, const Figures& f, double targetSd, double ta
     std::printf("  program intervals more than one sample off the mean: %s%s\n", offCount ? std::to_string(offCount).c_str() : "none",
                 offCount ? (" (interval and samples:" + off + (offCount > 8 ? " ..." : "") + ")").c_str() : "");
     if (f.lossFrame >= 0) {
-        // The clicks after the cycle lost on purpose (or after the middle of the run) against the
-        // grid of those before it.
         const double spacing = f.program.mean * f.rate / 1000.0;
-        const GridAfter program = offGrid(f.programOnsets, f.lossFrame, spacing);
-        const GridAfter reference = offGrid(f.referenceOnsets, f.lossFrame, spacing);
-        std::printf("  clicks after %s (%.2f s) against the grid of those before it, in samples:\n",
+        const StepAt program = stepAt(f.programOnsets, f.lossFrame, spacing);
+        const StepAt reference = stepAt(f.referenceOnsets, f.lossFrame, spacing);
+        std::printf("  at %s (%.2f s), in samples: the step between the lines of the clicks before and after it, "
+                    "and the largest distance of a click from its side's line:\n",
                     f.lostOnPurpose ? "the cycle lost on purpose" : "the middle of the run", double(f.lossFrame) / f.rate);
-        std::printf("  program    first %+.2f, largest of %d %.2f\n", program.first, program.count, program.largest);
-        std::printf("  reference  first %+.2f, largest of %d %.2f\n", reference.first, reference.count, reference.largest);
+        auto line = [](const char* who, const StepAt& s) {
+            std::printf("  %-10s step %+.2f  before (%d clicks) %.2f  after (%d clicks) %.2f\n", who, s.step, s.before,
+                        s.largestBefore, s.after, s.largestAfter);
+        };
+        line("program", program);
+        line("reference", reference);
         if (f.lostOnPurpose) {
-            std::printf("  target every click after the lost cycle within one sample of the grid: %s\n",
-                        !program.known ? "no clicks to judge" : program.largest <= 1.0 ? "met" : "NOT met");
+            std::printf("  target no step and every click after the lost cycle within one sample of its line: %s\n",
+                        !program.known ? "too few clicks to judge"
+                        : std::fabs(program.step) <= 1.0 && program.largestAfter <= 1.0 ? "met"
+                                                                                          : "NOT met");
             std::fflush(stdout);
             return;
         }
