@@ -12,8 +12,8 @@
 // run, for one and a half periods; its MIDI output plays into the program's MIDI input (as a
 // keyboard would), so the program's client, which carries the audio output and the MIDI input,
 // comes after it in the server's graph and loses that cycle. Printed besides, for the program and
-// jack_metro: the step at the lost cycle between the lines through the clicks before and after it,
-// and how far the clicks lie from their side's line (for the other JACK settings, at mid-run). PulseAudio: a server of its own (private runtime folder and socket)
+// jack_metro: how far the eight clicks after the lost cycle lie from the line through the eight
+// before it (for the other JACK settings, the same at mid-run). PulseAudio: a server of its own (private runtime folder and socket)
 // with a null sink at 44.1 kHz; parec records the sink's monitor, while paplay plays a WAV of
 // exact clicks beside the program. The clicks go the program's whole way: the sound queue hands
 // them to the mixer, the mixer to the output.
@@ -394,58 +394,44 @@ bool runPulse(const Settings& s, Figures& f) {
     return true;
 }
 
-// The clicks before and after a frame (the lost cycle, or the middle of the run), each side's
-// least-squares line (onset = a + b x beat number): the step between the two lines where they
-// meet the frame, and the largest distance of a click from its own side's line, in samples. A
-// lost cycle that moves the clicks shows as a step; one after which they creep back shows as
-// clicks off the line after it.
-struct StepAt {
+// The grid of the clicks just before a frame (the lost cycle, or the middle of the run): the
+// least-squares line (onset = a + b x beat number) through the kGridClicks clicks before it. How
+// far the clicks just after it lie from that line, in samples: the first one and the largest of
+// the kGridClicks after it. A lost cycle that moves the clicks shows in the first; one after
+// which they creep back, in the largest.
+constexpr int kGridClicks = 8;
+
+struct GridAfter {
     bool known = false;
-    double step = 0;
-    double largestBefore = 0, largestAfter = 0;
-    int before = 0, after = 0;
+    double first = 0, largest = 0;
+    double fit = 0;  // the largest distance of a click before the frame from the line
+    int after = 0;
 };
 
-StepAt stepAt(const std::vector<int64_t>& onsets, int64_t frame, double spacing) {
-    struct Line {
-        double a = 0, b = 0, largest = 0;
-        int count = 0;
-    };
-    auto fit = [&](bool after) {
-        Line line;
-        std::vector<double> x, y;
-        for (int64_t onset : onsets) {
-            if ((onset >= frame) != after) continue;
-            x.push_back(std::round(double(onset - onsets[0]) / spacing));
-            y.push_back(double(onset));
-        }
-        line.count = int(x.size());
-        if (x.size() < 3) return line;
-        double sx = 0, sy = 0, sxx = 0, sxy = 0;
-        const double n = double(x.size());
-        for (size_t i = 0; i < x.size(); ++i) {
-            sx += x[i];
-            sy += y[i];
-            sxx += x[i] * x[i];
-            sxy += x[i] * y[i];
-        }
-        line.b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-        line.a = (sy - line.b * sx) / n;
-        for (size_t i = 0; i < x.size(); ++i) line.largest = std::max(line.largest, std::fabs(y[i] - (line.a + line.b * x[i])));
-        return line;
-    };
-    StepAt result;
-    if (onsets.empty()) return result;
-    const Line before = fit(false), after = fit(true);
-    result.before = before.count;
-    result.after = after.count;
-    if (before.count < 3 || after.count < 3) return result;
-    const double beat = (double(frame) - before.a) / before.b;  // the frame's place in beats
-    result.step = (after.a + after.b * beat) - (before.a + before.b * beat);
-    result.largestBefore = before.largest;
-    result.largestAfter = after.largest;
-    result.known = true;
-    return result;
+GridAfter offGrid(const std::vector<int64_t>& onsets, int64_t frame, double spacing) {
+    GridAfter g;
+    const auto split = std::lower_bound(onsets.begin(), onsets.end(), frame);
+    if (split - onsets.begin() < 3 || split == onsets.end()) return g;
+    const auto from = split - std::min<std::ptrdiff_t>(kGridClicks, split - onsets.begin());
+    auto beat = [&](int64_t onset) { return std::round(double(onset - onsets[0]) / spacing); };
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
+    for (auto it = from; it != split; ++it) {
+        const double x = beat(*it), y = double(*it);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+        ++n;
+    }
+    const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx), a = (sy - b * sx) / n;
+    for (auto it = from; it != split; ++it) g.fit = std::max(g.fit, std::fabs(double(*it) - (a + b * beat(*it))));
+    for (auto it = split; it != onsets.end() && g.after < kGridClicks; ++it, ++g.after) {
+        const double off = double(*it) - (a + b * beat(*it));
+        if (g.after == 0) g.first = off;
+        g.largest = std::max(g.largest, std::fabs(off));
+    }
+    g.known = true;
+    return g;
 }
 
 std::string loadAverage() {
@@ -479,22 +465,20 @@ void print(const std::string& name, const Figures& f, double targetSd, double ta
                 offCount ? (" (interval and samples:" + off + (offCount > 8 ? " ..." : "") + ")").c_str() : "");
     if (f.lossFrame >= 0) {
         const double spacing = f.program.mean * f.rate / 1000.0;
-        const StepAt program = stepAt(f.programOnsets, f.lossFrame, spacing);
-        const StepAt reference = stepAt(f.referenceOnsets, f.lossFrame, spacing);
-        std::printf("  at %s (%.2f s), in samples: the step between the lines of the clicks before and after it, "
-                    "and the largest distance of a click from its side's line:\n",
-                    f.lostOnPurpose ? "the cycle lost on purpose" : "the middle of the run", double(f.lossFrame) / f.rate);
-        auto line = [](const char* who, const StepAt& s) {
-            std::printf("  %-10s step %+.2f  before (%d clicks) %.2f  after (%d clicks) %.2f\n", who, s.step, s.before,
-                        s.largestBefore, s.after, s.largestAfter);
+        const GridAfter program = offGrid(f.programOnsets, f.lossFrame, spacing);
+        const GridAfter reference = offGrid(f.referenceOnsets, f.lossFrame, spacing);
+        std::printf("  after %s (%.2f s): the %d clicks after it against the line through the %d before it, in samples:\n",
+                    f.lostOnPurpose ? "the cycle lost on purpose" : "the middle of the run", double(f.lossFrame) / f.rate,
+                    kGridClicks, kGridClicks);
+        auto line = [](const char* who, const GridAfter& g) {
+            std::printf("  %-10s first %+.2f  largest %.2f  (clicks before it off their line by %.2f at most)\n", who,
+                        g.first, g.largest, g.fit);
         };
         line("program", program);
         line("reference", reference);
         if (f.lostOnPurpose) {
-            std::printf("  target no step and every click after the lost cycle within one sample of its line: %s\n",
-                        !program.known ? "too few clicks to judge"
-                        : std::fabs(program.step) <= 1.0 && program.largestAfter <= 1.0 ? "met"
-                                                                                          : "NOT met");
+            std::printf("  target the clicks after the lost cycle within one sample of the line before it: %s\n",
+                        !program.known ? "too few clicks to judge" : program.largest <= 1.0 ? "met" : "NOT met");
             std::fflush(stdout);
             return;
         }
