@@ -12,8 +12,9 @@
 // run, for one and a half periods; its MIDI output plays into the program's MIDI input (as a
 // keyboard would), so the program's client, which carries the audio output and the MIDI input,
 // comes after it in the server's graph and loses that cycle. Printed besides, for the program and
-// jack_metro: how far the eight clicks after the lost cycle lie from the line through the eight
-// before it (for the other JACK settings, the same at mid-run). PulseAudio: a server of its own (private runtime folder and socket)
+// jack_metro, of the eight clicks either side of the lost cycle (for the other JACK settings, of
+// mid-run): how far the first click after it lies from the line through those before it, and how
+// far any of them lies from the line through all of them. PulseAudio: a server of its own (private runtime folder and socket)
 // with a null sink at 44.1 kHz; parec records the sink's monitor, while paplay plays a WAV of
 // exact clicks beside the program. The clicks go the program's whole way: the sound queue hands
 // them to the mixer, the mixer to the output.
@@ -394,42 +395,49 @@ bool runPulse(const Settings& s, Figures& f) {
     return true;
 }
 
-// The grid of the clicks just before a frame (the lost cycle, or the middle of the run): the
-// least-squares line (onset = a + b x beat number) through the kGridClicks clicks before it. How
-// far the clicks just after it lie from that line, in samples: the first one and the largest of
-// the kGridClicks after it. A lost cycle that moves the clicks shows in the first; one after
-// which they creep back, in the largest.
+// The clicks around a frame (the lost cycle, or the middle of the run), kGridClicks on either
+// side, against least-squares lines (onset = a + b x beat number), in samples: the first click
+// after the frame against the line through those before it (a lost cycle that moves the clicks
+// shows here), and the largest distance of any of them from the line through all of them (clicks
+// that creep back after it show here; so does the rounding of each click to its frame).
 constexpr int kGridClicks = 8;
 
 struct GridAfter {
     bool known = false;
-    double first = 0, largest = 0;
-    double fit = 0;  // the largest distance of a click before the frame from the line
+    double first = 0;    // the first click after the frame, off the line before it
+    double largest = 0;  // the largest distance of a click from the line through all of them
     int after = 0;
 };
 
 GridAfter offGrid(const std::vector<int64_t>& onsets, int64_t frame, double spacing) {
     GridAfter g;
     const auto split = std::lower_bound(onsets.begin(), onsets.end(), frame);
-    if (split - onsets.begin() < 3 || split == onsets.end()) return g;
+    if (split - onsets.begin() < 3 || onsets.end() - split < 3) return g;
     const auto from = split - std::min<std::ptrdiff_t>(kGridClicks, split - onsets.begin());
+    const auto to = split + std::min<std::ptrdiff_t>(kGridClicks, onsets.end() - split);
     auto beat = [&](int64_t onset) { return std::round(double(onset - onsets[0]) / spacing); };
-    double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
-    for (auto it = from; it != split; ++it) {
-        const double x = beat(*it), y = double(*it);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-        ++n;
-    }
-    const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx), a = (sy - b * sx) / n;
-    for (auto it = from; it != split; ++it) g.fit = std::max(g.fit, std::fabs(double(*it) - (a + b * beat(*it))));
-    for (auto it = split; it != onsets.end() && g.after < kGridClicks; ++it, ++g.after) {
-        const double off = double(*it) - (a + b * beat(*it));
-        if (g.after == 0) g.first = off;
-        g.largest = std::max(g.largest, std::fabs(off));
-    }
+    struct Line {
+        double a = 0, b = 0;
+    };
+    auto fit = [&](auto begin, auto end) {
+        double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
+        for (auto it = begin; it != end; ++it) {
+            const double x = beat(*it), y = double(*it);
+            sx += x;
+            sy += y;
+            sxx += x * x;
+            sxy += x * y;
+            ++n;
+        }
+        Line line;
+        line.b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+        line.a = (sy - line.b * sx) / n;
+        return line;
+    };
+    const Line before = fit(from, split), all = fit(from, to);
+    g.first = double(*split) - (before.a + before.b * beat(*split));
+    for (auto it = from; it != to; ++it) g.largest = std::max(g.largest, std::fabs(double(*it) - (all.a + all.b * beat(*it))));
+    g.after = int(to - split);
     g.known = true;
     return g;
 }
@@ -467,18 +475,20 @@ void print(const std::string& name, const Figures& f, double targetSd, double ta
         const double spacing = f.program.mean * f.rate / 1000.0;
         const GridAfter program = offGrid(f.programOnsets, f.lossFrame, spacing);
         const GridAfter reference = offGrid(f.referenceOnsets, f.lossFrame, spacing);
-        std::printf("  after %s (%.2f s): the %d clicks after it against the line through the %d before it, in samples:\n",
+        std::printf("  around %s (%.2f s), %d clicks either side, in samples: the first click after it against the "
+                    "line before it; the largest distance from the line through all of them\n",
                     f.lostOnPurpose ? "the cycle lost on purpose" : "the middle of the run", double(f.lossFrame) / f.rate,
-                    kGridClicks, kGridClicks);
+                    kGridClicks);
         auto line = [](const char* who, const GridAfter& g) {
-            std::printf("  %-10s first %+.2f  largest %.2f  (clicks before it off their line by %.2f at most)\n", who,
-                        g.first, g.largest, g.fit);
+            std::printf("  %-10s first %+.2f  largest %.2f\n", who, g.first, g.largest);
         };
         line("program", program);
         line("reference", reference);
         if (f.lostOnPurpose) {
-            std::printf("  target the clicks after the lost cycle within one sample of the line before it: %s\n",
-                        !program.known ? "too few clicks to judge" : program.largest <= 1.0 ? "met" : "NOT met");
+            std::printf("  target both within one sample: %s\n",
+                        !program.known                                                ? "too few clicks to judge"
+                        : std::fabs(program.first) <= 1.0 && program.largest <= 1.0 ? "met"
+                                                                                      : "NOT met");
             std::fflush(stdout);
             return;
         }
