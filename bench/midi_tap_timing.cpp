@@ -234,6 +234,10 @@ std::string listed(const std::map<std::string, int>& byClient) {
 bool runJack(int seconds, int period) {
     char folder[] = "/tmp/vellumore-midi-XXXXXX";
     if (!mkdtemp(folder)) return false;
+    struct Remove {
+        const char* folder;
+        ~Remove() { std::filesystem::remove_all(folder); }
+    } remove{folder};  // after the server has ended (declared before it)
     const std::string log = std::string(folder) + "/jackd.log";
     JackServer server(period, "midi", log);
     if (!server.up()) {
@@ -305,7 +309,6 @@ bool runJack(int seconds, int period) {
     std::printf("  target largest <= %.1f ms, no tap lost that JACK delivered: %s\n", kTargetMs,
                 r.taken > 0 && r.largest <= kTargetMs && r.delivered == uint64_t(r.taken) ? "met" : "NOT met");
     std::fflush(stdout);
-    std::filesystem::remove_all(folder);
     return true;
 }
 
