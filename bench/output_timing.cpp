@@ -1,13 +1,20 @@
-// What the learner hears: the program's clicks through its real output driver (RtAudio on JACK,
+// What the learner hears: the program's clicks through its real output driver (libjack on JACK,
 // libpulse on PulseAudio), recorded in the sound server's own sample clock beside a reference that
 // plays exact clicks.
 //
 //   bench_output_timing [seconds] [beats per minute] [configurations...]
-//                         (30 s, 80 bpm, and every configuration: jack128 jack256 jack1024 pulse)
+//       (30 s, 80 bpm, and every configuration: jack128 jack256 jack1024 lost256 lost1024 pulse)
 //
 // JACK: a server of its own with the dummy driver at 48 kHz and the given period; a recording
 // client of the bench takes the program's output port and jack_metro's at the same tempo, both
-// in the server's frames. PulseAudio: a server of its own (private runtime folder and socket)
+// in the server's frames (a cycle the recorder missed stays silent at its frames).
+// lost256, lost1024: the same, and a client of the bench that stalls once, in the middle of the
+// run, for one and a half periods; its MIDI output plays into the program's MIDI input (as a
+// keyboard would), so the program's client, which carries the audio output and the MIDI input,
+// comes after it in the server's graph and loses that cycle. Printed besides, for the program and
+// jack_metro, of the eight clicks either side of the lost cycle (for the other JACK settings, of
+// mid-run): how far the first click after it lies from the line through those before it, and how
+// far any of them lies from the line through all of them. PulseAudio: a server of its own (private runtime folder and socket)
 // with a null sink at 44.1 kHz; parec records the sink's monitor, while paplay plays a WAV of
 // exact clicks beside the program. The clicks go the program's whole way: the sound queue hands
 // them to the mixer, the mixer to the output.
@@ -17,7 +24,9 @@
 // mean, and the cycles lost (JACK's xruns and skipped frames; on PulseAudio the stalls of the
 // stream that the mixer saw).
 #include <jack/jack.h>
+#include <jack/midiport.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -32,6 +41,8 @@
 
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
+#include "sound/midi.h"
 #include "sound/sound_module.h"
 #include "sound/sound_queue.h"
 #include "support/servers.h"
@@ -61,6 +72,10 @@ struct Figures {
     std::vector<int64_t> programOnsets;  // frames of the recording
     long lost = 0;  // lost cycles (JACK) or stalls of the stream (PulseAudio)
     int anchors = 0;
+    // JACK: the frame of the cycle lost on purpose (lost256, lost1024), or the middle of the run.
+    int64_t lossFrame = -1;
+    bool lostOnPurpose = false;
+    std::vector<int64_t> referenceOnsets;
     double delayMs = 0;
     int rate = 0;
 };
@@ -89,10 +104,16 @@ bool waitUntilPlaying() {
     return false;
 }
 
-// Plays the queue as the timer ticks of the program do, until it is empty.
-void playQueue() {
+// Plays the queue as the timer ticks of the program do, until it is empty; sets `stall` (when
+// given) `stallAfterMs` into it.
+void playQueue(std::atomic<bool>* stall = nullptr, int stallAfterMs = 0) {
+    const int64_t stallAt = platform::millisecs() + stallAfterMs;
     while (!SoundTyp::SoundListe.empty()) {
         SoundTyp::CheckListe();
+        if (stall && platform::millisecs() >= stallAt) {
+            stall->store(true);
+            stall = nullptr;
+        }
         platform::sleepMs(4);
     }
     platform::sleepMs(300);  // the last click's way out
@@ -109,6 +130,7 @@ struct JackRecorder {
     std::atomic<long> xruns{0};
     std::atomic<long> skipped{0};  // cycles whose first frame did not follow the last one
     jack_nframes_t nextFrame = 0;
+    jack_nframes_t firstFrame = 0;
     bool started = false;
 
     bool open(size_t capacity) {
@@ -126,17 +148,19 @@ struct JackRecorder {
         if (client) jack_client_close(client);
         client = nullptr;
     }
+    // Each cycle at its own frames from the first one on: a cycle the recorder missed stays silent.
     static int process(jack_nframes_t n, void* self) {
         auto* r = static_cast<JackRecorder*>(self);
         const jack_nframes_t first = jack_last_frame_time(r->client);
         if (r->started && first != r->nextFrame) r->skipped.fetch_add(1);
+        if (!r->started) r->firstFrame = first;
         r->started = true;
         r->nextFrame = first + n;
-        const size_t at = r->frames.load();
+        const size_t at = size_t(jack_nframes_t(first - r->firstFrame));
         if (at + n > r->take[0].size()) return 0;
         for (int p = 0; p < 2; ++p)
             std::memcpy(r->take[p].data() + at, jack_port_get_buffer(r->ports[p], n), n * sizeof(float));
-        r->frames.store(at + n);
+        r->frames.store(std::max(r->frames.load(), at + n));
         return 0;
     }
     static int xrun(void* self) {
@@ -145,6 +169,57 @@ struct JackRecorder {
     }
 };
 
+// Stalls once, when armed, for one and a half periods in its process call. Its MIDI output plays
+// into the program's MIDI input.
+struct JackStaller {
+    jack_client_t* client = nullptr;
+    jack_port_t* port = nullptr;
+    std::atomic<bool> armed{false};
+    std::atomic<int64_t> stalledAt{-1};  // JACK's frame of the stalled cycle
+    int stallMicros = 0;
+
+    bool open(int period) {
+        stallMicros = period * 1500000 / 48000;
+        jack_status_t status;
+        client = jack_client_open("bench staller", JackNoStartServer, &status);
+        if (!client) return false;
+        port = jack_port_register(client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        jack_set_process_callback(client, &JackStaller::process, this);
+        return port && jack_activate(client) == 0;
+    }
+    void close() {
+        if (client) jack_client_close(client);
+        client = nullptr;
+    }
+    static int process(jack_nframes_t n, void* self) {
+        auto* s = static_cast<JackStaller*>(self);
+        jack_midi_clear_buffer(jack_port_get_buffer(s->port, n));
+        if (s->armed.exchange(false)) {
+            s->stalledAt.store(jack_last_frame_time(s->client));
+            usleep(useconds_t(s->stallMicros));
+        }
+        return 0;
+    }
+};
+
+// Opens the program's MIDI input on a port of this client, as a run with MIDI taps does.
+bool openProgramInputOn(const std::string& client) {
+    platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string& text) {
+        std::fprintf(stderr, "message box: %s\n", text.c_str());
+        return true;
+    });
+    MIDI::Close();
+    MIDI::StartUp();
+    std::string port;
+    for (int i = 0; port.empty(); ++i) {
+        const std::string name = MIDI::ListInDevices(i);
+        if (name.empty()) break;
+        if (name.rfind(client + ":", 0) == 0) port = name;
+    }
+    if (!port.empty()) MIDI::InAuf(port);
+    return !port.empty() && MIDI::InStarted == MIDI::OFFEN;
+}
+
 std::string firstPort(jack_client_t* client, const char* pattern) {
     const char** ports = jack_get_ports(client, pattern, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
     std::string name = ports && ports[0] ? ports[0] : "";
@@ -152,18 +227,32 @@ std::string firstPort(jack_client_t* client, const char* pattern) {
     return name;
 }
 
-bool runJack(const Settings& s, int period, Figures& f) {
+bool runJack(const Settings& s, int period, bool loseCycle, Figures& f) {
     JackServer server(period, "output");
     if (!server.up()) {
-        std::fprintf(stderr, "jackd (dummy driver) did not start\n");
+        std::fprintf(stderr, "jackd (dummy driver) did not start: %s\n", server.lastReport().c_str());
         return false;
     }
-    setenv("PULSE_SERVER", "unix:/nonexistent", 1);  // RtAudio tries PulseAudio first: not here
+    setenv("PULSE_SERVER", "unix:/nonexistent", 1);  // the program tries PulseAudio first: not here
     JackRecorder recorder;
     if (!recorder.open(size_t(s.seconds + 10) * 48000)) return false;
+    JackStaller staller;
+    if (loseCycle && !staller.open(period)) {
+        std::fprintf(stderr, "the stalling client did not start\n");
+        recorder.close();
+        return false;
+    }
 
     if (!platform::selectAudioDriver("FreeAudio")) {
         std::fprintf(stderr, "the program's output did not open on JACK\n");
+        staller.close();
+        recorder.close();
+        return false;
+    }
+    if (loseCycle && !openProgramInputOn("bench staller")) {
+        std::fprintf(stderr, "the program's MIDI input did not open on the staller's port\n");
+        platform::selectAudioDriver("NULL");
+        staller.close();
         recorder.close();
         return false;
     }
@@ -180,17 +269,28 @@ bool runJack(const Settings& s, int period, Figures& f) {
 
     if (!waitUntilPlaying()) {
         stop(metro);
+        MIDI::Close();
         platform::selectAudioDriver("NULL");
+        staller.close();
         recorder.close();
         return false;
     }
     queueClicks(s, f.rate);
-    playQueue();
+    // The stall comes half way through the run, half way between two clicks: the clicks after it
+    // show whether the lost cycle moved anything. (A click due in the lost cycle itself is lost
+    // with it, as jack_metro's would be.)
+    const int interval = 60000 / s.bpm;
+    playQueue(loseCycle ? &staller.armed : nullptr, kLeadMs + (s.seconds * 500 / interval) * interval + interval / 2);
 
     f.lost = recorder.xruns.load() - xrunsBefore + recorder.skipped.load() - skippedBefore;
     f.anchors = platform::currentMixer()->clockAnchors();
     stop(metro);
+    MIDI::Close();
     platform::selectAudioDriver("NULL");
+    f.lostOnPurpose = loseCycle && staller.stalledAt.load() >= 0;
+    if (f.lostOnPurpose)
+        f.lossFrame = int64_t(jack_nframes_t(jack_nframes_t(staller.stalledAt.load()) - recorder.firstFrame));
+    staller.close();
     recorder.close();
 
     const size_t frames = recorder.frames.load();
@@ -202,6 +302,8 @@ bool runJack(const Settings& s, int period, Figures& f) {
     f.program = Intervals(clicks, 48000);
     f.programOnsets = clicks;
     f.reference = Intervals(beats, 48000);
+    f.referenceOnsets = beats;
+    if (!f.lostOnPurpose && !clicks.empty()) f.lossFrame = clicks[clicks.size() / 2] - 1;
     f.programClicks = int(clicks.size());
     f.referenceClicks = int(beats.size());
     f.expected = s.seconds * s.bpm / 60;
@@ -293,6 +395,60 @@ bool runPulse(const Settings& s, Figures& f) {
     return true;
 }
 
+// The clicks around a frame (the lost cycle, or the middle of the run), kGridClicks on either
+// side, against least-squares lines (onset = a + b x beat number), in samples: the first click
+// after the frame against the line through those before it (a lost cycle that moves the clicks
+// shows here), and the largest distance of any of them from the line through all of them (clicks
+// that creep back after it show here; so does the rounding of each click to its frame).
+constexpr int kGridClicks = 8;
+
+struct GridAfter {
+    bool known = false;
+    double first = 0;    // the first click after the frame, off the line before it
+    double largest = 0;  // the largest distance of a click from the line through all of them
+    int after = 0;
+};
+
+GridAfter offGrid(const std::vector<int64_t>& onsets, int64_t frame, double spacing) {
+    GridAfter g;
+    const auto split = std::lower_bound(onsets.begin(), onsets.end(), frame);
+    if (split - onsets.begin() < 3 || onsets.end() - split < 3) return g;
+    const auto from = split - std::min<std::ptrdiff_t>(kGridClicks, split - onsets.begin());
+    const auto to = split + std::min<std::ptrdiff_t>(kGridClicks, onsets.end() - split);
+    auto beat = [&](int64_t onset) { return std::round(double(onset - onsets[0]) / spacing); };
+    struct Line {
+        double a = 0, b = 0;
+    };
+    auto fit = [&](auto begin, auto end) {
+        double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
+        for (auto it = begin; it != end; ++it) {
+            const double x = beat(*it), y = double(*it);
+            sx += x;
+            sy += y;
+            sxx += x * x;
+            sxy += x * y;
+            ++n;
+        }
+        Line line;
+        line.b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+        line.a = (sy - line.b * sx) / n;
+        return line;
+    };
+    const Line before = fit(from, split), all = fit(from, to);
+    g.first = double(*split) - (before.a + before.b * beat(*split));
+    for (auto it = from; it != to; ++it) g.largest = std::max(g.largest, std::fabs(double(*it) - (all.a + all.b * beat(*it))));
+    g.after = int(to - split);
+    g.known = true;
+    return g;
+}
+
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one;
+    in >> one;
+    return one.empty() ? "?" : one;
+}
+
 void print(const std::string& name, const Figures& f, double targetSd, double targetLargest) {
     auto line = [](const char* who, const Intervals& i, int clicks) {
         std::printf("  %-10s %4d clicks  interval mean %9.4f ms  sd %.4f ms  largest error %.4f ms\n", who, clicks,
@@ -315,6 +471,28 @@ void print(const std::string& name, const Figures& f, double targetSd, double ta
     }
     std::printf("  program intervals more than one sample off the mean: %s%s\n", offCount ? std::to_string(offCount).c_str() : "none",
                 offCount ? (" (interval and samples:" + off + (offCount > 8 ? " ..." : "") + ")").c_str() : "");
+    if (f.lossFrame >= 0) {
+        const double spacing = f.program.mean * f.rate / 1000.0;
+        const GridAfter program = offGrid(f.programOnsets, f.lossFrame, spacing);
+        const GridAfter reference = offGrid(f.referenceOnsets, f.lossFrame, spacing);
+        std::printf("  around %s (%.2f s), %d clicks either side, in samples: the first click after it against the "
+                    "line before it; the largest distance from the line through all of them\n",
+                    f.lostOnPurpose ? "the cycle lost on purpose" : "the middle of the run", double(f.lossFrame) / f.rate,
+                    kGridClicks);
+        auto line = [](const char* who, const GridAfter& g) {
+            std::printf("  %-10s first %+.2f  largest %.2f\n", who, g.first, g.largest);
+        };
+        line("program", program);
+        line("reference", reference);
+        if (f.lostOnPurpose) {
+            std::printf("  target both within one sample: %s\n",
+                        !program.known                                                ? "too few clicks to judge"
+                        : std::fabs(program.first) <= 1.0 && program.largest <= 1.0 ? "met"
+                                                                                      : "NOT met");
+            std::fflush(stdout);
+            return;
+        }
+    }
     const bool met = f.programClicks >= f.expected - 1 && f.program.sd <= targetSd &&
                      f.program.largest <= targetLargest;
     std::printf("  target sd <= %.3f ms, largest <= %.3f ms (one sample) with no lost cycle: %s\n", targetSd,
@@ -330,20 +508,30 @@ int main(int argc, char** argv) {
     if (argc > 1) s.seconds = std::max(5, std::atoi(argv[1]));
     if (argc > 2) s.bpm = std::max(20, std::atoi(argv[2]));
     for (int i = 3; i < argc; ++i) configurations.push_back(argv[i]);
-    if (configurations.empty()) configurations = {"jack128", "jack256", "jack1024", "pulse"};
+    if (configurations.empty()) configurations = {"jack128", "jack256", "jack1024", "lost256", "lost1024", "pulse"};
     SoundModulInit();
     SoundUhr = platform::millisecs;
     std::printf("%d s of clicks at %d bpm (%.1f ms apart) per configuration\n", s.seconds, s.bpm, 60000.0 / s.bpm);
     std::fflush(stdout);
     for (const std::string& c : configurations) {
         Figures f;
-        if (c.rfind("jack", 0) == 0) {
+        const std::string loadBefore = loadAverage();
+        std::string name;
+        bool ran = false;
+        if (c.rfind("jack", 0) == 0 || c.rfind("lost", 0) == 0) {
             const int period = std::atoi(c.c_str() + 4);
-            if (runJack(s, period, f)) print("JACK dummy, period " + std::to_string(period), f, 0.05, 1000.0 / 48000);
+            const bool lose = c[0] == 'l';
+            ran = runJack(s, period, lose, f);
+            name = "JACK dummy, period " + std::to_string(period) + (lose ? ", one cycle lost on purpose" : "");
         } else if (c == "pulse") {
-            if (runPulse(s, f)) print("PulseAudio null sink", f, 0.05, 1000.0 / 44100);
+            ran = runPulse(s, f);
+            name = "PulseAudio null sink";
         } else {
             std::fprintf(stderr, "unknown configuration %s\n", c.c_str());
+            continue;
         }
+        if (!ran) continue;
+        print(name + " (load average " + loadBefore + " before, " + loadAverage() + " after)", f, 0.05,
+              1000.0 / f.rate);
     }
 }

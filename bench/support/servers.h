@@ -35,10 +35,12 @@ inline pid_t spawn(const std::vector<std::string>& args, const std::string& log 
     return pid;
 }
 
+// A JACK server that is killed outright leaves its entry in JACK's registry of servers, which
+// has room for eight on the whole machine: it gets five seconds to end by itself.
 inline void stop(pid_t& pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
-    for (int i = 0; i < 50 && waitpid(pid, nullptr, WNOHANG) == 0; ++i) sleepMs(20);
+    for (int i = 0; i < 250 && waitpid(pid, nullptr, WNOHANG) == 0; ++i) sleepMs(20);
     if (waitpid(pid, nullptr, WNOHANG) == 0) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -53,8 +55,12 @@ inline bool running(pid_t pid) { return pid > 0 && waitpid(pid, nullptr, WNOHANG
 // grants it: the dummy driver keeps its sample clock far steadier with it.
 class JackServer {
 public:
-    JackServer(int period, const std::string& tag) {
+    // The server's own reports (xruns, clients that were not finished) go to `log` (by default a
+    // file of its own, removed with it).
+    JackServer(int period, const std::string& tag, const std::string& log = "") {
         name_ = "vellumore-" + tag + "-" + std::to_string(getpid()) + "-" + std::to_string(period);
+        log_ = log.empty() ? "/tmp/" + name_ + ".log" : log;
+        ownLog_ = log.empty();
         setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
         setenv("JACK_NO_START_SERVER", "1", 1);
         setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
@@ -63,7 +69,7 @@ public:
             if (realtime) args.insert(args.end(), {"-R", "-P", "70"});
             else args.push_back("--no-realtime");
             args.insert(args.end(), {"-t", "5000", "-d", "dummy", "-r", "48000", "-p", std::to_string(period)});
-            pid_ = spawn(args);
+            pid_ = spawn(args, log_);
             if (waitUntilUp()) {
                 realtime_ = realtime;
                 return;
@@ -71,12 +77,29 @@ public:
             stop(pid_);
         }
     }
-    ~JackServer() { stop(pid_); }
+    ~JackServer() {
+        stop(pid_);
+        if (ownLog_) std::remove(log_.c_str());
+    }
     bool up() const { return pid_ > 0; }
     bool realtime() const { return realtime_; }
+    // The server's last report (why it did not start: "Too many servers already active" when
+    // JACK's registry of servers, shared by every server of the machine, is full).
+    std::string lastReport() const {
+        std::FILE* file = std::fopen(log_.c_str(), "r");
+        if (!file) return "";
+        char line[512];
+        std::string last;
+        while (std::fgets(line, sizeof line, file))
+            if (line[0] != '\n') last = line;
+        std::fclose(file);
+        while (!last.empty() && last.back() == '\n') last.pop_back();
+        return last;
+    }
 
 private:
     bool waitUntilUp() {
+        jack_set_error_function([](const char*) {});  // "cannot connect" while the server starts
         for (int i = 0; i < 100 && running(pid_); ++i, sleepMs(100)) {
             jack_status_t status;
             if (jack_client_t* probe = jack_client_open("probe", JackNoStartServer, &status)) {
@@ -87,6 +110,8 @@ private:
         return false;
     }
     std::string name_;
+    std::string log_;
+    bool ownLog_ = false;
     pid_t pid_ = 0;
     bool realtime_ = false;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "platform/jack_output.h"
 #include "platform/pulse_output.h"
 #include "platform/rtaudio_output.h"
 
@@ -64,9 +65,9 @@ bool selectAudioDriver(const std::string& name) {
         if (!sameText(name, driver)) continue;
         if (std::string(driver) == "NULL") break;
         // A running PulseAudio server (or PipeWire's) through libpulse, whose timing info ties
-        // the stream to the clock; otherwise RtAudio: JACK, ALSA, or its own PulseAudio output
-        // should ours not start.
-        return run(makePulseOutput(), driver) || run(makeRtAudioOutput(), driver);
+        // the stream to the clock; a running JACK server through libjack, on the program's own
+        // client; otherwise RtAudio: ALSA, or its own PulseAudio output should ours not start.
+        return run(makePulseOutput(), driver) || run(makeJackOutput(), driver) || run(makeRtAudioOutput(), driver);
     }
     state().shutDown();
     return false;

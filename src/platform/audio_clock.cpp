@@ -95,13 +95,51 @@ void AudioClock::follow(int64_t frame, double error, CycleClock clock) {
                                  nominalMicrosPerFrame_ * (1 + kMaxRateDeviation));
 }
 
+// The first timed cycle after a lost one, off the line: the relation is set anew at once, from
+// this cycle, with the length of a frame as learnt. Sounds already playing go on as they are, and
+// the frames of sounds still to come follow from the new line alike, so none moves against
+// another. Wake-ups and reports are scattered: the first window after it refines the new line
+// (the earliest wake-up, the median report).
+void AudioClock::resumeAfterLoss(const AudioCycle& cycle) {
+    anchorFrame_ = cycle.frame;
+    anchorMicros_ = double(cycle.micros);
+    ++anchors_;
+    windowOpen_ = false;
+    windowsOff_ = 0;
+    deviceTimesOff_ = 0;
+    // A fit under way holds points of the old line; the loop goes on with the rate as it is.
+    fit_ = Fit{};
+    fitting_ = false;
+    settling_ = cycle.clock == CycleClock::WakeUp;
+    settlingReports_ = cycle.clock == CycleClock::Reported;
+}
+
 void AudioClock::update(const AudioCycle& cycle) {
+    if (cycle.afterLoss) lossPending_ = true;
     if (cycle.clock == CycleClock::Prefill || cycle.clock == CycleClock::Untimed) return;
     if (!anchored_ || cycle.frame < anchorFrame_) {  // the first cycle, or a stream begun anew
         anchor(cycle.frame, double(cycle.micros));
+        lossPending_ = false;
         return;
     }
     const double error = double(cycle.micros) - microsAt(double(cycle.frame));
+    if (lossPending_) {
+        lossPending_ = false;
+        if (std::fabs(error) > kLossMicros) {
+            resumeAfterLoss(cycle);
+            return;
+        }
+        // On the line: the stream lost frames but not its timing (a skipped cycle that the
+        // frame counter accounts for); it goes on as before.
+    }
+    // An output whose times change their kind (JACK's own, or wake-ups while JACK's are
+    // unsure) starts the windows of the new kind afresh.
+    if (cycle.clock != lastClock_) {
+        lastClock_ = cycle.clock;
+        windowOpen_ = false;
+        windowsOff_ = 0;
+        deviceTimesOff_ = 0;
+    }
 
     if (cycle.clock == CycleClock::Device) {
         if (std::fabs(error) <= kDeviceJumpMicros) {
@@ -175,6 +213,15 @@ void AudioClock::takeReport(const AudioCycle& cycle, double error) {
     const auto middle = reportErrors_.begin() + std::ptrdiff_t(reportCount_ / 2);
     std::nth_element(reportErrors_.begin(), middle, reportErrors_.begin() + std::ptrdiff_t(reportCount_));
     const double median = *middle;
+
+    // The first window after a loss: the line set on one report moves to the window's median.
+    if (settlingReports_) {
+        settlingReports_ = false;
+        const double micros = microsAt(double(cycle.frame)) + median;
+        anchorFrame_ = cycle.frame;
+        anchorMicros_ = micros;
+        return;
+    }
 
     // Most reports of two windows in a row off the line: a stall.
     if (windowOffTheLine(cycle.frame, median)) return;

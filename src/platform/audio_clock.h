@@ -5,8 +5,10 @@
 // The relation is a straight line (a frame's time = anchor time + frames since the anchor x the
 // length of a frame), followed by a delay-locked loop: each cycle's time corrects the line's
 // position and slope a little, so it moves only slowly and never jumps while the stream runs.
-// Only a stall of the stream (frames that were never played, or a device that skipped) sets a
-// new anchor, once, after which the loop goes on from there.
+// A cycle the stream lost (the server reported an xrun, the device's frame counter skipped, the
+// sound server ran out of frames) sets the relation anew at once, from the first timed cycle after
+// it, when that cycle's time lies off the line; the length of a frame stays as learnt. Otherwise
+// only a stall of the stream sets a new anchor, once, after which the loop goes on from there.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +41,9 @@ struct AudioCycle {
     int64_t frame = 0;   // stream position of the buffer's first frame
     int64_t micros = 0;  // program clock time of that frame, by `clock`
     CycleClock clock = CycleClock::WakeUp;
+    // The stream lost cycles just before this one: the relation of frames and clock may have
+    // moved, and the next timed cycle tells where to.
+    bool afterLoss = false;
 };
 
 class AudioClock {
@@ -63,9 +68,13 @@ public:
     // row); a device time by more than kDeviceJumpMicros (two cycles in a row).
     static constexpr double kStallMicros = 2000;
     static constexpr double kDeviceJumpMicros = 10000;
+    // The first timed cycle after a lost one that lies further off the line than this sets the
+    // relation anew at once.
+    static constexpr double kLossMicros = 1000;
 
 private:
     void anchor(int64_t frame, double micros);
+    void resumeAfterLoss(const AudioCycle& cycle);
     void follow(int64_t frame, double error, CycleClock clock);
 
     const double nominalMicrosPerFrame_;
@@ -77,7 +86,10 @@ private:
     double anchorMicros_ = 0;
     double microsPerFrame_;
     double followedMicros_ = 0;  // stream time followed so far (the loop narrows with it)
-    bool settling_ = false;      // wake-ups: the first window after the first anchor
+    bool settling_ = false;      // wake-ups: the first window after the first anchor or a loss
+    bool settlingReports_ = false;  // reports: the first window after a loss
+    bool lossPending_ = false;   // a lost cycle whose first timed successor has not come yet
+    CycleClock lastClock_ = CycleClock::Device;  // where the last timed cycle's time came from
 
     void takeReport(const AudioCycle& cycle, double error);
     bool windowOffTheLine(int64_t frame, double error);

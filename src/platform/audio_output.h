@@ -1,7 +1,7 @@
 #pragma once
 // One small interface for every place the mixed sound can go: the sound server or card
-// (PulseAudio through libpulse, or RtAudio), the capture output of the tests and benchmarks, and
-// nothing at all (the silent driver has no output).
+// (PulseAudio through libpulse, JACK through libjack, or RtAudio), the capture output of the
+// tests and benchmarks, and nothing at all (the silent driver has no output).
 #include <cstdint>
 
 #include "platform/audio_clock.h"

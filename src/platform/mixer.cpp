@@ -108,12 +108,25 @@ void Mixer::apply(const Command& command) {
         voice->channel = command.channel;
         voice->sample = command.sample;
         voice->step = double(command.sample->rate) / double(rate_);
+        if (!voice->paused) skipLost(*voice, command.lostFrames);
         return;
     }
     Voice* voice = find(command.channel);
     if (!voice) return;  // the sound has ended (or never started): nothing to change
-    if (command.kind == Kind::Volume) voice->volume = command.value;
-    else voice->paused = command.flag;
+    if (command.kind == Kind::Volume) {
+        voice->volume = command.value;
+        return;
+    }
+    if (voice->paused && !command.flag) skipLost(*voice, command.lostFrames);
+    voice->paused = command.flag;
+}
+
+// A sound that plays from frames the stream lost: what it would have played in them is gone with
+// them.
+void Mixer::skipLost(Voice& voice, int64_t lostFrames) {
+    if (lostFrames <= 0) return;
+    voice.pos += double(lostFrames) * voice.step;
+    if (size_t(voice.pos) >= voice.sample->frames.size()) voice.active = false;
 }
 
 void Mixer::mixVoices(float* out, int frames) {
@@ -162,14 +175,20 @@ void Mixer::render(float* out, int frames, const AudioCycle& cycle) {
     ringTail_.store(tail, std::memory_order_release);
 
     // The commands whose frame lies in this buffer (or has passed already), at their offsets.
+    // Frames between the last buffer and this one were lost (the output skipped a cycle): a
+    // command due in them applies at once, as if at its frame.
     const int64_t first = cycle.frame;
     const int64_t end = cycle.frame + frames;
+    const int64_t lostFrom = rendered_ && renderedEnd_ < first ? renderedEnd_ : first;
+    rendered_ = true;
+    renderedEnd_ = end;
     due_.clear();
     size_t kept = 0;
     for (Command& command : pending_) {
         int64_t frame = frameOf(command.due);
         if (frame < end) {
             command.due = std::max<int64_t>(frame - first, 0);  // from here on: offset in buffer
+            command.lostFrames = frame >= lostFrom && frame < first ? first - frame : 0;
             due_.push_back(command);
         } else {
             pending_[kept++] = command;

@@ -5,6 +5,8 @@
 // due, and the mixer applies it at the audio frame of that time plus one constant delay, so the
 // moment at which the main thread happens to send a command never moves a sound against the others.
 // A command that comes too late for its frame is applied at the first frame still to be rendered.
+// A sound whose frame lies in frames the stream lost (a cycle the output never rendered) starts
+// where it would be by then, so that it keeps its place against the others.
 // The frames of the output's stream are tied to the clock by an AudioClock, from the times the
 // output gives for its cycles.
 #include <array>
@@ -64,6 +66,7 @@ private:
         float value = 0;
         const SoundSample* sample = nullptr;
         uint64_t seq = 0;
+        int64_t lostFrames = 0;  // frames of it that the stream lost before it could start
     };
     struct Voice {
         bool active = false;
@@ -79,6 +82,7 @@ private:
     void send(const Command& command);
     int64_t frameOf(int64_t micros) const;
     void apply(const Command& command);
+    void skipLost(Voice& voice, int64_t lostFrames);
     Voice* find(AudioChannel channel);
     void mixVoices(float* out, int frames);
 
@@ -101,6 +105,8 @@ private:
     AudioClock clock_;
     std::vector<Command> pending_;
     std::vector<Command> due_;
+    bool rendered_ = false;
+    int64_t renderedEnd_ = 0;  // the stream's frame after the last one rendered
     std::array<Voice, kVoices> voices_{};
 };
 

@@ -12,6 +12,11 @@ void PulseCycleTimes::report(int64_t frame, double playMicros) {
     fresh_ = true;
 }
 
+void PulseCycleTimes::underflow() {
+    lost_ = true;
+    fresh_ = false;  // a report from before it says nothing of the frames after it
+}
+
 AudioCycle PulseCycleTimes::cycleAt(int64_t frame, int64_t nowMicros) {
     AudioCycle cycle{frame, nowMicros, CycleClock::Untimed};
     if (!fresh_) {
@@ -26,6 +31,8 @@ AudioCycle PulseCycleTimes::cycleAt(int64_t frame, int64_t nowMicros) {
     }
     cycle.micros = std::llround(playMicros - latencyMicros_);
     cycle.clock = CycleClock::Reported;
+    cycle.afterLoss = lost_;
+    lost_ = false;
     return cycle;
 }
 

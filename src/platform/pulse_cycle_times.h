@@ -13,6 +13,9 @@ public:
 
     // A report: frame `frame` of the stream reaches the speaker at `playMicros` (program clock).
     void report(int64_t frame, double playMicros);
+    // The server ran out of the stream's frames: the frames from here on play later than the
+    // ones before. The first cycle timed by a report after it says so (`AudioCycle::afterLoss`).
+    void underflow();
 
     // The cycle that begins at `frame`, rendered at `nowMicros`. After a fresh report it is timed
     // by that report: when the frame reaches the speaker, less the delay from rendering to the
@@ -26,6 +29,7 @@ public:
 private:
     const int rate_;
     bool fresh_ = false;
+    bool lost_ = false;
     int64_t reportFrame_ = 0;
     double reportMicros_ = 0;
     bool latencyKnown_ = false;

@@ -66,6 +66,7 @@ public:
         bool ready = false;
         if (stream_) {
             pa_stream_set_write_callback(stream_, &PulseOutput::onWrite, this);
+            pa_stream_set_underflow_callback(stream_, &PulseOutput::onUnderflow, this);
             pa_buffer_attr buffer;
             buffer.maxlength = uint32_t(-1);
             buffer.tlength = uint32_t(kBufferFrames * kQueueBuffers * kFrameBytes);
@@ -130,6 +131,7 @@ private:
         pa_threaded_mainloop_lock(mainloop_);
         if (stream_) {
             pa_stream_set_write_callback(stream_, nullptr, nullptr);
+            pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
             pa_stream_disconnect(stream_);
             pa_stream_unref(stream_);
             stream_ = nullptr;
@@ -138,6 +140,9 @@ private:
     }
 
     static void onWrite(pa_stream*, size_t bytes, void* self) { static_cast<PulseOutput*>(self)->write(bytes); }
+
+    // The server ran out of our frames; it plays on once the stream holds enough again.
+    static void onUnderflow(pa_stream*, void* self) { static_cast<PulseOutput*>(self)->times_.underflow(); }
 
     static void onTiming(pa_stream*, int success, void* self) {
         static_cast<PulseOutput*>(self)->takeTiming(success != 0);

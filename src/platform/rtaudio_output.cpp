@@ -1,6 +1,5 @@
 #include "platform/rtaudio_output.h"
 
-#include <jack/jack.h>
 #include <rtaudio/RtAudio.h>
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/jack_clock.h"
 #include "platform/sound_library_messages.h"
 
 namespace platform {
@@ -20,8 +18,7 @@ constexpr unsigned kBufferFrames = 64;      // small, so that the delay to the s
 
 // PulseAudio takes the whole of its buffer from the number of buffers: two of 64 frames (3 ms)
 // run dry at every hiccup of the machine, and each time the stream's timeline slips. Buffers of
-// 256 frames, eight of them (about 46 ms in all), as desktop programs use. JACK takes its own
-// period whatever is asked.
+// 256 frames, eight of them (about 46 ms in all), as desktop programs use.
 constexpr unsigned kPulseBufferFrames = 256;
 constexpr unsigned kPulseBuffers = 8;
 
@@ -31,10 +28,10 @@ public:
     ~RtAudioOutput() override { close(); }
 
     bool open() override {
-        // JACK must never be started on our behalf; only a running server is used.
+        // JACK must never be started on our behalf (an ALSA device may be JACK's plugin).
         setenv("JACK_NO_START_SERVER", "1", 1);
         quietSoundLibraries();
-        for (RtAudio::Api api : {RtAudio::LINUX_PULSE, RtAudio::UNIX_JACK, RtAudio::LINUX_ALSA}) {
+        for (RtAudio::Api api : {RtAudio::LINUX_PULSE, RtAudio::LINUX_ALSA}) {
             if (tryOpen(api)) return true;
         }
         return false;
@@ -64,8 +61,6 @@ public:
         } catch (const std::exception&) {
         }
         audio_.reset();
-        if (jackClock_) jack_client_close(jackClock_);
-        jackClock_ = nullptr;
         renderer_ = nullptr;
     }
 
@@ -107,54 +102,36 @@ private:
             prefillFrames_ = int64_t(frames) * std::max(buffers, options.numberOfBuffers);
             mono_.assign(std::max<size_t>(frames, 4096), 0.0f);
             audio_ = std::move(audio);
-            if (api == RtAudio::UNIX_JACK) openJackClock();
             return true;
         } catch (const std::exception&) {
             return false;
         }
     }
 
-    // On JACK the cycle's own time comes from the server's frame timer, which every client of the
-    // server reads alike; RtAudio keeps its client to itself, so a second one without ports reads
-    // it. Without it, the cycles are timed by their wake-ups.
-    void openJackClock() {
-        jack_status_t status;
-        jackClock_ = jack_client_open("VellumoreGrande clock", JackNoStartServer, &status);
-    }
-
-    // The cycle that starts now: its first frame in the stream and that frame's time.
-    AudioCycle cycleNow() {
+    // The cycle that starts now: its first frame in the stream and that frame's time, by the
+    // moment the library's thread woke to render it.
+    AudioCycle cycleNow(bool underflow) {
         AudioCycle cycle;
-        jack_nframes_t frame = 0;
-        jack_time_t usecs = 0, next = 0;
-        float period = 0;
-        if (jackClock_ && jack_get_cycle_times(jackClock_, &frame, &usecs, &next, &period) == 0) {
-            // The server's frame counter (32 bits, it wraps) counts the cycles it lost too.
-            if (!jackFrameSeen_) jackFrames_ = frame;
-            else jackFrames_ += int64_t(jack_nframes_t(frame - lastJackFrame_));
-            jackFrameSeen_ = true;
-            lastJackFrame_ = frame;
-            cycle.frame = jackFrames_;
-            cycle.micros = jackToProgramMicros(usecs);
-            cycle.clock = CycleClock::Device;
-        } else {
-            cycle.frame = nextFrame_;
-            cycle.micros = microsecs();
-            // The first buffers fill the stream and are taken at once, whenever it will begin
-            // to play them (a PulseAudio sink that has rendered ahead starts it up to seconds
-            // later): their wake-ups say nothing.
-            cycle.clock = nextFrame_ < prefillFrames_ ? CycleClock::Prefill : CycleClock::WakeUp;
-        }
+        cycle.frame = nextFrame_;
+        cycle.micros = microsecs();
+        // The first buffers fill the stream and are taken at once, whenever it will begin to
+        // play them (a PulseAudio sink that has rendered ahead starts it up to seconds later):
+        // their wake-ups say nothing.
+        cycle.clock = nextFrame_ < prefillFrames_ ? CycleClock::Prefill : CycleClock::WakeUp;
+        // The device ran dry before this buffer (ALSA restarts it): the frames from here on play
+        // later than the ones before.
+        cycle.afterLoss = underflow;
         return cycle;
     }
 
-    static int callback(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self) {
-        static_cast<RtAudioOutput*>(self)->fill(static_cast<float*>(output), frames);
+    static int callback(void* output, void*, unsigned frames, double, RtAudioStreamStatus status, void* self) {
+        static_cast<RtAudioOutput*>(self)->fill(static_cast<float*>(output), frames,
+                                                (status & RTAUDIO_OUTPUT_UNDERFLOW) != 0);
         return 0;
     }
 
-    void fill(float* output, unsigned frames) {
-        const AudioCycle cycle = cycleNow();
+    void fill(float* output, unsigned frames, bool underflow) {
+        const AudioCycle cycle = cycleNow(underflow);
         nextFrame_ = cycle.frame + frames;
         unsigned done = 0;
         while (done < frames) {
@@ -163,6 +140,7 @@ private:
                 AudioCycle part = cycle;
                 part.frame += done;
                 part.micros += int64_t(done * 1e6 / rate_);
+                if (done > 0) part.afterLoss = false;
                 renderer_->render(mono_.data(), int(chunk), part);
             } else {
                 std::fill(mono_.begin(), mono_.begin() + chunk, 0.0f);
@@ -176,13 +154,9 @@ private:
     }
 
     std::unique_ptr<RtAudio> audio_;
-    jack_client_t* jackClock_ = nullptr;
     AudioRenderer* renderer_ = nullptr;
     int64_t nextFrame_ = 0;  // the stream's frame after the last cycle
     int64_t prefillFrames_ = 0;  // the frames that fill the stream before it plays
-    bool jackFrameSeen_ = false;
-    jack_nframes_t lastJackFrame_ = 0;
-    int64_t jackFrames_ = 0;
     unsigned channels_ = 2;
     unsigned rate_ = kPreferredRate;
     unsigned frames_ = kBufferFrames;

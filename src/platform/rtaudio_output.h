@@ -1,5 +1,6 @@
 #pragma once
-// The system's default sound output through RtAudio, trying PulseAudio, then JACK, then ALSA.
+// The system's default sound output through RtAudio, trying PulseAudio, then ALSA. (JACK has an
+// output of its own, jack_output.h.)
 #include <memory>
 
 #include "platform/audio_output.h"

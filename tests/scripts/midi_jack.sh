@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# MIDI and audio through RtMidi and RtAudio on a JACK server with the dummy driver.
+# MIDI and audio through RtMidi and libjack on a JACK server with the dummy driver.
 # Called with the program path and the build folder; runs the JACK tests of test_sound.
 set -u
 build="$2"

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/audio_clock.h"
+#include "platform/jack_cycle_times.h"
 #include "platform/mixer.h"
+#include "platform/pulse_cycle_times.h"
 #include "sound_test_support.h"
 
 using namespace soundtest;
@@ -356,5 +359,266 @@ TEST(AudioClockPlacement, StallSetsTheRelationAnewOnce) {
             EXPECT_NEAR(double(onsets[size_t(beat)]),
                         double(stream.frameOf(5000000 + beat * 500000LL - c.stallMicros)), 1.0)
                 << beat;
+    }
+}
+
+// --- Lost cycles ------------------------------------------------------------------------------
+
+namespace {
+
+// A JACK server with the dummy driver as our client sees it, cycle after cycle: the moments its
+// cycles truly begin, JACK's timer (a delay-locked loop of 0.125 Hz on the driver's wake-ups,
+// which at an xrun of the server is set to the late wake-up and then goes on from its old
+// estimate), our own wake-ups, and the xruns it reports.
+struct JackServerModel {
+    enum class Loss {
+        None,
+        ServerXrun,        // the server runs late once; the frames after it play later
+        ServerXrunUnseen,  // the same, and our client is not called in the late cycle
+        ClientSkipped,     // our client misses a cycle (a client before it was late); nothing moves
+    };
+    int period = 256;
+    Loss loss = Loss::None;
+    int64_t lossFrame = int64_t(kRate) * 3;  // the late cycle begins at the first cycle from here
+    double shiftMicros = 0;                  // how much later the frames after it play
+
+    struct Timer {
+        bool started = false;
+        double current = 0, next = 0, periodMicros = 0, omega = 0;
+        void wake(double wakeUp, double nominal) {
+            if (!started) {
+                started = true;
+                current = wakeUp;
+                next = wakeUp + nominal;
+                periodMicros = nominal;
+                omega = 2 * M_PI * 0.125 * nominal / 1e6;
+                return;
+            }
+            const double delta = omega * (wakeUp - next);
+            current = next;
+            periodMicros += omega * delta;
+            next += std::floor(periodMicros + std::sqrt(2.0) * delta + 0.5);
+        }
+    } timer;
+    uint32_t seed = 17;
+
+    double random(double from, double to) {
+        seed = seed * 1664525u + 1013904223u;
+        return from + (to - from) * double(seed >> 8) / double(1u << 24);
+    }
+    // The true moment frame `frame` plays.
+    double trueMicros(int64_t frame) const {
+        const bool after = loss != Loss::None && loss != Loss::ClientSkipped && frame >= lossFrame + period;
+        return 2e6 + double(frame) * kMicrosPerFrame + (after ? shiftMicros : 0);
+    }
+
+    // Plays `seconds` through JACK's cycle times and a mixer of the server's period, as the JACK
+    // output does; what the output's buffers hold lands at their frames.
+    std::vector<float> play(Mixer& mixer, double seconds) {
+        lossFrame = (lossFrame + period - 1) / period * period;
+        platform::JackCycleTimes times(kRate);
+        std::vector<float> out(size_t(seconds * kRate) + size_t(period), 0.0f);
+        std::vector<float> buffer(static_cast<size_t>(period), 0.0f);
+        const double nominal = period * kMicrosPerFrame;
+        int xrunIn = -1;  // cycles until the server's report of an xrun reaches us
+        for (int64_t frame = 0; frame + period <= int64_t(seconds * kRate); frame += period) {
+            const bool late = frame == lossFrame && loss != Loss::None;
+            double driver = trueMicros(frame) + random(0, 20);
+            if (late && loss != Loss::ClientSkipped) driver += shiftMicros + nominal;  // the stalled cycle
+            timer.wake(driver, nominal);
+            if (late && loss != Loss::ClientSkipped) {
+                timer.current = driver;  // JACK's timer reset to the late wake-up
+                xrunIn = 2;
+            }
+            if (late && loss == Loss::ClientSkipped) xrunIn = 1;
+            platform::JackCycleReading reading;
+            reading.counter = uint32_t(frame);
+            reading.cycleMicros = std::llround(timer.current);
+            reading.wokeMicros = std::llround(driver + random(30, 300));
+            if (xrunIn >= 0 && xrunIn-- == 0) reading.xrun = true;
+            if (late && (loss == Loss::ClientSkipped || loss == Loss::ServerXrunUnseen)) continue;  // never called
+            if (frame == lossFrame + period && loss == Loss::ClientSkipped) reading.wokeMicros += 10000;
+            platform::AudioCycle cycle;
+            if (times.next(reading, period, cycle) != platform::JackCycleTimes::Call::Render) continue;
+            mixer.render(buffer.data(), period, cycle);
+            std::copy(buffer.begin(), buffer.end(), out.begin() + cycle.frame);
+        }
+        return out;
+    }
+};
+
+std::vector<int64_t> onsetsOf(const std::vector<float>& out) {
+    std::vector<int64_t> found;
+    for (size_t i = 0; i < out.size(); ++i)
+        if (out[i] == 1.0f && (i == 0 || out[i - 1] != 1.0f)) found.push_back(int64_t(i));
+    return found;
+}
+
+}  // namespace
+
+TEST(AudioClockLoss, JackCyclesLostSetTheTimelineAnewAtOnceOrNotAtAll) {
+    // Beats every 400 ms from 20 ms after a lost cycle at 3 s of frames. An xrun of the server:
+    // its frames play 80 ms (or 6 ms) later from there on, while JACK's timer goes on from the
+    // old timeline for seconds. Each beat must lie on the frames of its time as they now play,
+    // as far as our wake-ups (30 to 300 us late) tell: the first within the scatter of one
+    // wake-up (a quarter of a millisecond), the others within the scatter of the earliest of a
+    // quarter second of them (three frames). The same when our client was not called in the late
+    // cycle and saw only a jump of the frame counter. A client before ours that was late makes us miss a cycle, and
+    // the next one wakes us 10 ms late, but nothing has moved: every beat exactly where it lies
+    // without a loss.
+    using Loss = JackServerModel::Loss;
+    struct Case {
+        const char* name;
+        Loss loss;
+        double shiftMicros;
+        int period;
+    };
+    const Case cases[] = {
+        {"xrun of the server, 80 ms", Loss::ServerXrun, 80000, 1024},
+        {"xrun of the server, 6 ms", Loss::ServerXrun, 6000, 128},
+        {"xrun of the server our client did not see", Loss::ServerXrunUnseen, 80000, 256},
+        {"our client skipped a cycle", Loss::ClientSkipped, 0, 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](Loss loss, Mixer& mixer) {
+            JackServerModel server;
+            server.loss = loss;
+            server.shiftMicros = c.shiftMicros;
+            server.period = c.period;
+            server.lossFrame = (server.lossFrame + c.period - 1) / c.period * c.period;
+            // 20 ms after the frames play again.
+            const int64_t first = std::llround(server.trueMicros(server.lossFrame) + c.shiftMicros) + 20000;
+            for (int beat = 0; beat < 10; ++beat) mixer.start(constantSound(1.0f, 1), first + beat * 400000LL, false);
+            return std::make_pair(first, onsetsOf(server.play(mixer, 9)));
+        };
+        Mixer mixer(kRate, c.period), steady(kRate, c.period);
+        const auto [first, onsets] = run(c.loss, mixer);
+        const std::vector<int64_t> without = run(Loss::None, steady).second;
+        ASSERT_EQ(onsets.size(), 10u);
+        ASSERT_EQ(without.size(), 10u);
+        if (c.loss == Loss::ClientSkipped) {
+            EXPECT_EQ(onsets, without);
+            EXPECT_EQ(mixer.clockAnchors(), 1);
+            continue;
+        }
+        // Where each beat lies without the loss, less the frames the timeline moved by.
+        const int64_t moved = std::llround(c.shiftMicros / kMicrosPerFrame);
+        for (size_t beat = 0; beat < onsets.size(); ++beat)
+            EXPECT_NEAR(double(onsets[beat]), double(without[beat] - moved), beat == 0 ? 12.0 : 3.0) << beat;
+        EXPECT_EQ(mixer.clockAnchors(), 2);
+    }
+}
+
+TEST(AudioClockLoss, UnderrunsAndSkipsSetTheTimelineAnewAtOnce) {
+    // At 3 s the stream loses frames and the frames after play later: a PulseAudio server that
+    // ran out of them (by 30 ms, and by 1.5 ms, less than a stall of its reports), ALSA that ran
+    // dry under RtAudio (by 20 ms, timed by wake-ups), and a device whose frame counter skips four
+    // buffers while 5 ms more went by (its own times say so). The output marks the first cycle
+    // after it. Beats every 400 ms from 20 ms after it lie where they lie without the loss, moved
+    // by the frames the timeline moved: the first within the scatter of one time of its kind, the
+    // others within one frame.
+    enum class Kind { PulseUnderrun, AlsaUnderrun, DeviceSkips };
+    struct Case {
+        const char* name;
+        Kind kind;
+        double shiftMicros;
+        double firstFrames;  // how far the first beat may lie off
+    };
+    const Case cases[] = {
+        {"PulseAudio underrun, 30 ms", Kind::PulseUnderrun, 30000, 15},
+        {"PulseAudio underrun, 1.5 ms", Kind::PulseUnderrun, 1500, 15},
+        {"ALSA underrun, 20 ms", Kind::AlsaUnderrun, 20000, 15},
+        {"device skips frames, 5 ms", Kind::DeviceSkips, 5000, 1},
+    };
+    const int64_t loss = int64_t(kRate) * 3 + 40 * kBuffer;  // not in a burst of late wake-ups
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool lose) {
+            Stream stream;
+            platform::PulseCycleTimes reports(kRate);
+            WakeUps wakeUps{3, 300};
+            uint32_t seed = 5;
+            const double shift = lose ? c.shiftMicros : 0;
+            // When frame `frame` plays; the frames the device skipped never play.
+            auto plays = [&](int64_t frame) {
+                return 1e6 + double(frame) * kMicrosPerFrame + (frame >= loss ? shift : 0);
+            };
+            const int64_t first = std::llround(plays(loss) + c.shiftMicros - shift) + 20000;
+            for (int beat = 0; beat < 10; ++beat) stream.click(first + beat * 400000LL);
+            stream.render(int64_t(kRate) * 9, [&](int64_t frame) -> AudioCycle {
+                const bool after = lose && frame == loss;
+                switch (c.kind) {
+                    case Kind::PulseUnderrun: {
+                        // A buffer is rendered 46 ms before it plays; every third one has a fresh
+                        // report, scattered as a server's are.
+                        if (after) reports.underflow();
+                        if (frame / kBuffer % 3 == 0) {
+                            seed = seed * 1664525u + 1013904223u;
+                            const uint32_t pick = seed >> 27;
+                            double off = double(int32_t(seed >> 8) % 21 - 10);
+                            if (pick < 3) off = double((seed >> 8) % 301);
+                            reports.report(frame, plays(frame) + off);
+                        }
+                        return reports.cycleAt(frame, std::llround(plays(frame)) - 46000);
+                    }
+                    case Kind::AlsaUnderrun: {
+                        AudioCycle cycle{frame, std::llround(plays(frame)) + wakeUps.lateness(frame / kBuffer) % 301,
+                                         CycleClock::WakeUp};
+                        cycle.afterLoss = after;
+                        return cycle;
+                    }
+                    case Kind::DeviceSkips: {
+                        if (after) frame += 4 * kBuffer;
+                        AudioCycle cycle{frame, std::llround(plays(frame)), CycleClock::Device};
+                        cycle.afterLoss = after;
+                        return cycle;
+                    }
+                }
+                return {};
+            });
+            std::vector<int64_t> onsets = stream.onsets();
+            EXPECT_EQ(stream.mixer.clockAnchors(), lose ? 2 : 1);
+            return onsets;
+        };
+        const std::vector<int64_t> onsets = run(true), without = run(false);
+        ASSERT_EQ(onsets.size(), 10u);
+        ASSERT_EQ(without.size(), 10u);
+        const int64_t moved = std::llround(c.shiftMicros / kMicrosPerFrame);
+        for (size_t beat = 0; beat < onsets.size(); ++beat)
+            EXPECT_NEAR(double(onsets[beat]), double(without[beat] - moved), beat == 0 ? c.firstFrames : 1.0) << beat;
+    }
+}
+
+TEST(AudioClockLoss, ASoundDueInALostCycleKeepsItsPlace) {
+    // Our client misses the cycle in which a long sound is due to begin. What that cycle would
+    // have played is lost with it; from the next cycle on, the sound plays exactly what it plays
+    // there without the loss, at the same frames. Started playing, and started paused and let play
+    // at the same moment (as the sound queue does).
+    using Loss = JackServerModel::Loss;
+    auto ramp = std::make_shared<platform::SoundSample>();
+    ramp->rate = kRate;
+    for (int i = 0; i < kRate; ++i) ramp->frames.push_back(float(i + 1) * 1e-6f);
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "started paused" : "started playing");
+        auto run = [&](Loss loss, int64_t& lostCycle) {
+            JackServerModel server;
+            server.loss = loss;
+            server.period = 1024;
+            server.lossFrame = (server.lossFrame + 1023) / 1024 * 1024;
+            lostCycle = server.lossFrame;
+            Mixer mixer(kRate, server.period);
+            // Due 300 frames into the lost cycle, by the mixer's line and delay.
+            const int64_t due = std::llround(server.trueMicros(lostCycle + 300 - mixer.delayFrames()));
+            platform::AudioChannel channel = mixer.start(ramp, due, paused);
+            if (paused) mixer.setPaused(channel, false, due);
+            return server.play(mixer, 5);
+        };
+        int64_t lostCycle = 0;
+        const std::vector<float> lost = run(Loss::ClientSkipped, lostCycle), steady = run(Loss::None, lostCycle);
+        const size_t after = size_t(lostCycle + 1024);
+        ASSERT_GT(steady[after], 0.0f);
+        for (size_t i = after; i < after + 2048; ++i) ASSERT_EQ(lost[i], steady[i]) << i;
+        for (size_t i = size_t(lostCycle); i < after; ++i) ASSERT_EQ(lost[i], 0.0f) << i;  // never played
     }
 }

@@ -1,7 +1,9 @@
 // MIDI and audio through a running JACK server (the dummy driver). tests/scripts/midi_jack.sh
 // starts the server and runs these tests with VELLUMORE_JACK_TEST=1; without it they are skipped.
 #include <gtest/gtest.h>
+#include <jack/jack.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -346,4 +348,51 @@ TEST(AudioJack, DriverPlaysThroughARunningServer) {
     EXPECT_EQ(mixer->droppedCommands(), 0u);
     platform::selectAudioDriver("NULL");
     EXPECT_TRUE(platform::audioIsSilent());
+}
+
+TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
+    // The server runs one process call of the program per cycle: the audio output's ports and the
+    // program's MIDI input port sit on one client, and no other client of the program is there
+    // (the MIDI output keeps RtMidi's own).
+    if (!getenv("VELLUMORE_JACK_TEST")) GTEST_SKIP() << "needs the JACK server of tests/scripts/midi_jack.sh";
+    platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string&) { return true; });
+    Keyboard keys("keysShared");
+    ASSERT_TRUE(platform::selectAudioDriver("FreeAudio"));
+    MIDI::Close();
+    MIDI::StartUp();
+    for (int i = 0;; ++i) {
+        const std::string name = MIDI::ListInDevices(i);
+        ASSERT_NE(name, "") << "the keyboard's port is not listed";
+        if (name.rfind("keysShared:", 0) == 0) {
+            MIDI::InAuf(name);
+            break;
+        }
+    }
+    ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
+
+    jack_status_t status;
+    jack_client_t* probe = jack_client_open("probe", JackNoStartServer, &status);
+    ASSERT_TRUE(probe);
+    std::vector<std::string> ports;
+    if (const char** names = jack_get_ports(probe, "^VellumoreGrande", nullptr, 0)) {
+        for (const char** p = names; *p; ++p) ports.emplace_back(*p);
+        jack_free(names);
+    }
+    jack_client_close(probe);
+    std::sort(ports.begin(), ports.end());
+    EXPECT_EQ(ports, (std::vector<std::string>{"VellumoreGrande:VellumoreGrande Input", "VellumoreGrande:out_1",
+                                               "VellumoreGrande:out_2"}));
+
+    // Closing either leaves the other working: the input goes on taking messages.
+    platform::selectAudioDriver("NULL");
+    bool arrived = false;
+    for (const int64_t until = platform::millisecs() + 5000; !arrived && platform::millisecs() < until;) {
+        keys.out->send({0x90, 60, 100});
+        platform::sleepMs(20);
+        MIDI::Receive();
+        arrived = MIDI::IsAnyMessage() > 0;
+    }
+    EXPECT_TRUE(arrived);
+    MIDI::Close();
+    platform::setMessageBoxHook(nullptr);
 }

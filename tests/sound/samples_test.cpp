@@ -66,6 +66,10 @@ protected:
 };
 
 TEST_F(LoadAudioTest, FillsEverySlotFromTheShippedArchive) {
+    // A driver name other than the one before, so that LoadAudio loads (another test may have
+    // emptied the slots since a load under "NULL"); both select the silent driver.
+    setAudioDevice("null");
+    LoadAudio();
     setAudioDevice("NULL");
     LoadAudio();
     for (int k = 0; k <= 83; ++k) EXPECT_TRUE(SoundTyp::zqAudio[size_t(k)]) << "slot " << k;
