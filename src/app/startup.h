@@ -5,14 +5,14 @@
 // an event handler (exit code 0) or through a runtime error (exit code 255).
 [[noreturn]] void MainProgram();
 
-// Start-up step 4: the caption of every message box, and the message box that names a file the
+// At start-up: the caption of every message box, and the message box that names a file the
 // settings store cannot write before the program ends.
 void MeldungenEinrichten();
 
-// Start-up steps 6 to 9: the user folders, the shipped files (on the first start or when the
+// At start-up: the user folders, the shipped files (on the first start or when the
 // settings ask for a reset) and the time of this start written to the settings.
 void InstallAndStampStart();
 
-// Start-up step 13: the language whose index the setting "Sprache" holds becomes current
+// At start-up: the language whose index the setting "Sprache" holds becomes current
 // (AktSprache); an index outside 0 to 2 selects English.
 void MakeSettingsLanguageCurrent();
