@@ -109,8 +109,6 @@ std::string requestFile(const FileRequest& request) {
     initPlatform();
 
     const std::vector<FilterEntry> entries = filterEntries(request.filter);
-    QStringList filters;
-    for (const FilterEntry& entry : entries) filters << toQt(toolkitEntry(entry));
 
     QFileDialog dialog(QApplication::activeWindow(), toQt(request.title));
     // The toolkit's own requester, whose texts follow the program's language.
@@ -118,7 +116,8 @@ std::string requestFile(const FileRequest& request) {
     giveColumnsRoom(dialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!entries.empty()) dialog.setNameFilter(toQt(toolkitFileFilter(request.filter)));
+    const QStringList filters = dialog.nameFilters();
     if (request.save && !entries.empty()) {
         // A name typed without extension gets the one of the chosen file type.
         dialog.setDefaultSuffix(toQt(lower(entries.front().extension)));
