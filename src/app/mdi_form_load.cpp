@@ -11,6 +11,7 @@ void Mdi::FormLoad() {
     // The window, centred on the desktop.
     Window = createWindow("{{Vellumore}} Grande (Version 5.0.5)", 0, 0, W, H, nullptr,
                           WindowTitleBar | WindowResizable | WindowMenu | WindowStatus | WindowCenter);
+    Window->setName("main");
 
     // The drum editor's instrument list, hidden: the editor moves it to a grid row and shows it
     // when the row's instrument is picked.
