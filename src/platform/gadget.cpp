@@ -196,7 +196,7 @@ void Gadget::setText(const std::string& text) {
 }
 
 void Gadget::setName(const std::string& name) {
-    if (widget_) widget_->setObjectName(toQt(name));
+    if (widget_) setGadgetName(widget_, name);
 }
 
 void Gadget::showText(const std::string& localized) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QVariant>
 #include <QWidget>
 
 #include <cstdlib>
@@ -20,10 +21,7 @@
 namespace platform {
 namespace {
 
-bool named(const QObject* object) {
-    const QString name = object->objectName();
-    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
-}
+bool named(const QObject* object) { return object->property(GadgetNameProperty).toBool(); }
 
 // The names from the window down to the widget.
 std::string pathOf(const QWidget* widget) {

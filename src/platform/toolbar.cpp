@@ -92,7 +92,7 @@ void ToolBar::setItemTips(const std::vector<std::string>& tips) {
 
 void ToolBar::setItemNames(const std::vector<std::string>& names) {
     for (size_t i = 0; i < names.size() && i < items_.size(); ++i)
-        if (items_[i].action) items_[i].action->setObjectName(toQt(names[i]));
+        if (items_[i].action) setGadgetName(items_[i].action, names[i]);
 }
 
 std::string ToolBar::itemTip(int index) const {
