@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     IniModulInit();
     platform::registerBuiltinArchive();
     ArchivPfad = platform::ArchivePrefix;
-    if (!LoadCanvasPictures() || !LoadCanvasFonts()) std::fprintf(stderr, "pictures or fonts missing\n");
+    if (!LoadNotenBilder() | !LoadSheetPictures() | !LoadCanvasFonts()) std::fprintf(stderr, "pictures or fonts missing\n");
     LoadGesamtTakte();
     SetzeZoom(10);
 

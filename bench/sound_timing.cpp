@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
     SoundModulInit();
     platform::registerBuiltinArchive();
     ArchivPfad = platform::ArchivePrefix;
-    if (!LoadCanvasPictures() || !LoadCanvasFonts()) std::fprintf(stderr, "pictures or fonts missing\n");
+    if (!LoadNotenBilder() | !LoadSheetPictures() | !LoadCanvasFonts()) std::fprintf(stderr, "pictures or fonts missing\n");
     LoadGesamtTakte();
     SetzeZoom(10);
     if (!nimmTakt()) {

@@ -6,10 +6,6 @@
 #include "bars/action_io.h"
 #include "bars/drum_grid.h"
 
-namespace platform {
-struct Event;
-}  // namespace platform
-
 // Layout on the canvas, in pixels. Row r lies from DrumGitterY + (r + 1) x DrumZeilenHoehe down,
 // column c from DrumGitterX + DrumNamenBreite + c x DrumZellenBreite across.
 extern int DrumGitterX;       // left edge of the grid (the caption column starts here)
@@ -36,9 +32,6 @@ void DrumInstrumentAction(int index);
 // The resolution list chose item index 0 to 3 (2, 3, 4 or 6 cells per quarter); the pattern is
 // emptied. No choice (-1) empties the pattern and keeps the resolution.
 void DrumRasterAction(int index);
-// Runs the action of the instrument or resolution list when the event's source is one; false for
-// any other source.
-bool DrumEditorEvent(const platform::Event* event);
 
 // The open action in the drum editor: asks for a pattern file (proposing aktDatei when it is one,
 // else the user folder) and loads it into the editor. aktDatei holds the answer afterwards.

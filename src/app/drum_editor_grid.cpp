@@ -70,18 +70,3 @@ void DrumRasterAction(int index) {
     static const int raster[] = {2, 3, 4, 6};
     if (index >= 0 && index < 4) DrumRaster = raster[index];
 }
-
-bool DrumEditorEvent(const platform::Event* event) {
-    if (!event || !event->source) return false;
-    platform::ComboBox* instr = Mdi::ComboBox[Mdi::COMBO_INSTR];
-    platform::ComboBox* raster = Mdi::ComboBox[Mdi::COMBO_RASTER];
-    if (instr && event->source == instr) {
-        DrumInstrumentAction(instr->selectedIndex());
-        return true;
-    }
-    if (raster && event->source == raster) {
-        DrumRasterAction(raster->selectedIndex());
-        return true;
-    }
-    return false;
-}

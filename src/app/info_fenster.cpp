@@ -18,9 +18,11 @@ platform::HtmlView* InfoFenster::HtmlView = nullptr;
 void InfoFenster::FormLoad() {
     Window = createWindow("{{Informations}}", 0, 0, 640, 440, Mdi::Window,
                           WindowTitleBar | WindowCenter | WindowHidden | WindowTool);
+    Window->setName("info");
     setWindowColour(Window, 155, 155, 155);
 
     Button[BUT_OK] = createButton("{{OK}}", 500, 410, 100, 24, Window);
+    Button[BUT_OK]->setName("ok");
     Button[BUT_OK]->setDefault(true);
 
     HtmlView = createHtmlView(5, 5, 630, 390, Window);

@@ -31,9 +31,11 @@ void Vorschau(const std::string& name) {
 void LektionenBrowser::FormLoad() {
     Window = createWindow("{{Exercise Browser}}", 0, 0, 820, 440, Mdi::Window,
                           WindowTitleBar | WindowCenter | WindowHidden | WindowTool);
+    Window->setName("lessonBrowser");
     setWindowColour(Window, 155, 155, 155);
 
     Button[BUT_OK] = createButton("{{OK}}", 700, 410, 100, 24, Window);
+    Button[BUT_OK]->setName("ok");
     Button[BUT_OK]->setDefault(true);
 
     HtmlView = createHtmlView(385, 5, 430, 390, Window);
@@ -41,6 +43,7 @@ void LektionenBrowser::FormLoad() {
     Panel* liste = createPanel(5, 5, 380, 390, Window, PanelSunken);
     liste->setColour(200, 200, 200);
     ListBox = createListBox(8, 55, 360, 320, liste);
+    ListBox->setName("lessons");
     ListBox->setFont("Arial", 13);
     Button[BUT_ALL] = createButton("{{All}}", 5, 5, 150, 24, liste, ButtonKind::Radio);
     Button[BUT_ANF] = createButton("{{Beginners}}", 5, 25, 150, 24, liste, ButtonKind::Radio);

@@ -9,7 +9,7 @@
 
 // A moved slider shows its value at once and is applied this long after its last movement.
 constexpr int SliderVerzoegerungMs = 200;
-// Forgets a slider still waiting to be applied.
+// Test seam: forgets a slider still waiting to be applied.
 void VergissWartendenSchieber();
 
 // Start: the run's time base starts now and the first bar is queued with its clicks (and tones

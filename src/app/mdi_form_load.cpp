@@ -8,16 +8,17 @@ using namespace platform;
 void Mdi::FormLoad() {
     const int W = WindowBreite, H = WindowHoehe;
 
-    // 1. The window, centred on the desktop.
+    // The window, centred on the desktop.
     Window = createWindow("{{Vellumore}} Grande (Version 5.0.5)", 0, 0, W, H, nullptr,
                           WindowTitleBar | WindowResizable | WindowMenu | WindowStatus | WindowCenter);
+    Window->setName("main");
 
-    // 2. The drum editor moves this one to a grid row and shows it when the row's instrument is
-    // picked.
+    // The drum editor's instrument list, hidden: the editor moves it to a grid row and shows it
+    // when the row's instrument is picked.
     ComboBox[COMBO_INSTR] = createComboBox(111, 111, 158, 30, Window);
     ComboBox[COMBO_INSTR]->hide();
 
-    // 3. The preselection view's scroll bars (left: found bars, right: the lesson's steps) and
+    // The preselection view's scroll bars (left: found bars, right: the lesson's steps) and
     // one that no mode shows.
     Slider[SLID_SUCH_QUELLE] = createSlider(0, 0, 18, H - 140, Window, SliderForm::ScrollBar, SliderOrientation::Vertical);
     Slider[SLID_SUCH_QUELLE]->setScrollRange(H - 140, 3000);
@@ -29,15 +30,15 @@ void Mdi::FormLoad() {
     Slider[SLID_SUCH_PDF]->setScrollRange(1, 10);
     for (int s : {SLID_SUCH_QUELLE, SLID_SUCH_ZIEL, SLID_SUCH_PDF}) Slider[s]->hide();
 
-    // 4. The canvas; the window-size handling gives it its real place.
+    // The canvas; the window-size handling gives it its real place.
     Canvas = createCanvas(0, 0, 2000, 1000, Window);
     Canvas->setLayout(Edge::Aligned, Edge::Free, Edge::Aligned, Edge::Free);
 
-    // 5-6.
+    // The menus and the toolbar.
     mdi_build::Menus();
     mdi_build::ToolBar();
 
-    // 7-14. The mode panels and what they hold.
+    // The mode panels and what they hold.
     mdi_build::ModePanels();
     mdi_build::DrumPanel();
     mdi_build::FillDrumCombos();
@@ -47,15 +48,15 @@ void Mdi::FormLoad() {
     mdi_build::CriterionPanels();
     mdi_build::EditorPanels();
 
-    // 15. The toolbar once more.
+    // The toolbar once more: only Open and the settings item can be used.
     DisableAllTools();
     ToolBar->enableItem(TOOL_LOAD);
     ToolBar->enableItem(TOOL_PARA);
 
-    // 16.
+    // The bar between the editor's numerator and denominator.
     mdi_build::EditorFractionBar();
 
-    // 17. Nothing loaded: the mode switch closes any exercise and sets the idle menus, toolbar
+    // Nothing loaded: the mode switch closes any exercise and sets the idle menus, toolbar
     // and panels.
     StartAls(StartArt::Schliessen, 1);
 }

@@ -18,6 +18,9 @@ void mdi_build::ToolBar() {
     // Without its picture (a broken build) the twenty items are all blank, so all separators.
     if (strip.empty()) strip = Image(20 * 48, 48);
     M::ToolBar = createToolBar(strip, M::Window);
+    M::ToolBar->setName("toolbar");
+    M::ToolBar->setItemNames({"close", "practice", "listen", "drums", "export", "", "start", "next", "stop",
+                              "tones", "metronome", "drumsOn", "", "settings", "open", "save"});
 
     M::DisableAllTools();
     M::ToolBar->setItemTips({"{{Close}}", "{{Practice rhythm}}", "{{Hear rhythms}}", "{{Drums}}",

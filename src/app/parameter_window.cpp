@@ -157,6 +157,7 @@ void Parameter::CreateMySlider(int index, const std::string& caption, int x, int
 void Parameter::FormLoad() {
     Window = createWindow("{{Program settings}}", 0, 0, kBreite, kHoehe, Mdi::Window,
                           WindowTitleBar | WindowTool | WindowCenter | WindowHidden);
+    Window->setName("settings");
     ToolBar = createToolBar(toolbarStrip(), Window);
     if (ToolBar) ToolBar->setItemTips({"{{General}}", "", "{{MIDI Input}}", "{{MIDI Ouput}}"});
 
@@ -168,6 +169,7 @@ void Parameter::FormLoad() {
 
     platform::Button* ok = pushButton(BUT_OK, "OK", 400, 360, 100, 24, Window);
     ok->setDefault(true);
+    ok->setName("ok");
 
     Form_Setup();
 

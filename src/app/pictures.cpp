@@ -70,11 +70,6 @@ bool LoadButtonBilder() {
     return alle;
 }
 
-bool LoadCanvasPictures() {
-    const bool noten = LoadNotenBilder();
-    return LoadSheetPictures() && noten;
-}
-
 bool LoadSheetPictures() {
     const bool kanten = LoadBlattKanten();
     return LadeArchivBild(DrumLinksBild, "DrumLinks.png") && kanten;

@@ -37,8 +37,6 @@ bool LoadAmpelBilder();
 bool LoadButtonBilder();
 bool LoadSheetPictures();
 
-// Load the canvas pictures and the two fonts from the archive (ArchivPfad + entry name). A
-// missing entry is reported on standard error and leaves its slot empty (drawn as nothing);
-// the result is false then.
-bool LoadCanvasPictures();  // LoadNotenBilder and LoadSheetPictures
+// Loads the two fonts from the archive (ArchivPfad + entry name). A missing entry is reported on
+// standard error and leaves its slot empty (drawn as nothing); the result is false then.
 bool LoadCanvasFonts();

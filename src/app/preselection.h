@@ -46,7 +46,7 @@ void DrawSearchList();
 // Mouse on the view at the last pointer position over the canvas (MausX, MausY): kind 1 press,
 // 2 move, 3 release, 4 draw the dragged picture.
 void SearchListMouse(int kind);
-// Forgets a drag in progress.
+// Test seam: forgets a drag in progress.
 void VergissZug();
 
 // Event hook, installed at start-up before the dispatcher: when the source is one of the view's

@@ -79,7 +79,7 @@ void MeldungenEinrichten() {
 }
 
 void InstallAndStampStart() {
-    // 6-7. The user folders and the archive's prefix.
+    // The user folders and the archive's prefix.
     CreateUserFolders();
     ArchivPfad = platform::ArchivePrefix;
 
@@ -95,11 +95,11 @@ void InstallAndStampStart() {
     // What saves cut short by a crash or a kill left behind.
     RaeumeTemporaereDateienAuf();
 
-    // 8. The shipped files on the first start, when asked for a reset, or after an installation
-    // that did not finish.
+    // The shipped files on the first start, when asked for a reset, or after an installation that
+    // did not finish.
     KopiereAppDateien();
 
-    // 9. The time of this start. Every write saves the whole file, so the settings file is
+    // The time of this start. Every write saves the whole file, so the settings file is
     // rewritten in the store's own format at every start.
     IniClass::Schreiben("", "Allgemein", "LastStart",
                         platform::currentDateText() + " " + platform::currentTimeText());
@@ -108,10 +108,10 @@ void InstallAndStampStart() {
 void StartUpDone() { SetzeSchreibFehlerFolge(SchreibFehler::BleibtImSpeicher); }
 
 void MainProgram() {
-    // 1. The built-in archive, so that archive paths open its entries.
+    // The built-in archive, so that archive paths open its entries.
     platform::registerBuiltinArchive();
 
-    // 2. The platform, then the program's own modules.
+    // The platform, then the program's own modules.
     platform::initPlatform();
     IniModulInit();
     SoundModulInit();
@@ -119,26 +119,27 @@ void MainProgram() {
     InstallPracticeHooks();
     InstallWindowHooks();
 
-    // 3. The shared tables and lists are created with their modules, at their full size.
+    // The shared tables and lists need nothing here: they are created with their modules, at their
+    // full size.
 
-    // 4. The caption of every message box, and the box for a file that cannot be written.
+    // The caption of every message box, and the box for a file that cannot be written.
     MeldungenEinrichten();
 
-    // 5.
+    // Random numbers, seeded once from the clock.
     platform::seedRandom(uint32_t(platform::millisecs()));
 
-    // 6-9.
+    // The user folders, the shipped files and the time of this start.
     InstallAndStampStart();
 
-    // 10-12. Pictures, fonts and languages; the audio driver and samples; the bar collection.
+    // Pictures, fonts and languages; the audio driver and samples; the bar collection.
     LoadGraphics();
     LoadAudio();
     LoadGesamtTakte();
 
-    // 13.
+    // The language the settings name becomes the current one.
     MakeSettingsLanguageCurrent();
 
-    // 14. The windows, in this order: the main window, the lesson browser
+    // The windows, in this order: the main window, the lesson browser
     // (LektionenBrowser.FormLoad), the settings dialog (Parameter.FormLoad, which also creates
     // the MIDI clients) and the info window (InfoFenster.FormLoad).
     Mdi::FormLoad();
@@ -146,28 +147,28 @@ void MainProgram() {
     Parameter::FormLoad();
     InfoFenster::FormLoad();
 
-    // 15. The shipped lessons, at every start.
+    // The shipped lessons, at every start.
     KopiereUebungen();
 
-    // 16. One timer of 250 ticks per second, never stopped.
+    // One timer of 250 ticks per second, never stopped.
     static std::unique_ptr<platform::Timer> timer = platform::createTimer(250);
 
-    // 17. The preselection redraw hook, no context, priority 0; it runs before the dispatcher.
+    // The preselection redraw hook, no context, priority 0; it runs before the dispatcher.
     platform::addEmitHook(SearchSliderHook, nullptr, 0);
 
-    // 18. The window keeps its minimum size, scale and canvas follow it.
+    // The window keeps its minimum size, scale and canvas follow it.
     WindowSizeChanged();
 
-    // 19.
+    // The menu bar shows the menus as they were built.
     Mdi::Window->updateMenu();
 
-    // 20. The application object installs its dispatcher after the preselection hook.
+    // The application object installs its dispatcher after the preselection hook.
     static TMyApp app;
     app.Create("VellumoreGrande");
 
     // From here on a settings file that cannot be written no longer ends the program.
     StartUpDone();
 
-    // 21.
+    // Events until the program ends.
     platform::runEventLoop();
 }

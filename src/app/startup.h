@@ -5,21 +5,21 @@
 // an event handler (exit code 0) or through a runtime error (exit code 255).
 [[noreturn]] void MainProgram();
 
-// Start-up step 4: the caption of every message box; the message boxes that name a file the
-// settings store cannot write and an unreadable settings file that was replaced; the status text
-// for a file that is not read (no plain file, or far too large).
+// At start-up: the caption of every message box; the message boxes that name a file the settings
+// store cannot write and an unreadable settings file that was replaced; the status text for a file
+// that is not read (no plain file, or far too large).
 void MeldungenEinrichten();
 
-// Start-up steps 6 to 9: the user folders; a second copy of the program on the same data folder
-// ends here, with a message, before it writes anything; temporary files of interrupted saves are
-// removed; the shipped files (on the first start, when the settings ask for a reset, or to finish
-// an interrupted installation) and the time of this start written to the settings.
+// At start-up: the user folders; a second copy of the program on the same data folder ends here,
+// with a message, before it writes anything; temporary files of interrupted saves are removed;
+// the shipped files (on the first start, when the settings ask for a reset, or to finish an
+// interrupted installation) and the time of this start written to the settings.
 void InstallAndStampStart();
 
 // The end of start-up, just before the wait loop: from now on a settings file that cannot be
 // written keeps the settings in memory and tells the user, instead of ending the program.
 void StartUpDone();
 
-// Start-up step 13: the language whose index the setting "Sprache" holds becomes current
+// At start-up: the language whose index the setting "Sprache" holds becomes current
 // (AktSprache); an index outside 0 to 2 selects English.
 void MakeSettingsLanguageCurrent();

@@ -13,7 +13,7 @@
 void WindowSizeChanged() {
     if (!Mdi::Window) return;
 
-    // 1-4. As the toolbar's Stop: no further clicks, so no bar-end message and no further bar;
+    // As the toolbar's Stop: no further clicks, so no bar-end message and no further bar;
     // the tones and drums, when on, sound once more from now. Taps go on being taken.
     if (Mdi::ToolBar) {
         Mdi::ToolBar->disableItem(Mdi::TOOL_STOP);
@@ -26,25 +26,25 @@ void WindowSizeChanged() {
     if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
     if (Lauf.DrumAn == 1) DrumsEinplanen();
 
-    // 5. The minimum size; height first, then width, the position kept.
+    // The minimum size; height first, then width, the position kept.
     platform::Window* window = Mdi::Window;
     if (window->height() < MinFensterHoehe)
         window->setShape(window->x(), window->y(), window->width(), MinFensterHoehe);
     if (window->width() < MinFensterBreite)
         window->setShape(window->x(), window->y(), MinFensterBreite, window->height());
 
-    // 6. The drawing scale for the new height.
+    // The drawing scale for the new height.
     MainWindowHeight = window->height();
     SetzeZoom(10);
 
-    // 7.
+    // The canvas fills the window above the mode panel, less a margin of 20 pixels on either side.
     if (Mdi::Canvas) Mdi::Canvas->setShape(20, 0, window->width() - 40, window->height() - PanelHoehe);
 
-    // 8. The preselection view searches again and rebuilds its list; every other mode lays its
+    // The preselection view searches again and rebuilds its list; every other mode lays its
     // bar out again for the new scale.
     if (Lauf.SpielMode == Modus::Vorauswahl) SucheTakte();
     else SaveTyp::NimmTakt();
 
-    // 9. The paint event draws at once.
+    // The paint event draws at once.
     if (Mdi::Canvas) Mdi::Canvas->redraw();
 }

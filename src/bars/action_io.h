@@ -30,9 +30,9 @@ inline constexpr const char* DrumNurImDatenordner = "{{Exercises use only the dr
 std::string StatusText(const std::string& text, const std::string& wert = {});
 // Shows a status text: translated, its first "[*]" replaced by wert.
 void ZeigeStatus(const std::string& text, const std::string& wert = {});
-// The status text shown last, as the user read it.
+// Test seams: the status text shown last, as the user read it, and forgetting it (tests start
+// from none).
 const std::string& LetzterStatus();
-// Forgets the status text shown last (tests start from none).
 void VergissLetztenStatus();
 // Where status texts go: the main window routes them into its status line. Without a target they
 // are printed as trace lines.

@@ -16,7 +16,7 @@ struct TaktGewichte {
     int Sonstige = 0;
 };
 
-// The weights of the last computation; they stay when a computation meets a malformed Note line.
+// Test seams: the weights of the last computation (they stay when a computation meets a malformed
+// Note line), and back to no computation yet, every weight 0.
 const TaktGewichte& LetzteTaktGewichte();
-// Back to no computation yet: every weight 0.
 void VergissTaktGewichte();

@@ -42,6 +42,6 @@ constexpr Modus ModusNach(StartArt art, Modus gewaehlt) {
     return Modus::Leer;
 }
 
-// The mode's number and name ("4 Uebung"), for traces and test messages.
+// Test seam: the mode's number and name ("4 Uebung"), for test messages.
 std::ostream& operator<<(std::ostream& out, Modus modus);
 std::ostream& operator<<(std::ostream& out, StartArt art);

@@ -22,7 +22,8 @@ struct PosTyp {
     // Empties the grid for a new bar: slots 0 to T + 5 of the current metre (and every slot a
     // Note line filled since the last reset).
     static void ResetFeld();
-    // Every slot back to its state at start-up, the positions and heights too.
+    // Test seam: every slot back to its state at start-up, the positions and heights too
+    // (ResetNotationState).
     static void LeereFeld();
     // Enters one Note line (staff 1 or 2). Lines outside the grid or the two staves are ignored,
     // and so are lengths outside 0 to MaxNotenLaenge (with a trace line).

@@ -21,5 +21,5 @@ extern int MainWindowHeight;
 // height less PanelHoehe and 30 (not in the drum pattern editor), and the sizes derived from it.
 void SetzeZoom(int z);
 
-// Every value above back to its value at start-up.
+// Test seam: every value above back to its value at start-up (ResetNotationState).
 void SetzeBlattGeometrieZurueck();

@@ -14,6 +14,7 @@ void registerBuiltinArchive();
 // Reads one entry (name without prefix, any letter case). False when missing or when the entry
 // fails its CRC check.
 bool readArchiveEntry(const std::string& entryName, std::string& bytes);
+// Test seam: the names of every entry.
 std::vector<std::string> archiveEntryNames();
 
 }  // namespace platform

@@ -22,10 +22,11 @@ std::string audioDriverName(int index);
 // driver, or a driver whose device does not open, leaves the silent driver, and everything goes
 // on without sound. True when sound goes to a device.
 bool selectAudioDriver(const std::string& name);
-// Makes the given output the current driver (the capture output of tests and benchmarks).
-// True when it started; otherwise the silent driver is left.
+// Test seam: makes the given output the current driver (the capture output of tests and
+// benchmarks). True when it started; otherwise the silent driver is left.
 bool useAudioOutput(std::unique_ptr<AudioOutput> output);
-// The driver's name as selected ("NULL" for the silent driver), and whether sound goes anywhere.
+// Test seams: the driver's name as selected ("NULL" for the silent driver), and whether sound
+// goes anywhere.
 std::string currentAudioDriver();
 bool audioIsSilent();
 // The mixer of the current driver; none while the silent driver is selected.

@@ -20,6 +20,7 @@ public:
     ButtonKind buttonKind() const { return buttonKind_; }
     // Toggle and radio buttons; pressing a radio button releases the others of its group.
     void setPressed(bool pressed);
+    // Test seam: whether the button is pressed.
     bool isPressed() const;
     // Shows the picture instead of the text; an empty picture shows the text again.
     void setPicture(const Image& picture);

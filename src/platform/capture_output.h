@@ -13,6 +13,7 @@
 
 namespace platform {
 
+// Test seam: the program never makes one; tests and benchmarks play through it (useAudioOutput).
 class CaptureOutput : public AudioOutput {
 public:
     CaptureOutput(int sampleRate = 48000, int bufferFrames = 64, int64_t startMicros = 0);

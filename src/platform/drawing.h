@@ -81,6 +81,7 @@ void cls();
 void setColor(int r, int g, int b);
 void setAlpha(float alpha);
 void setBlend(Blend blend);
+// Test seam: the blend set last.
 Blend blend();
 void setScale(float sx, float sy);
 void setFont(const Font* font);
@@ -94,7 +95,8 @@ void drawOval(float x, float y, float w, float h);
 // Top left corner of the text at (x, y): the text's ascent lies below y. The scale enlarges the
 // glyphs, which are rendered afresh at the scaled size (sharp, not stretched).
 void drawText(const std::string& utf8, float x, float y);
-// Width and height of a text in the font's own pixels (the scale is not applied), 0 without font.
+// Test seams: width and height of a text in the font's own pixels (the scale is not applied), 0
+// without font.
 float textWidth(const std::string& utf8);
 float textHeight();
 // The picture's handle point lands at (x, y); the picture is scaled around it.

@@ -144,8 +144,6 @@ std::string requestFile(const FileRequest& request) {
     initPlatform();
 
     const std::vector<FilterEntry> entries = filterEntries(request.filter);
-    QStringList filters;
-    for (const FilterEntry& entry : entries) filters << toQt(toolkitEntry(entry));
 
     QPointer<QWidget> owner = dialogOwner();
     Requester dialog(owner, toQt(request.title));
@@ -154,7 +152,8 @@ std::string requestFile(const FileRequest& request) {
     giveColumnsRoom(dialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!entries.empty()) dialog.setNameFilter(toQt(toolkitFileFilter(request.filter)));
+    const QStringList filters = dialog.nameFilters();
     if (request.save && !entries.empty()) {
         // A name typed without extension gets the one of the chosen file type.
         dialog.setDefaultSuffix(toQt(lower(entries.front().extension)));

@@ -28,7 +28,7 @@ std::string requestFile(const FileRequest& request);
 // Entries without a colon are left out.
 std::string toolkitFileFilter(const std::string& filter);
 
-// For tests: requests go to this function instead of the screen, and its answer is returned as
+// Test seam: requests go to this function instead of the screen, and its answer is returned as
 // the user's. An empty function restores the normal behaviour.
 void setFileDialogHook(std::function<std::string(const FileRequest& request)> hook);
 

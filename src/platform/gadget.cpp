@@ -195,17 +195,12 @@ void Gadget::setText(const std::string& text) {
     showText(shownText_);
 }
 
-void Gadget::setToolTip(const std::string& text) {
-    sourceToolTip_ = text;
-    showToolTip(localize(text));
+void Gadget::setName(const std::string& name) {
+    if (widget_) setGadgetName(widget_, name);
 }
 
 void Gadget::showText(const std::string& localized) {
     if (widget_) widget_->setWindowTitle(toQt(localized));
-}
-
-void Gadget::showToolTip(const std::string& localized) {
-    if (widget_) widget_->setToolTip(toQt(localized));
 }
 
 void Gadget::activate() {
@@ -218,7 +213,6 @@ void reapplyTexts() {
             g->shownText_ = localize(g->sourceText_);
             g->showText(g->shownText_);
         }
-        if (!g->sourceToolTip_.empty()) g->showToolTip(localize(g->sourceToolTip_));
     }
 }
 

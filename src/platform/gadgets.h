@@ -50,6 +50,7 @@ public:
 
     virtual void show();
     virtual void hide();
+    // Test seam: whether the gadget is hidden.
     bool isHidden() const;
     virtual void enable();
     virtual void disable();
@@ -60,7 +61,9 @@ public:
     const std::string& sourceText() const { return sourceText_; }
     // The text as it is shown now.
     std::string shownText() const { return shownText_; }
-    void setToolTip(const std::string& text);
+    // A name that says what the gadget is for ("ok", "lessons"), unique among the named gadgets of
+    // its window; the toolkit's object name, which the gadget map (gadget_map.h) writes.
+    void setName(const std::string& name);
     // Gives the gadget the keyboard focus (a window: brings it to the front and activates it).
     virtual void activate();
 
@@ -74,7 +77,6 @@ protected:
     Gadget(GadgetKind kind, Gadget* parent, QWidget* widget);
     // Shows an already localized text (called by setText and after a change of language).
     virtual void showText(const std::string& localized);
-    virtual void showToolTip(const std::string& localized);
 
 private:
     friend void relayoutChildren(Gadget* parent);
@@ -84,7 +86,7 @@ private:
     Gadget* parent_;
     QWidget* widget_;
     std::vector<Gadget*> children_;
-    std::string sourceText_, shownText_, sourceToolTip_;
+    std::string sourceText_, shownText_;
     bool hasText_ = false;
     // Anchoring: the shape and the parent's client size when the shape was last set.
     Edge edges_[4] = {Edge::Free, Edge::Free, Edge::Free, Edge::Free};

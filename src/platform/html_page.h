@@ -35,11 +35,11 @@ public:
     // Draws the part of the page from (scrollX, scrollY) into the painter's area of that size.
     void draw(QPainter& painter, int scrollX, int scrollY, int width, int height);
 
-    // The border box of the first element matching a CSS selector, in page pixels (for an inline
-    // element such as a link in a line of text: the box around its pieces of text); false when no
-    // element matches.
+    // Test seams (the HTML view's inspectors): the border box of the first element matching a CSS
+    // selector, in page pixels (for an inline element such as a link in a line of text: the box
+    // around its pieces of text), false when no element matches; the text of the first element
+    // matching a CSS selector, false when no element matches.
     bool elementBox(const std::string& selector, int& x, int& y, int& w, int& h) const;
-    // The text of the first element matching a CSS selector; false when no element matches.
     bool elementText(const std::string& selector, std::string& text) const;
     // The top of the element whose id (or, for <a>, name) is anchor; -1 when there is none.
     int anchorTop(const std::string& anchor) const;

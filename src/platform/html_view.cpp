@@ -183,6 +183,7 @@ private:
 
 namespace {
 
+// Test seam: the picture of a rendering, for renderVisible and renderPage.
 Image toImage(const QImage& source) {
     const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
     Image out(argb.width(), argb.height());

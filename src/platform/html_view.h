@@ -19,15 +19,17 @@ public:
     // names an existing file as a whole is taken whole), else from the top. A file that cannot be
     // read shows a short page that says so; the result is then false.
     bool showFile(const std::string& path);
-    // Reads the file shown now again (it may have been written anew), keeping the scroll position.
+
+    // Test seams: the file shown now read again (it may have been written anew), keeping the
+    // scroll position; the file shown now, without anchor, empty before the first showFile. These
+    // and the ones below look at and work the view as a user would; the program only shows files.
     void reload();
-    // The file shown now, without anchor; empty before the first showFile.
     std::string currentFile() const;
 
-    // Scrolling, in page pixels: the top edge of the visible part.
+    // Test seams: scrolling, in page pixels: the top edge of the visible part; the laid-out page
+    // and the visible part of it.
     int scrollY() const;
     void scrollTo(int y);
-    // The laid-out page and the visible part of it.
     int pageWidth() const;
     int pageHeight() const;
     int visibleWidth() const;
@@ -37,19 +39,18 @@ public:
     struct Box {
         int x = 0, y = 0, width = 0, height = 0;
     };
-    // The first element that matches a CSS selector ("#name", ".kursiv", "img"); none when no
-    // element matches.
+    // Test seams: the box of the first element that matches a CSS selector ("#name", ".kursiv",
+    // "img"), none when no element matches; the text of the first element that matches, as UTF-8.
     std::optional<Box> elementBox(const std::string& cssSelector) const;
-    // The text of the first element that matches a CSS selector, as UTF-8.
     std::optional<std::string> elementText(const std::string& cssSelector) const;
 
-    // What the view shows now (the visible part at the scroll position), and the whole page at
-    // the view's width; drawn without a display.
+    // Test seams: what the view shows now (the visible part at the scroll position), and the
+    // whole page at the view's width; drawn without a display.
     Image renderVisible() const;
     Image renderPage() const;
 
-    // Presses and releases the left mouse button at a point of the visible part, as the user
-    // would: a link there is followed.
+    // Test seam: presses and releases the left mouse button at a point of the visible part, as the
+    // user would: a link there is followed.
     void clickAt(int x, int y);
 
     void setShape(int x, int y, int width, int height) override;

@@ -19,6 +19,7 @@ public:
     int style() const { return style_; }
     // The interface font at this point size, bold or not.
     void setFont(int pointSize, bool bold = false);
+    // Test seams: the font set.
     int fontPointSize() const;
     bool fontBold() const;
     // Whether the text as shown fits, uncut, into the part of the label that lies inside its

@@ -23,12 +23,6 @@ void ListBox::addItem(const std::string& text, const std::string& data) {
     item->setData(Qt::UserRole, toQt(data));
 }
 
-void ListBox::removeItem(int index) {
-    if (index < 0 || index >= itemCount()) return;
-    const QSignalBlocker quiet(listOf(this));
-    delete listOf(this)->takeItem(index);
-}
-
 void ListBox::clear() {
     const QSignalBlocker quiet(listOf(this));
     listOf(this)->clear();

@@ -12,14 +12,15 @@ namespace platform {
 class ListBox : public Gadget {
 public:
     void addItem(const std::string& text, const std::string& data = std::string());
-    void removeItem(int index);
     void clear();
     int itemCount() const;
-    std::string itemText(int index) const;  // empty outside the items
+    // Test seam: the text of an item, empty outside the items.
+    std::string itemText(int index) const;
     std::string itemData(int index) const;
     // An index outside the items selects none.
     void select(int index);
-    int selectedIndex() const;  // -1 when none is selected
+    // Test seam: the item selected, -1 when none is.
+    int selectedIndex() const;
     // The interface font of the list at this point size, in the family given ("" keeps it).
     void setFont(const std::string& family, int pointSize);
 

@@ -91,7 +91,6 @@ bool loadLanguage(const std::string& path, Language& language) {
 }
 
 void enableLocalization() { state().enabled = true; }
-bool localizationEnabled() { return state().enabled; }
 
 void setCurrentLanguage(const Language* language) {
     state().current = language;
@@ -100,8 +99,6 @@ void setCurrentLanguage(const Language* language) {
     auto listeners = state().listeners;
     for (auto& entry : listeners) entry.second();
 }
-
-const Language* currentLanguage() { return state().current; }
 
 std::string localize(const std::string& text) {
     std::string out;

@@ -38,13 +38,11 @@ bool loadLanguage(const std::string& path, Language& language);
 // Switched on once at start-up: from then on gadgets keep the text they are created with as their
 // localization source and show it through localize(), again after each change of language.
 void enableLocalization();
-bool localizationEnabled();
 
 // The language texts are shown in; nullptr shows the English texts. The language must stay alive
 // while it is current. The toolkit's own texts follow it (setToolkitLanguage with its
 // toolkitCode). Calls every language listener afterwards.
 void setCurrentLanguage(const Language* language);
-const Language* currentLanguage();
 
 // The text with every "{{token}}" replaced by the current language's value for the token, or by
 // the token's own text when the value is missing or empty. Unclosed braces are kept as they are.

@@ -19,6 +19,7 @@ public:
     void enable() override;
     void disable() override;
     bool isEnabled() const override;
+    // Test seam: whether the item is a separator.
     bool isSeparator() const;
     // The item the user chooses to run it; for src/platform/ and tests.
     QAction* action() const { return action_; }

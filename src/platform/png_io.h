@@ -13,9 +13,10 @@ constexpr unsigned long long MaxPngPixels = 4096ull * 4096ull;
 // Any PNG (grey, palette, RGB, with or without alpha, 8 or 16 bits) into 0xAARRGGBB pixels;
 // false when the bytes are no readable PNG or a larger one than the limits above.
 bool decodePng(const std::string& bytes, Image& out);
-// An 8-bit RGBA PNG of the image; false for an empty image or when encoding fails.
+// Test seams: an 8-bit RGBA PNG of the image, false for an empty image or when encoding fails;
+// the image written as a PNG file on disk, false when it cannot be written (tests keep what they
+// drew for a look and compare it).
 bool encodePng(const Image& image, std::string& bytes);
-// Writes the image as a PNG file on disk; false when it cannot be written.
 bool savePng(const Image& image, const std::string& path);
 
 }  // namespace platform

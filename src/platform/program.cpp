@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/events.h"
+#include "platform/gadget_map.h"
 
 namespace platform {
 namespace {
@@ -60,6 +61,7 @@ void initPlatform() {
     // Windows are hidden, never closed, and the program ends only through endProgram.
     app->setQuitOnLastWindowClosed(false);
     watchTerminateSignals();
+    startGadgetMap();
 }
 
 void setAppTitle(const std::string& text) { title() = text; }

@@ -22,7 +22,7 @@ const std::string& appTitle();
 void endProgram(int code);
 bool programEnding();
 
-// For tests: endProgram calls this instead of ending anything. An empty function restores the
+// Test seam: endProgram calls this instead of ending anything. An empty function restores the
 // normal behaviour.
 void setEndProgramHook(std::function<void(int code)> hook);
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// programPath() returns this path from now on; the empty text goes back to /proc/self/exe.
+// Test seam: programPath() returns this path from now on; the empty text goes back to
+// /proc/self/exe.
 void overrideProgramPath(const std::string& path);
 
 }  // namespace platform

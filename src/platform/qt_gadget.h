@@ -10,6 +10,7 @@
 // as source); call reportMouse when the kind reports the mouse.
 #include <QKeyEvent>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <string>
@@ -20,6 +21,14 @@ namespace platform {
 
 inline QString toQt(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 inline std::string fromQt(const QString& text) { return text.toUtf8().toStdString(); }
+
+// Marks a widget's (or a toolbar action's) object name as a gadget's name (Gadget::setName), as
+// against the names the toolkit's and the platform's own inner widgets carry.
+inline constexpr const char* GadgetNameProperty = "vellumoreGadgetName";
+inline void setGadgetName(QObject* object, const std::string& name) {
+    object->setObjectName(toQt(name));
+    object->setProperty(GadgetNameProperty, !name.empty());
+}
 
 // The gadget a widget belongs to: the widget's own gadget or that of the nearest parent widget
 // that has one.

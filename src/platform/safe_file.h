@@ -53,7 +53,7 @@ int removeTemporaryFiles(const std::string& folder);
 // The whole file in one piece, written as SafeFile writes; false when it could not be stored.
 bool writeFileSafely(const std::string& path, const std::string& bytes);
 
-// For tests: a full disk (writes fail with "no space" once bytesLeft more bytes are stored; a
+// Test seams: a full disk (writes fail with "no space" once bytesLeft more bytes are stored; a
 // negative value means no limit), and a folder that refuses the final rename. They hold for every
 // SafeFile whose target lies under folder (any file when folder is empty) until cleared.
 void simulateFullDisk(long long bytesLeft, const std::string& folder = {});

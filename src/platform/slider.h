@@ -17,6 +17,7 @@ public:
     void setRange(int min, int max);
     // Scroll bar: a visible part of a total; the value runs from 0 to total - visible.
     void setScrollRange(int visible, int total);
+    // Test seams: the range.
     int minimum() const;
     int maximum() const;
     int visible() const { return visible_; }

@@ -9,7 +9,8 @@ namespace platform {
 int textToInt(const std::string& text);
 // Floating-point text as "%#.9g" writes it (120 -> "120.000000").
 std::string floatToText(double value);
-// Text read as a floating-point number (leading blanks skipped, 0 when there is no number).
+// Test seam: text read as a floating-point number (leading blanks skipped, 0 when there is no
+// number); the program writes such numbers but never reads them back, tests do.
 double textToFloat(const std::string& text);
 
 }  // namespace platform

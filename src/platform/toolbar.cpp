@@ -90,6 +90,11 @@ void ToolBar::setItemTips(const std::vector<std::string>& tips) {
     showTips();
 }
 
+void ToolBar::setItemNames(const std::vector<std::string>& names) {
+    for (size_t i = 0; i < names.size() && i < items_.size(); ++i)
+        if (items_[i].action) setGadgetName(items_[i].action, names[i]);
+}
+
 std::string ToolBar::itemTip(int index) const {
     const QAction* a = action(index);
     return a ? fromQt(a->toolTip()) : std::string();

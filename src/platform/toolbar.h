@@ -22,10 +22,12 @@ class ToolBar : public Gadget {
 public:
     ~ToolBar() override;
     int itemCount() const { return int(items_.size()); }
+    // Test seam: whether the item is a separator.
     bool isSeparator(int index) const;
     // Items outside the toolbar are ignored (and read as disabled and released).
     void enableItem(int index);
     void disableItem(int index);
+    // Test seam: whether the item is enabled.
     bool isItemEnabled(int index) const;
     void pressItem(int index);
     void releaseItem(int index);
@@ -33,7 +35,10 @@ public:
     // Item i gets tips[i] as its tool tip, kept as source text and shown localized (again after
     // each change of language); items beyond the list keep theirs.
     void setItemTips(const std::vector<std::string>& tips);
-    std::string itemTip(int index) const;  // as shown now
+    // Test seam: the item's tool tip as shown now.
+    std::string itemTip(int index) const;
+    // Item i gets names[i] as its name (Gadget::setName); "" leaves an item unnamed.
+    void setItemNames(const std::vector<std::string>& names);
     int iconSize() const { return iconSize_; }
     // The item's action; for src/platform/ and tests.
     QAction* action(int index) const;

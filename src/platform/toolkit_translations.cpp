@@ -17,11 +17,6 @@ std::unique_ptr<QTranslator>& installed() {
     return translator;
 }
 
-std::string& installedCode() {
-    static std::string code;
-    return code;
-}
-
 }  // namespace
 
 bool setToolkitLanguage(const std::string& code) {
@@ -30,7 +25,6 @@ bool setToolkitLanguage(const std::string& code) {
         QCoreApplication::removeTranslator(installed().get());
         installed().reset();
     }
-    installedCode().clear();
     // Dates, sizes and file type names shown by the toolkit follow the language too; English
     // leaves the user's own conventions.
     QLocale::setDefault(code.empty() ? QLocale::system() : QLocale(toQt(code)));
@@ -40,10 +34,7 @@ bool setToolkitLanguage(const std::string& code) {
         return false;
     QCoreApplication::installTranslator(translator.get());
     installed() = std::move(translator);
-    installedCode() = code;
     return true;
 }
-
-std::string toolkitLanguage() { return installedCode(); }
 
 }  // namespace platform

@@ -11,7 +11,4 @@ namespace platform {
 // translation for the code, which leaves its English texts, and before the toolkit is started.
 bool setToolkitLanguage(const std::string& code);
 
-// The code installed last, empty for none.
-std::string toolkitLanguage();
-
 }  // namespace platform

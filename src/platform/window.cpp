@@ -132,8 +132,6 @@ void Window::setEnabledInside(bool on) {
     }
 }
 
-void Window::setMinSize(int width, int height) { frameOf(this)->client->setMinimumSize(width, height); }
-
 void Window::setStatusText(const std::string& text) {
     statusSource_ = text;
     if (QLabel* label = frameOf(this)->status) label->setText(toQt(localize(text)));

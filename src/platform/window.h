@@ -27,8 +27,8 @@ public:
     int y() const override;
     int width() const override;
     int height() const override;
-    void setMinSize(int width, int height);  // of the client area
     void setStatusText(const std::string& text);
+    // Test seam: the status text as shown.
     std::string statusText() const;
     // Shows the menu bar with its items as they are now.
     void updateMenu();

@@ -22,10 +22,4 @@ void setWindowColour(Window* window, int r, int g, int b) {
     client->setProperty(ColourProperty, (r & 255) << 16 | (g & 255) << 8 | (b & 255));
 }
 
-int windowColour(const Window* window) {
-    if (!window) return -1;
-    const QVariant colour = window->clientArea()->property(ColourProperty);
-    return colour.isValid() ? colour.toInt() : -1;
-}
-
 }  // namespace platform

@@ -14,8 +14,7 @@ void ZeigeDurchschnitt(int prozent);
 // Hides the practice panel's progress bar.
 void VersteckeFortschritt();
 
-// The texts shown last in the two labels.
+// Test seams: the texts shown last in the two labels, and forgetting both.
 const std::string& PunkteAnzeige();
 const std::string& DurchschnittAnzeige();
-// Forgets both texts.
 void VergissAnzeigen();

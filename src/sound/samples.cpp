@@ -53,6 +53,11 @@ void leseDrumNamen() {
 
 }  // namespace
 
+void ForgetSamples() {
+    SoundTyp::zqAudio = {};
+    letzterTreiber.clear();
+}
+
 void LoadAudio() {
     std::string treiber = IniClass::Lesen("", "MIDI", "AudioOutDevice");
     if (treiber == "OpenAL") treiber = "FreeAudio";

@@ -9,6 +9,10 @@
 // program ("LOAD AUDIO: Piano Sound 7 not found"). Always reads the drum names, resets the drum
 // rows and sets the slot bounds.
 void LoadAudio();
+// Test seam: empties the sample slots and forgets the driver they were loaded for, so that the
+// next LoadAudio loads them again (a test that put sounds of its own into the slots, or none,
+// leaves nothing that LoadAudio would take for the loaded samples).
+void ForgetSamples();
 
 // Entry k: the name of General MIDI drum note 35 + k, from "GMDrum.lst".
 extern std::array<std::string, 50> GMDrumNamen;

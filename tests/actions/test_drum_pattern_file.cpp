@@ -29,11 +29,13 @@ protected:
         M::Menus[tag]->action()->trigger();
         fixture::settle();
     }
-    // A left click in the middle of cell (c, r), after the pointer has moved there.
+    // A left click in the middle of cell (c, r), after the pointer has moved there from
+    // elsewhere (a move to where it rests already, from an earlier test, reports nothing).
     static void klicke(int c, int r) {
         QWidget* leinwand = M::Canvas->widget();
         const QPoint p(DrumGitterX + DrumNamenBreite + c * DrumZellenBreite + DrumZellenBreite / 2,
                        DrumGitterY + (r + 1) * DrumZeilenHoehe + DrumZeilenHoehe / 2);
+        QTest::mouseMove(leinwand, QPoint(1, 1));
         QTest::mouseMove(leinwand, p);
         QTest::mouseClick(leinwand, Qt::LeftButton, Qt::NoModifier, p);
     }

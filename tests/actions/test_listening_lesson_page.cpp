@@ -57,6 +57,9 @@ TEST_F(HoerSeite, ThePageOfTheLessonComesFirstAndConfirmingItLeavesTheExercise) 
     // The user clicks the picture that sounds.
     const VierBilderLage l = VierBilderLayout(M::Window->width(), M::Window->height());
     const QPoint mitte((HoerAntwort % 2) * l.SpaltenSchritt + l.Links + 100, (HoerAntwort / 2) * l.ZeilenSchritt + l.Oben + 100);
+    // From elsewhere: the pointer may still rest on that point from an earlier test, and a move
+    // to where it is already reports nothing.
+    QTest::mouseMove(M::Canvas->widget(), QPoint(1, 1));
     QTest::mouseMove(M::Canvas->widget(), mitte);
     QTest::mouseClick(M::Canvas->widget(), Qt::LeftButton, Qt::NoModifier, mitte);
     EXPECT_EQ(VierBilderMarke[HoerAntwort], 9);

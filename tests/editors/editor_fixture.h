@@ -60,7 +60,8 @@ protected:
         registerBuiltinArchive();
         ArchivPfad = ArchivePrefix;
         ASSERT_TRUE(LoadButtonBilder());
-        LoadCanvasPictures();
+        LoadNotenBilder();
+        LoadSheetPictures();
         ASSERT_FALSE(DrumLinksBild.image.empty());
         ASSERT_FALSE(UntereKante.image.empty());
         ASSERT_TRUE(LoadCanvasFonts());

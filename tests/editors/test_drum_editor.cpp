@@ -31,6 +31,21 @@ protected:
     static int ZeileY(int r) { return DrumGitterY + (r + 1) * DrumZeilenHoehe + DrumZeilenHoehe / 2; }
 
     static std::vector<DrumEventTyp> Liste(std::initializer_list<DrumEventTyp> hits) { return hits; }
+
+    // The user's choice of item index (-1 none) in one of the drum lists, as the main window's
+    // handler receives it from the dispatcher.
+    static void Waehle(ComboBox* liste, int index) {
+        liste->select(index);
+        Aktion(liste, index);
+    }
+    // What a gadget of the main window reports, handed to the main window's handler.
+    static void Aktion(Gadget* quelle, int data) {
+        platform::Event e;
+        e.kind = platform::EventKind::GadgetAction;
+        e.source = quelle;
+        e.data = data;
+        M::Event(&e);
+    }
 };
 
 TEST_F(DrumEditor, ColumnsOfTheBarAndTheirTicks) {
@@ -181,11 +196,7 @@ TEST_F(DrumEditor, ACaptionOpensTheRowsInstrumentList) {
     EXPECT_EQ(liste->width(), 159);
     EXPECT_EQ(DrumKlickSpalte, -1);
 
-    liste->select(0);
-    platform::Event e;
-    e.kind = platform::EventKind::GadgetAction;
-    e.source = liste;
-    EXPECT_TRUE(DrumEditorEvent(&e));
+    Waehle(liste, 0);
     EXPECT_EQ(DrumInstrumente[0], 35);
     EXPECT_EQ(DrumListe, Liste({{35, 105, 0}})) << "the row's hits sound with the new instrument";
     EXPECT_TRUE(liste->isHidden());
@@ -194,7 +205,7 @@ TEST_F(DrumEditor, ACaptionOpensTheRowsInstrumentList) {
     DrumInstrumente[3] = 20;
     DrumGridMouse(DrumGitterX + 20, ZeileY(3), 1);
     EXPECT_EQ(liste->selectedIndex(), -1);
-    DrumInstrumentAction(-1);
+    Waehle(liste, -1);
     EXPECT_EQ(DrumInstrumente[3], 20);
     EXPECT_TRUE(liste->isHidden());
 }
@@ -206,18 +217,19 @@ TEST_F(DrumEditor, TheResolutionListEmptiesThePattern) {
     for (const Fall& f : {Fall{0, 2}, Fall{1, 3}, Fall{2, 4}, Fall{3, 6}, Fall{-1, 6}}) {
         DrumFeld[1][1] = 3;
         DrumGridToEvents();
-        M::ComboBox[M::COMBO_RASTER]->select(f.item);
-        platform::Event e;
-        e.kind = platform::EventKind::GadgetAction;
-        e.source = M::ComboBox[M::COMBO_RASTER];
-        EXPECT_TRUE(DrumEditorEvent(&e));
+        Waehle(M::ComboBox[M::COMBO_RASTER], f.item);
         EXPECT_EQ(DrumRaster, f.raster) << "item " << f.item;
         EXPECT_TRUE(DrumListe.empty());
         EXPECT_EQ(DrumFeld[1][1], 0);
     }
-    platform::Event fremd;
-    fremd.source = M::Slider[M::SLID_DRUM_TEMPO];
-    EXPECT_FALSE(DrumEditorEvent(&fremd));
+    // Another gadget's action leaves the resolution and the pattern alone.
+    DrumFeld[1][1] = 3;
+    DrumGridToEvents();
+    M::ComboBox[M::COMBO_RASTER]->select(0);
+    Aktion(M::Slider[M::SLID_DRUM_TEMPO], M::Slider[M::SLID_DRUM_TEMPO]->value());
+    EXPECT_EQ(DrumRaster, 6);
+    EXPECT_EQ(DrumFeld[1][1], 3);
+    EXPECT_EQ(DrumListe.size(), 1u);
 }
 
 TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
@@ -272,14 +284,17 @@ protected:
         DrumEditor::SetUp();
         ordner = std::filesystem::temp_directory_path() / ("drum_loading_" + std::to_string(::getpid()));
         std::filesystem::create_directories(ordner);
+        vorherUserPfad = UserPfad;
         UserPfad = ordner.string() + "/";
         SetzeStatusZiel([this](const std::string& text) { status.push_back(text); });
     }
     void TearDown() override {
         SetzeStatusZiel(nullptr);
         std::filesystem::remove_all(ordner);
+        UserPfad = vorherUserPfad;  // no later test finds the folder gone
         DrumEditor::TearDown();
     }
+    std::string vorherUserPfad;
     std::string Muster(const std::string& name, const std::string& inhalt) {
         const std::string pfad = (ordner / name).string();
         std::ofstream(pfad, std::ios::binary) << inhalt;

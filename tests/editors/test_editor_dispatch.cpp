@@ -1,5 +1,9 @@
 // The editors reached through the application's dispatcher: presses on the picture panels and on
-// the canvas, painting in the drum editor, and a menu command emptying the drum grid.
+// the canvas, the drum editor's lists, painting in the drum editor, and a menu command emptying
+// the drum grid.
+#include <QComboBox>
+#include <QTest>
+
 #include "app/application.h"
 #include "editors/editor_fixture.h"
 #include "platform/canvas.h"
@@ -61,6 +65,42 @@ TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
     Druck(900, 100);
     EXPECT_EQ(EditorPos, -1);
     EXPECT_EQ(DrumFeld[2][1], 0);
+}
+
+TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
+    Lauf.SpielMode = Modus::DrumEditor;
+    DrumRaster = 2;
+    DrumZellenBreite = 50;
+    // The dispatcher hands gadget actions to the window that holds the focus.
+    M::Window->show();
+    M::Window->activate();
+    fixture::settle();
+    ASSERT_NE(focusedGadget(), nullptr);
+    ASSERT_EQ(focusedGadget()->window(), M::Window);
+    auto waehleNaechstes = [](ComboBox* liste) {
+        QTest::keyClick(liste->widget(), Qt::Key_Down);  // the user steps to the next item
+        fixture::settle();
+    };
+
+    // A press on row 2's caption opens the instrument list there; the next item is chosen.
+    DrumFeld[0][2] = 7;
+    DrumGridToEvents();
+    Druck(DrumGitterX + 20, DrumGitterY + 3 * DrumZeilenHoehe + 10);
+    ComboBox* instrumente = M::ComboBox[M::COMBO_INSTR];
+    ASSERT_FALSE(instrumente->isHidden());
+    ASSERT_EQ(instrumente->selectedIndex(), DrumInstrumente[2] - 35);
+    waehleNaechstes(instrumente);
+    EXPECT_EQ(DrumInstrumente[2], 43);
+    EXPECT_EQ(DrumListe.size(), 1u);
+    EXPECT_EQ(DrumListe.at(0).Note, 43) << "the row's hit sounds with the new instrument";
+    EXPECT_TRUE(instrumente->isHidden());
+
+    // The resolution list: 1/16 triplets after 1/16 empty the pattern.
+    M::ComboBox[M::COMBO_RASTER]->select(2);
+    waehleNaechstes(M::ComboBox[M::COMBO_RASTER]);
+    EXPECT_EQ(DrumRaster, 6);
+    EXPECT_TRUE(DrumListe.empty());
+    EXPECT_EQ(DrumFeld[0][2], 0);
 }
 
 TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {

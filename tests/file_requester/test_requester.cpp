@@ -15,9 +15,20 @@ protected:
     void SetUp() override {
         Vorauswahl::SetUp();
         language(0);  // the tokens' own English texts
+        // Another user's folders, for the requester's start paths only: the test folders are back
+        // afterwards, so that no later test writes or empties these.
+        eigenerUserPfad = UserPfad;
+        eigenerTaktPfad = TaktPfad;
         UserPfad = "/home/anna/Music/Vellumore/";
         TaktPfad = UserPfad + "Takte/";
     }
+    void TearDown() override {
+        UserPfad = eigenerUserPfad;
+        TaktPfad = eigenerTaktPfad;
+        Vorauswahl::TearDown();
+    }
+
+    std::string eigenerUserPfad, eigenerTaktPfad;
 };
 
 }  // namespace

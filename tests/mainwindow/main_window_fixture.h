@@ -37,6 +37,13 @@ public:
     }
     const std::string& home() const { return home_.path(); }
 
+    // Puts the settings file back as start-up left it: what one test stores (a latency, a
+    // language, a recent file) is not found by the next, nor by the same test run again.
+    void restoreSettings() const {
+        writeBytes(settingsPath_, installedSettings_);
+        IniClass::UpdateIniFile(settingsPath_);
+    }
+
 private:
     ProgramData() {
         env_.set("HOME", home_.path().c_str());
@@ -48,9 +55,12 @@ private:
         IniModulInit();
         InstallAndStampStart();
         LoadGraphics();
+        settingsPath_ = IniClass::SettingsPfad();
+        installedSettings_ = readBytes(settingsPath_);
     }
     TempFolder home_;
     EnvOverride env_;
+    std::string settingsPath_, installedSettings_;
 };
 
 inline void settle() {
@@ -91,7 +101,7 @@ protected:
     fixture::ProgrammHooks hooks;
     void SetUp() override {
         fixture::ResetProgramState();
-        fixture::ProgramData::get();
+        fixture::ProgramData::get().restoreSettings();
         language(1);
         // Drum names as the sound module reads them; tests may change them before build().
         for (size_t k = 0; k < GMDrumNamen.size(); ++k) GMDrumNamen[k] = "Drum " + std::to_string(35 + k);

@@ -244,9 +244,8 @@ TEST_F(GadgetKinds, ComboAndListBoxesReportTheUsersChoiceAndKeepTheirItemsAsGive
     auto* widget = static_cast<QListWidget*>(list->widget());
     widget->setCurrentRow(0);                        // the user selects item 0
     emit widget->itemDoubleClicked(widget->item(0));  // and opens it
-    list->removeItem(0);
-    EXPECT_EQ(list->itemCount(), 1);
-    EXPECT_EQ(list->itemText(0), "• Second");
+    EXPECT_EQ(list->itemCount(), 2);
+    EXPECT_EQ(list->itemText(1), "• Second");
 
     const auto events = take();
     ASSERT_EQ(events.size(), 3u);

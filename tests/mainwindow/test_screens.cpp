@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
@@ -126,6 +127,9 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
         build();
         M::Window->show();
         QWidget* frame = M::Window->widget();
+        // Mapped first: a window manager's answer to the mapping, with the first size, could
+        // otherwise arrive after the new size below.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
         const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
         int width = MinFensterBreite, height = MinFensterHoehe;
         if (shot.large) {
@@ -133,6 +137,9 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
             height = std::max(desk.height() - (frame->height() - M::Window->height()), MinFensterHoehe);
         }
         M::Window->setShape(desk.x(), desk.y(), width, height);
+        // Under a window manager the new size arrives once the server has applied it; the modes'
+        // layout reads the window's size, so it waits for that.
+        QTest::qWaitFor([&] { return M::Window->width() == width && M::Window->height() == height; }, 5000);
         for (const Mode& mode : kModes) {
             showMode(mode);
             ASSERT_EQ(M::Window->width(), width) << mode.name;

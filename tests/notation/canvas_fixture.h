@@ -12,7 +12,8 @@ namespace testhilfe {
 inline void leinwandBereit() {
     platform::registerBuiltinArchive();
     ArchivPfad = platform::ArchivePrefix;
-    LoadCanvasPictures();
+    LoadNotenBilder();
+    LoadSheetPictures();
     ASSERT_FALSE(NotenBilder[2].image.empty());  // the notes' pictures are there
     ASSERT_TRUE(LoadCanvasFonts());
 }

@@ -26,7 +26,8 @@ protected:
     static void SetUpTestSuite() {
         platform::registerBuiltinArchive();
         ArchivPfad = platform::ArchivePrefix;
-        ASSERT_TRUE(LoadCanvasPictures());
+        ASSERT_TRUE(LoadNotenBilder());
+        ASSERT_TRUE(LoadSheetPictures());
         ASSERT_TRUE(LoadCanvasFonts());
     }
     void SetUp() override { grundzustand(); }

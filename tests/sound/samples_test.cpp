@@ -62,6 +62,8 @@ protected:
     void SetUp() override {
         DatenPfad = freshFolder("daten");
         ArchivPfad = platform::ArchivePrefix;
+        // Other tests fill the slots with sounds of their own, or empty them.
+        ForgetSamples();
     }
 };
 
@@ -75,6 +77,8 @@ TEST_F(LoadAudioTest, FillsEverySlotFromTheShippedArchive) {
     for (int k = 0; k <= 83; ++k) EXPECT_TRUE(SoundTyp::zqAudio[size_t(k)]) << "slot " << k;
     for (int k = 84; k < 99; ++k) EXPECT_FALSE(SoundTyp::zqAudio[size_t(k)]) << "slot " << k;
     // No drum sample is shipped for 62 and 76: they sound like 61 and 75.
+    ASSERT_TRUE(SoundTyp::zqAudio[60] && SoundTyp::zqAudio[61] && SoundTyp::zqAudio[62] && SoundTyp::zqAudio[75] &&
+                SoundTyp::zqAudio[76]);
     EXPECT_EQ(SoundTyp::zqAudio[62]->frames, SoundTyp::zqAudio[61]->frames);
     EXPECT_EQ(SoundTyp::zqAudio[76]->frames, SoundTyp::zqAudio[75]->frames);
     EXPECT_NE(SoundTyp::zqAudio[61]->frames, SoundTyp::zqAudio[60]->frames);

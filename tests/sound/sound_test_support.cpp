@@ -11,6 +11,7 @@
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "sound/messages.h"
+#include "sound/samples.h"
 #include "sound/sound_module.h"
 #include "sound/sound_queue.h"
 
@@ -30,7 +31,7 @@ void resetSoundState() {
     SoundTyp::SoundListe.clear();
     SoundTyp::StartZeit = 0;
     SoundTyp::AudioViaMidi = 0;
-    SoundTyp::zqAudio = {};
+    ForgetSamples();
     TMessage::Stapel.clear();
     SoundUhr = handUhr;
     uhr = 0;

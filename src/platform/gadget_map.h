@@ -1,0 +1,19 @@
+#pragma once
+// The gadget map, for tests that drive the whole program from outside as a user would.
+namespace platform {
+
+// Test seam: when the environment variable VELLUMORE_GADGET_MAP names a file, the program keeps
+// a map of its named gadgets there (Gadget::setName, ToolBar::setItemNames), rewritten whole
+// (through the safe write) whenever one of them is shown, hidden, moved, resized, enabled or
+// disabled, a window is activated, or a named list changes or scrolls. One line per gadget shown,
+// its fields separated by tabs:
+//     path  x  y  width  height  state  text
+// path: the names from the window down to the gadget, joined by "/" ("main/toolbar/settings");
+// a toolbar's named items and a named list's visible rows ("row0", "row1", ...) come under it.
+// x, y: its top left corner on the screen; state: "enabled" or "disabled", then ",active" for the
+// active window, ",pressed" for a pressed toolbar item, ",selected" for a selected row; text: a
+// window's title, a button's text, a row's text. Without the variable nothing is watched.
+// Called by initPlatform.
+void startGadgetMap();
+
+}  // namespace platform
