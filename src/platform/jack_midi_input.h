@@ -15,12 +15,13 @@ namespace platform {
 // A client of the running JACK server (none is started); none when there is no server.
 std::unique_ptr<MidiInput> makeJackMidiInput(const std::string& clientName, size_t queueLimit);
 
-// Test seam: the messages JACK handed to the process calls of every JACK input since the program
-// began, and those of them the inputs dropped (longer than an input keeps, or its queue full).
+// The messages JACK handed to the process calls of every JACK input since the program began, and
+// those of them the inputs dropped (longer than an input keeps, or its queue full).
 struct JackMidiCounts {
     uint64_t delivered = 0;
     uint64_t dropped = 0;
 };
+// Test seam: the counts above, read by the MIDI benchmark.
 JackMidiCounts jackMidiCounts();
 
 }  // namespace platform

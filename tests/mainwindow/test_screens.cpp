@@ -139,7 +139,7 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
         M::Window->setShape(desk.x(), desk.y(), width, height);
         // Under a window manager the new size arrives once the server has applied it; the modes'
         // layout reads the window's size, so it waits for that.
-        QTest::qWaitFor([&] { return M::Window->width() == width && M::Window->height() == height; }, 5000);
+        (void)QTest::qWaitFor([&] { return M::Window->width() == width && M::Window->height() == height; }, 5000);
         for (const Mode& mode : kModes) {
             showMode(mode);
             ASSERT_EQ(M::Window->width(), width) << mode.name;
