@@ -381,6 +381,9 @@ struct JackServerModel {
     Loss loss = Loss::None;
     int64_t lossFrame = int64_t(kRate) * 3;  // the late cycle begins at the first cycle from here
     double shiftMicros = 0;                  // how much later the frames after it play
+    // A busy machine: our wake-ups after the lost cycle come this many cycles in a row this late.
+    int busyCycles = 0;
+    double busyMicros = 0;
 
     struct Timer {
         bool started = false;
@@ -438,6 +441,8 @@ struct JackServerModel {
             if (xrunIn >= 0 && xrunIn-- == 0) reading.xrun = true;
             if (late && (loss == Loss::ClientSkipped || loss == Loss::ServerXrunUnseen)) continue;  // never called
             if (frame == lossFrame + period && loss == Loss::ClientSkipped) reading.wokeMicros += 10000;
+            if (loss != Loss::None && frame > lossFrame && frame <= lossFrame + busyCycles * period)
+                reading.wokeMicros += std::llround(busyMicros);
             platform::AudioCycle cycle;
             if (times.next(reading, period, cycle) != platform::JackCycleTimes::Call::Render) continue;
             mixer.render(buffer.data(), period, cycle);
@@ -620,5 +625,81 @@ TEST(AudioClockLoss, ASoundDueInALostCycleKeepsItsPlace) {
         ASSERT_GT(steady[after], 0.0f);
         for (size_t i = after; i < after + 2048; ++i) ASSERT_EQ(lost[i], steady[i]) << i;
         for (size_t i = size_t(lostCycle); i < after; ++i) ASSERT_EQ(lost[i], 0.0f) << i;  // never played
+    }
+}
+
+TEST(AudioClockLoss, AMoveOfTheServersTimelineIsTakenAtOnceAndNoMoreFollowsFromIt) {
+    // An xrun of the server moves its frames later by a little or by much, seen by our client or
+    // not. JACK's timer swings past the new timeline and back for seconds after it; our clock
+    // must neither creep after the move nor follow that swing. Beats every 750 ms for half a
+    // minute from 20 ms after the loss: from the second on (a window of wake-ups later) each lies
+    // within two frames of where it lies without the loss, moved by the frames the timeline
+    // moved, and no interval between those differs by more than one frame from its interval
+    // without the loss.
+    using Loss = JackServerModel::Loss;
+    struct Case {
+        const char* name;
+        Loss loss;
+        double shiftMicros;
+        int period;
+    };
+    const Case cases[] = {
+        {"seen, 0.3 ms", Loss::ServerXrun, 300, 256},
+        {"seen, 1 ms", Loss::ServerXrun, 1000, 256},
+        {"not seen, 1 ms", Loss::ServerXrunUnseen, 1000, 256},
+        {"seen, 6 ms", Loss::ServerXrun, 6000, 128},
+        {"seen, 80 ms", Loss::ServerXrun, 80000, 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](Loss loss, Mixer& mixer) {
+            JackServerModel server;
+            server.loss = loss;
+            server.shiftMicros = c.shiftMicros;
+            server.period = c.period;
+            server.lossFrame = (server.lossFrame + c.period - 1) / c.period * c.period;
+            const int64_t first = std::llround(server.trueMicros(server.lossFrame) + c.shiftMicros) + 20000;
+            for (int beat = 0; beat < 40; ++beat) mixer.start(constantSound(1.0f, 1), first + beat * 750000LL, false);
+            return onsetsOf(server.play(mixer, 34));
+        };
+        Mixer mixer(kRate, c.period), steady(kRate, c.period);
+        const std::vector<int64_t> onsets = run(c.loss, mixer), without = run(Loss::None, steady);
+        ASSERT_EQ(onsets.size(), 40u);
+        ASSERT_EQ(without.size(), 40u);
+        const double moved = c.shiftMicros / kMicrosPerFrame;
+        for (size_t beat = 1; beat < onsets.size(); ++beat) {
+            EXPECT_NEAR(double(onsets[beat]), double(without[beat]) - moved, 2.0) << beat;
+            if (beat >= 2)
+                EXPECT_NEAR(double(onsets[beat] - onsets[beat - 1]), double(without[beat] - without[beat - 1]), 1.0)
+                    << beat;
+        }
+    }
+}
+
+TEST(AudioClockLoss, WakeUpsLateAfterACycleOurClientMissedMoveNothing) {
+    // Our client misses a cycle and, the machine being busy, wakes 2.5 ms late for a few cycles
+    // after it while the server keeps its time: that is no reset of JACK's timer that we missed.
+    // Every beat lies exactly where it lies without the loss, and the clock is never set anew.
+    using Loss = JackServerModel::Loss;
+    for (int period : {128, 256, 1024}) {
+        for (int busyCycles : {6, 12}) {
+            SCOPED_TRACE(std::to_string(period) + " frames, late for " + std::to_string(busyCycles) + " cycles");
+            auto run = [&](Loss loss, Mixer& mixer) {
+                JackServerModel server;
+                server.loss = loss;
+                server.period = period;
+                server.busyCycles = busyCycles;
+                server.busyMicros = 2500;
+                server.lossFrame = (server.lossFrame + period - 1) / period * period;
+                const int64_t first = std::llround(server.trueMicros(server.lossFrame)) + 20000;
+                for (int beat = 0; beat < 12; ++beat) mixer.start(constantSound(1.0f, 1), first + beat * 750000LL, false);
+                return onsetsOf(server.play(mixer, 13));
+            };
+            Mixer mixer(kRate, period), steady(kRate, period);
+            const std::vector<int64_t> onsets = run(Loss::ClientSkipped, mixer), without = run(Loss::None, steady);
+            ASSERT_EQ(onsets.size(), 12u);
+            EXPECT_EQ(onsets, without);
+            EXPECT_EQ(mixer.clockAnchors(), 1);
+        }
     }
 }
