@@ -73,6 +73,11 @@ JackCycleTimes::Call JackCycleTimes::next(const JackCycleReading& reading, int f
     return Call::Render;
 }
 
+bool JackCycleTimes::microsAt(const AudioRenderer& renderer, uint32_t counter, double offset, double& micros) const {
+    if (!started_) return false;
+    return renderer.microsAtFrame(double(frame_ + int32_t(counter - counter_)) + offset, micros);
+}
+
 // The cycles after a lost one: when even the least of their delays lies later than our wake-ups
 // used to come, JACK's times have stayed on the timeline from before the loss (a reset that
 // this client did not see): from this cycle on, the wake-ups time them, as after a reset. Far

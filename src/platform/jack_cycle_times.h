@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "platform/audio_clock.h"
+#include "platform/audio_output.h"
 
 namespace platform {
 
@@ -41,6 +42,11 @@ public:
     };
     // The cycle this call plays, `frames` long.
     Call next(const JackCycleReading& reading, int frames, AudioCycle& cycle);
+
+    // The clock time of frame `offset` of the cycle whose JACK frame counter is `counter` (near the
+    // last one read, before or after it), by the relation with which `renderer` places its sounds;
+    // false before the first cycle and while the renderer has no relation yet.
+    bool microsAt(const AudioRenderer& renderer, uint32_t counter, double offset, double& micros) const;
 
     // Whether JACK's times are trusted (false from a reset of its timer until they agree with our
     // wake-ups again).

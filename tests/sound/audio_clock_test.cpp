@@ -384,6 +384,10 @@ struct JackServerModel {
     // A busy machine: our wake-ups after the lost cycle come this many cycles in a row this late.
     int busyCycles = 0;
     double busyMicros = 0;
+    // Called after each cycle the output rendered, with its reading and what it rendered.
+    std::function<void(const platform::JackCycleTimes&, const platform::JackCycleReading&, const AudioCycle&,
+                       const std::vector<float>&)>
+        rendered;
 
     struct Timer {
         bool started = false;
@@ -447,6 +451,7 @@ struct JackServerModel {
             if (times.next(reading, period, cycle) != platform::JackCycleTimes::Call::Render) continue;
             mixer.render(buffer.data(), period, cycle);
             std::copy(buffer.begin(), buffer.end(), out.begin() + cycle.frame);
+            if (rendered) rendered(times, reading, cycle, buffer);
         }
         return out;
     }
@@ -669,9 +674,10 @@ TEST(AudioClockLoss, AMoveOfTheServersTimelineIsTakenAtOnceAndNoMoreFollowsFromI
         const double moved = c.shiftMicros / kMicrosPerFrame;
         for (size_t beat = 1; beat < onsets.size(); ++beat) {
             EXPECT_NEAR(double(onsets[beat]), double(without[beat]) - moved, 2.0) << beat;
-            if (beat >= 2)
+            if (beat >= 2) {
                 EXPECT_NEAR(double(onsets[beat] - onsets[beat - 1]), double(without[beat] - without[beat - 1]), 1.0)
                     << beat;
+            }
         }
     }
 }
@@ -701,5 +707,54 @@ TEST(AudioClockLoss, WakeUpsLateAfterACycleOurClientMissedMoveNothing) {
             EXPECT_EQ(onsets, without);
             EXPECT_EQ(mixer.clockAnchors(), 1);
         }
+    }
+}
+
+TEST(AudioClockLoss, ATapOnAHeardClickIsTimedOnItAfterTheServersTimelineMoved) {
+    // A MIDI note-on at the very frame of each click heard after an xrun of the server (JACK's
+    // frame counter of its cycle and its offset in it, as JACK hands it over) is timed at the
+    // click's own time and the output's constant delay, within a frame: taps and clicks go through
+    // the same relation of frames and clock, also in the seconds in which JACK's own times lag
+    // behind the move and swing about the new timeline.
+    using Loss = JackServerModel::Loss;
+    struct Case {
+        const char* name;
+        Loss loss;
+        double shiftMicros;
+        int period;
+    };
+    const Case cases[] = {
+        {"seen, 6 ms", Loss::ServerXrun, 6000, 128},
+        {"seen, 80 ms", Loss::ServerXrun, 80000, 1024},
+        {"not seen, 1 ms", Loss::ServerXrunUnseen, 1000, 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JackServerModel server;
+        server.loss = c.loss;
+        server.shiftMicros = c.shiftMicros;
+        server.period = c.period;
+        server.lossFrame = (server.lossFrame + c.period - 1) / c.period * c.period;
+        Mixer mixer(kRate, c.period);
+        const int64_t first = std::llround(server.trueMicros(server.lossFrame) + c.shiftMicros) + 20000;
+        std::vector<int64_t> due;
+        for (int beat = 0; beat < 12; ++beat) {
+            due.push_back(first + beat * 500000LL);
+            mixer.start(constantSound(1.0f, 1), due.back(), false);
+        }
+        std::vector<double> taps;
+        server.rendered = [&](const platform::JackCycleTimes& times, const platform::JackCycleReading& reading,
+                              const AudioCycle&, const std::vector<float>& buffer) {
+            for (size_t i = 0; i < buffer.size(); ++i) {
+                if (buffer[i] != 1.0f) continue;
+                double micros = 0;
+                ASSERT_TRUE(times.microsAt(mixer, reading.counter, double(i), micros));
+                taps.push_back(micros);
+            }
+        };
+        server.play(mixer, 9);
+        ASSERT_EQ(taps.size(), due.size());
+        for (size_t beat = 0; beat < taps.size(); ++beat)
+            EXPECT_NEAR(taps[beat], double(due[beat]) + mixer.delayMicros(), kMicrosPerFrame) << beat;
     }
 }
