@@ -183,8 +183,9 @@ struct JackRecorder {
 };
 
 // Where the server's timeline moved, from the recorder's wake-ups: the earliest of each quarter
-// second, less its frame's nominal time, lies where the frames play (plus a constant); a step of
-// more than 0.1 ms between two windows that the window after them keeps is a move.
+// second, less its frame's nominal time, lies where the frames play (plus a constant). The
+// earlier of two windows against the earlier of the two before them, later by more than 0.1 ms,
+// is a move (a dummy server that ran late plays its frames later; they never come earlier).
 std::vector<std::pair<int64_t, double>> serverMoves(const std::vector<std::pair<int64_t, int64_t>>& wakes,
                                                     size_t count) {
     std::vector<std::pair<int64_t, double>> least;  // per window: its first frame, its earliest wake-up
@@ -196,11 +197,12 @@ std::vector<std::pair<int64_t, double>> serverMoves(const std::vector<std::pair<
         else least.back().second = std::min(least.back().second, off);
     }
     std::vector<std::pair<int64_t, double>> moves;
-    for (size_t w = 1; w + 1 < least.size(); ++w) {
-        const double step = least[w].second - least[w - 1].second;
-        const double kept = least[w + 1].second - least[w - 1].second;
-        if (std::fabs(step) > 100 && std::fabs(kept) > 100 && (step > 0) == (kept > 0))
-            moves.emplace_back(least[w].first, std::min(step, kept) * 48000 / 1e6);
+    for (size_t w = 2; w + 1 < least.size(); ++w) {
+        const double step = std::min(least[w].second, least[w + 1].second) -
+                            std::min(least[w - 2].second, least[w - 1].second);
+        if (step <= 100) continue;
+        moves.emplace_back(least[w].first, step * 48000 / 1e6);
+        ++w;  // the window after it saw the same move
     }
     return moves;
 }
