@@ -482,7 +482,7 @@ bool runJack(int seconds, int period) {
                 listener.clicks.size(), heard.taps, heard.mean, heard.sd, heard.largest, kStallMicros / 1000.0,
                 heard.around, heard.largestAround);
     std::printf("  cycles lost in %d s: jack_metro alone %ld (%ld reports; not finished: %s); with the program %ld, "
-                "one of them on purpose (%ld reports; not finished: %s); taps played late by the keyboard %ld\n",
+                "the server held once among them (%ld reports; not finished: %s); taps played late by the keyboard %ld\n",
                 seconds, cyclesLostAlone, lostAlone, listed(lateAlone).c_str(), cyclesWith, lostWith,
                 listed(lateWith).c_str(), keyboard.late);
     std::printf("  target largest against the heard clicks <= %.1f ms, no tap lost that JACK delivered: %s\n", kTargetMs,
