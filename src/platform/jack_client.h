@@ -1,8 +1,8 @@
 #pragma once
 // A client of a running JACK server (none is ever started) with one process callback that runs
-// the parts attached to it in turn. The program's own client carries both the audio output and
-// the program's MIDI input, so that the server wakes one thread of ours per cycle, not one per
-// part: every client a server runs is one more that can be late in a cycle.
+// the parts attached to it in turn. The program's own client carries the audio output and the
+// program's MIDI input and output, so that the server wakes one thread of ours per cycle, not
+// one per part: every client a server runs is one more that can be late in a cycle.
 #include <jack/jack.h>
 
 #include <array>
