@@ -7,10 +7,17 @@
 // program's MIDI input, each at an exact frame of a cycle (not at the cycle's start), and the
 // moment the program gives each tap is compared with that frame's time by JACK's own
 // frame-to-time mapping, on the program's clock. The program runs as it does in a practice run:
-// its audio output on the server and its MIDI input polled every 10 ms, each poll moving at most
-// one message. Before it starts, the server runs as long with jack_metro and the idle keyboard
-// alone, and the cycles lost in each half are counted (the server's xruns, and its reports of a
-// client that was not finished, by client).
+// its audio output on the server playing clicks (80 a minute) and its MIDI input polled every
+// 10 ms, each poll moving at most one message. A listener of the bench hears the clicks in the
+// server's frames, and the keyboard taps once more one period after each, at the same place in
+// its cycle: the moment the program gives such a tap is compared with that click's due time, the
+// output's delay and the period (the target: a tap on a heard click is timed on it). Half way
+// through, the whole server is held for 20 ms once (its timeline moves and JACK resets its
+// timer); the taps of the 3 s after it are shown apart. Before the program starts, the server
+// runs as long with jack_metro and the idle keyboard alone, and the cycles lost in each half are
+// counted: cycles with an xrun report (the server reports a cycle once for each client that was
+// not finished in it), the reports, and the clients not finished by client and state (running:
+// still at work; waiting: not begun, as a client before it in the graph was late).
 //
 // alsa: the same through the ALSA sequencer, the MIDI system a desktop user's program opens
 // first: a sequencer client of the bench schedules note-ons on a queue of its own at exact real
@@ -43,7 +50,9 @@
 #include "platform/jack_clock.h"
 #include "platform/jack_midi_input.h"
 #include "platform/message_box.h"
+#include "platform/mixer.h"
 #include "sound/midi.h"
+#include "sound/sound_queue.h"
 #include "support/servers.h"
 
 using namespace benchsupport;
@@ -73,6 +82,11 @@ std::string loadAverage() {
     return one.empty() ? "?" : one;
 }
 
+constexpr int kClickNote = 81;       // the first metronome note of the shipped settings
+constexpr float kClickLevel = 0.5f;
+constexpr int kClickMs = 750;        // 80 a minute
+constexpr int kStallMicros = 20000;  // the server held once in mid-run
+
 struct Result {
     int played = 0, taken = 0;
     std::vector<int> lost;  // the taps that never reached the program
@@ -86,6 +100,7 @@ struct Result {
 std::map<int, int64_t> pollProgram(int64_t untilMs) {
     std::map<int, int64_t> moments;
     while (platform::millisecs() < untilMs) {
+        SoundTyp::CheckListe();  // the clicks, where a run plays them
         MIDI::Receive();
         while (std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0))
             if (m->Typ == 9 && m->Volume > 0) moments[tapOf(static_cast<unsigned char>(m->Note), static_cast<unsigned char>(m->Volume))] = m->Ankunft;
@@ -157,7 +172,27 @@ struct Keyboard {
     int played = 0;
     std::mutex mutex;
     std::vector<int64_t> moments;  // per tap: its frame's time on the program clock (microseconds)
+    std::vector<jack_nframes_t> frames;  // per tap: its frame
+    std::vector<int> onClick;  // per tap: the click (counted from 1) one period before it, or -1
+    // From the listener: the frame of the click it heard last (0 when taken), and how many it heard.
+    std::atomic<jack_nframes_t> heardClick{0};
+    std::atomic<int> heardCount{0};
     long late = 0;                 // taps whose frame had passed when their cycle came (a lost cycle)
+    // Cycles with an xrun report: the server reports a cycle once for every client that was not
+    // finished in it, so reports from the same cycle count once.
+    std::atomic<long> lostCycles{0};
+    std::atomic<jack_nframes_t> lastXrunFrame{0};
+    jack_nframes_t period = 0;
+
+    static int xrun(void* self) {
+        auto* k = static_cast<Keyboard*>(self);
+        k->xruns.fetch_add(1);
+        const jack_nframes_t frame = jack_last_frame_time(k->client);
+        if (k->lostCycles.load() == 0 || jack_nframes_t(frame - k->lastXrunFrame.load()) > 2 * k->period)
+            k->lostCycles.fetch_add(1);
+        k->lastXrunFrame.store(frame);
+        return 0;
+    }
 
     bool open() {
         jack_status_t status;
@@ -165,9 +200,11 @@ struct Keyboard {
         if (!client) return false;
         port = jack_port_register(client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
         jack_set_process_callback(client, &Keyboard::process, this);
-        jack_set_xrun_callback(client, [](void* self) { return static_cast<Keyboard*>(self)->xruns.fetch_add(1), 0; },
-                               this);
+        period = jack_get_buffer_size(client);
+        jack_set_xrun_callback(client, &Keyboard::xrun, this);
         moments.reserve(100000);
+        frames.reserve(100000);
+        onClick.reserve(100000);
         return port && jack_activate(client) == 0;
     }
     void close() {
@@ -188,23 +225,132 @@ struct Keyboard {
             k->scheduled = true;
         }
         const int64_t offset = platform::jackClockOffsetNanos();
+        // A tap one period after the click the listener heard last, at the same place in its cycle.
+        const jack_nframes_t click = k->heardClick.exchange(0);
+        jack_nframes_t clickAt = click ? click + n - first : n;
+        if (click && int32_t(clickAt) < 0) clickAt = n;  // a cycle was lost in between: none
+        auto write = [&](jack_nframes_t at, int onClick) {
+            const unsigned char bytes[3] = {0x90, noteOf(k->played), velocityOf(k->played)};
+            if (jack_midi_event_write(buffer, at, bytes, 3) != 0) return;
+            std::lock_guard<std::mutex> lock(k->mutex);
+            k->moments.push_back(platform::jackToProgramMicros(jack_frames_to_time(k->client, first + at), offset));
+            k->frames.push_back(first + at);
+            k->onClick.push_back(onClick);
+            ++k->played;
+        };
         while (jack_nframes_t(k->next - first) < n || int32_t(k->next - first) < 0) {
             jack_nframes_t at = k->next - first;
             if (int32_t(at) < 0) {
                 ++k->late;
                 at = 0;
             }
-            const unsigned char bytes[3] = {0x90, noteOf(k->played), velocityOf(k->played)};
-            if (jack_midi_event_write(buffer, at, bytes, 3) == 0) {
-                std::lock_guard<std::mutex> lock(k->mutex);
-                k->moments.push_back(platform::jackToProgramMicros(jack_frames_to_time(k->client, first + at), offset));
-                ++k->played;
+            if (clickAt <= at) {
+                write(clickAt, k->heardCount.load());
+                clickAt = n;
             }
+            write(at, -1);
             k->next += jack_nframes_t(k->spacing.nextMicros() * 48 / 1000);
+        }
+        if (clickAt < n) write(clickAt, k->heardCount.load());
+        return 0;
+    }
+};
+
+// Hears the program's output in the server's frames: the frame of each click.
+struct Listener {
+    Keyboard* keyboard = nullptr;  // told of each click, to tap on it
+    jack_client_t* client = nullptr;
+    jack_port_t* port = nullptr;
+    std::mutex mutex;
+    std::vector<jack_nframes_t> clicks;
+    bool quiet = true;
+
+    bool open() {
+        jack_status_t status;
+        client = jack_client_open("bench listener", JackNoStartServer, &status);
+        if (!client) return false;
+        port = jack_port_register(client, "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        jack_set_process_callback(client, &Listener::process, this);
+        return port && jack_activate(client) == 0;
+    }
+    void close() {
+        if (client) jack_client_close(client);
+        client = nullptr;
+    }
+    static int process(jack_nframes_t n, void* self) {
+        auto* l = static_cast<Listener*>(self);
+        const auto* in = static_cast<const float*>(jack_port_get_buffer(l->port, n));
+        const jack_nframes_t first = jack_last_frame_time(l->client);
+        for (jack_nframes_t i = 0; i < n; ++i) {
+            const bool loud = in[i] > kClickLevel / 2;
+            if (loud && l->quiet) {
+                std::lock_guard<std::mutex> lock(l->mutex);
+                l->clicks.push_back(first + i);
+                if (l->keyboard) {
+                    l->keyboard->heardCount.store(int(l->clicks.size()));
+                    l->keyboard->heardClick.store(first + i);
+                }
+            }
+            l->quiet = !loud;
         }
         return 0;
     }
 };
+
+// The program's clicks, one every kClickMs from `startMs` on the program's millisecond clock: the
+// metronome note on the drum channel, its sample a single frame.
+void queueClicks(int seconds, int64_t startMs) {
+    auto click = std::make_shared<platform::SoundSample>();
+    click->rate = 48000;
+    click->frames.assign(4800, 0.0f);
+    click->frames[0] = kClickLevel;
+    SoundTyp::zqAudio[kClickNote] = click;
+    SoundTyp::AudioViaMidi = 0;
+    SoundTyp::DrumRamStart = 35;
+    SoundTyp::DrumRamEnd = 83;
+    SoundTyp::DrumNrOffset = 0;
+    SoundTyp::ResetListe(startMs, 1);
+    for (int beat = 0; beat < seconds * 1000 / kClickMs; ++beat)
+        SoundTyp::AddSound(int64_t(beat) * kClickMs, kClickNote, 10, 127, 0, 0);
+}
+
+// The taps played one period after a click was heard, against that click: its due time, the
+// output's delay and the period. Those within `aroundMicros` after `stallMicros` besides.
+struct HeardResult {
+    int taps = 0, around = 0;
+    double largest = 0, largestAround = 0, mean = 0, sd = 0;
+};
+HeardResult againstHeard(const std::vector<jack_nframes_t>& tapFrames, const std::vector<int>& onClick,
+                         const std::map<int, int64_t>& taken, const std::vector<jack_nframes_t>& clicks,
+                         int64_t startMs, double delayMicros, int64_t stallMicros, int64_t aroundMicros) {
+    HeardResult r;
+    if (clicks.empty()) return r;
+    std::vector<double> errors;
+    for (const auto& [tap, moment] : taken) {
+        if (tap < 0 || size_t(tap) >= tapFrames.size()) continue;
+        const jack_nframes_t frame = tapFrames[size_t(tap)];
+        if (onClick[size_t(tap)] <= 0 || size_t(onClick[size_t(tap)]) > clicks.size()) continue;
+        const size_t k = size_t(onClick[size_t(tap)] - 1);
+        // Its beat: the clicks are kClickMs apart from the first one on (a click lost with a cycle
+        // leaves a gap).
+        const int64_t beat = std::llround(double(int32_t(clicks[k] - clicks[0])) / 48.0 / kClickMs);
+        const double expected = double(startMs + beat * kClickMs) * 1000 + delayMicros +
+                                double(int32_t(frame - clicks[k])) * 1e6 / 48000;
+        const double error = (double(moment) - expected) / 1000;
+        errors.push_back(error);
+        r.largest = std::max(r.largest, std::fabs(error));
+        if (stallMicros > 0 && moment >= stallMicros && moment < stallMicros + aroundMicros) {
+            ++r.around;
+            r.largestAround = std::max(r.largestAround, std::fabs(error));
+        }
+    }
+    r.taps = int(errors.size());
+    for (double e : errors) r.mean += e;
+    if (!errors.empty()) r.mean /= double(errors.size());
+    for (double e : errors) r.sd += (e - r.mean) * (e - r.mean);
+    if (!errors.empty()) r.sd = std::sqrt(r.sd / double(errors.size()));
+    return r;
+}
 
 // The server's reports of clients that were not finished in a cycle, by client, from this line
 // of its log on.
@@ -219,7 +365,10 @@ std::map<std::string, int> notFinished(const std::string& log, size_t fromLine, 
         const size_t at = line.find(mark);
         if (line.find("was not finished") == std::string::npos || at == std::string::npos) continue;
         const size_t end = line.find(" was not finished", at);
-        ++byClient[line.substr(at + mark.size(), end - at - mark.size())];
+        // Running: the client itself was still at work. Otherwise it had not begun (a client
+        // before it in the graph was late), which is no lateness of its own.
+        const bool running = line.find("state = Running") != std::string::npos;
+        ++byClient[line.substr(at + mark.size(), end - at - mark.size()) + (running ? " running" : " waiting")];
     }
     if (lines) *lines = number;
     return byClient;
@@ -254,9 +403,10 @@ bool runJack(int seconds, int period) {
     const std::string loadBefore = loadAverage();
     size_t mark = 0;
     notFinished(log, 0, &mark);
-    const long xrunsAlone = keyboard.xruns.load();
+    const long xrunsAlone = keyboard.xruns.load(), cyclesAlone = keyboard.lostCycles.load();
     sleepMs(seconds * 1000);
     const long lostAlone = keyboard.xruns.load() - xrunsAlone;
+    const long cyclesLostAlone = keyboard.lostCycles.load() - cyclesAlone;
     size_t markProgram = 0;
     const std::map<std::string, int> lateAlone = notFinished(log, mark, &markProgram);
 
@@ -268,23 +418,40 @@ bool runJack(int seconds, int period) {
         keyboard.close();
         return false;
     }
-    sleepMs(300);  // JACK takes the connection into its graph
+    // A listener hears the program's clicks.
+    Listener listener;
+    listener.keyboard = &keyboard;
+    if (!listener.open()) std::fprintf(stderr, "the listener did not open\n");
+    const char** outputs = jack_get_ports(listener.client, "^VellumoreGrande:", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    if (outputs && outputs[0]) jack_connect(listener.client, outputs[0], jack_port_name(listener.port));
+    if (outputs) jack_free(outputs);
+    sleepMs(300);  // JACK takes the connections into its graph
     const platform::JackMidiCounts countsBefore = platform::jackMidiCounts();
-    const long xrunsBefore = keyboard.xruns.load();
+    const long xrunsBefore = keyboard.xruns.load(), cyclesBefore = keyboard.lostCycles.load();
     notFinished(log, 0, &markProgram);
+    const int64_t clicksFromMs = platform::millisecs() + 500;
+    queueClicks(seconds, clicksFromMs);
     keyboard.playing = true;
     const int64_t end = platform::millisecs() + seconds * 1000;
     std::map<int, int64_t> taken;
+    // Half way through, the whole server is held once (its timeline moves, JACK's timer is reset).
+    std::atomic<int64_t> stalledAt{0};
     std::thread stopper([&] {
-        sleepMs(seconds * 1000);
+        sleepMs(seconds * 500);
+        stalledAt = platform::microsecs();
+        server.stall(kStallMicros);
+        sleepMs(seconds * 500);
         keyboard.playing = false;
     });
     taken = pollProgram(end + 1000);
     stopper.join();
     const long lostWith = keyboard.xruns.load() - xrunsBefore;
+    const long cyclesWith = keyboard.lostCycles.load() - cyclesBefore;
     const std::map<std::string, int> lateWith = notFinished(log, markProgram, nullptr);
     const platform::JackMidiCounts countsAfter = platform::jackMidiCounts();
+    const double delayMicros = platform::currentMixer() ? platform::currentMixer()->delayMicros() : 0;
     MIDI::Close();
+    listener.close();
     platform::selectAudioDriver("NULL");
     stop(metro);
     keyboard.close();
@@ -293,6 +460,13 @@ bool runJack(int seconds, int period) {
     {
         std::lock_guard<std::mutex> lock(keyboard.mutex);
         compare(keyboard.moments, taken, r);
+    }
+    HeardResult heard;
+    {
+        std::lock_guard<std::mutex> lock(keyboard.mutex);
+        std::lock_guard<std::mutex> heardLock(listener.mutex);
+        heard = againstHeard(keyboard.frames, keyboard.onClick, taken, listener.clicks, clicksFromMs, delayMicros,
+                             stalledAt.load(), 3000000);
     }
     r.delivered = countsAfter.delivered - countsBefore.delivered;
     r.dropped = countsAfter.dropped - countsBefore.dropped;
@@ -303,11 +477,16 @@ bool runJack(int seconds, int period) {
                 "them: %lld\n",
                 (unsigned long long)r.delivered, (unsigned long long)r.dropped,
                 (long long)r.delivered - (long long)r.taken);
-    std::printf("  cycles lost in %d s: jack_metro alone %ld (late clients: %s); with the program %ld (late clients: "
-                "%s); taps played late by the keyboard %ld\n",
-                seconds, lostAlone, listed(lateAlone).c_str(), lostWith, listed(lateWith).c_str(), keyboard.late);
-    std::printf("  target largest <= %.1f ms, no tap lost that JACK delivered: %s\n", kTargetMs,
-                r.taken > 0 && r.largest <= kTargetMs && r.delivered == uint64_t(r.taken) ? "met" : "NOT met");
+    std::printf("  against the clicks as heard (%zu clicks): %d taps, mean %+.4f ms, sd %.4f ms, largest %.4f ms; in the "
+                "3 s after the server was held %.0f ms: %d taps, largest %.4f ms\n",
+                listener.clicks.size(), heard.taps, heard.mean, heard.sd, heard.largest, kStallMicros / 1000.0,
+                heard.around, heard.largestAround);
+    std::printf("  cycles lost in %d s: jack_metro alone %ld (%ld reports; not finished: %s); with the program %ld, "
+                "the server held once among them (%ld reports; not finished: %s); taps played late by the keyboard %ld\n",
+                seconds, cyclesLostAlone, lostAlone, listed(lateAlone).c_str(), cyclesWith, lostWith,
+                listed(lateWith).c_str(), keyboard.late);
+    std::printf("  target largest against the heard clicks <= %.1f ms, no tap lost that JACK delivered: %s\n", kTargetMs,
+                heard.taps > 0 && heard.largest <= kTargetMs && r.delivered == uint64_t(r.taken) ? "met" : "NOT met");
     std::fflush(stdout);
     return true;
 }

@@ -76,6 +76,9 @@ struct Figures {
     int64_t lossFrame = -1;
     bool lostOnPurpose = false;
     std::vector<int64_t> referenceOnsets;
+    // JACK: where the server's own timeline moved (its frames played later from there on): the
+    // frame and by how many samples.
+    std::vector<std::pair<int64_t, double>> serverMoves;
     double delayMs = 0;
     int rate = 0;
 };
@@ -132,6 +135,10 @@ struct JackRecorder {
     jack_nframes_t nextFrame = 0;
     jack_nframes_t firstFrame = 0;
     bool started = false;
+    // Per cycle: its first frame (from the first one on) and when this client woke for it, on
+    // JACK's clock. The earliest wake-ups show where the server's frames play.
+    std::vector<std::pair<int64_t, int64_t>> wakes;
+    std::atomic<size_t> wakeCount{0};
 
     bool open(size_t capacity) {
         jack_status_t status;
@@ -140,6 +147,7 @@ struct JackRecorder {
         ports[0] = jack_port_register(client, "program", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
         ports[1] = jack_port_register(client, "reference", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
         for (auto& t : take) t.assign(capacity, 0.0f);
+        wakes.assign(capacity / 32, {0, 0});
         jack_set_process_callback(client, &JackRecorder::process, this);
         jack_set_xrun_callback(client, &JackRecorder::xrun, this);
         return jack_activate(client) == 0;
@@ -151,12 +159,17 @@ struct JackRecorder {
     // Each cycle at its own frames from the first one on: a cycle the recorder missed stays silent.
     static int process(jack_nframes_t n, void* self) {
         auto* r = static_cast<JackRecorder*>(self);
+        const int64_t woke = int64_t(jack_get_time());
         const jack_nframes_t first = jack_last_frame_time(r->client);
         if (r->started && first != r->nextFrame) r->skipped.fetch_add(1);
         if (!r->started) r->firstFrame = first;
         r->started = true;
         r->nextFrame = first + n;
         const size_t at = size_t(jack_nframes_t(first - r->firstFrame));
+        if (const size_t w = r->wakeCount.load(); w < r->wakes.size()) {
+            r->wakes[w] = {int64_t(at), woke};
+            r->wakeCount.store(w + 1);
+        }
         if (at + n > r->take[0].size()) return 0;
         for (int p = 0; p < 2; ++p)
             std::memcpy(r->take[p].data() + at, jack_port_get_buffer(r->ports[p], n), n * sizeof(float));
@@ -168,6 +181,31 @@ struct JackRecorder {
         return 0;
     }
 };
+
+// Where the server's timeline moved, from the recorder's wake-ups: the earliest of each quarter
+// second, less its frame's nominal time, lies where the frames play (plus a constant). The
+// earlier of two windows against the earlier of the two before them, later by more than 0.1 ms,
+// is a move (a dummy server that ran late plays its frames later; they never come earlier).
+std::vector<std::pair<int64_t, double>> serverMoves(const std::vector<std::pair<int64_t, int64_t>>& wakes,
+                                                    size_t count) {
+    std::vector<std::pair<int64_t, double>> least;  // per window: its first frame, its earliest wake-up
+    constexpr int64_t kWindow = 12000;
+    for (size_t i = 0; i < count && i < wakes.size(); ++i) {
+        const auto [frame, woke] = wakes[i];
+        const double off = double(woke) - double(frame) * 1e6 / 48000;
+        if (least.empty() || frame - least.back().first >= kWindow) least.emplace_back(frame, off);
+        else least.back().second = std::min(least.back().second, off);
+    }
+    std::vector<std::pair<int64_t, double>> moves;
+    for (size_t w = 2; w + 1 < least.size(); ++w) {
+        const double step = std::min(least[w].second, least[w + 1].second) -
+                            std::min(least[w - 2].second, least[w - 1].second);
+        if (step <= 100) continue;
+        moves.emplace_back(least[w].first, step * 48000 / 1e6);
+        ++w;  // the window after it saw the same move
+    }
+    return moves;
+}
 
 // Stalls once, when armed, for one and a half periods in its process call. Its MIDI output plays
 // into the program's MIDI input.
@@ -293,6 +331,7 @@ bool runJack(const Settings& s, int period, bool loseCycle, Figures& f) {
     staller.close();
     recorder.close();
 
+    f.serverMoves = serverMoves(recorder.wakes, recorder.wakeCount.load());
     const size_t frames = recorder.frames.load();
     std::vector<float> program(recorder.take[0].begin(), recorder.take[0].begin() + long(frames));
     std::vector<float> reference(recorder.take[1].begin(), recorder.take[1].begin() + long(frames));
@@ -468,6 +507,20 @@ void print(const std::string& name, const Figures& f, double targetSd, double ta
         char item[48];
         std::snprintf(item, sizeof item, " #%zu %+.1f", i, error);
         if (++offCount <= 8) off += item;
+    }
+    if (!f.serverMoves.empty()) {
+        std::string moves;
+        for (size_t i = 0; i < f.serverMoves.size() && i < 8; ++i) {
+            char item[48];
+            std::snprintf(item, sizeof item, " %.2f s %+.1f", double(f.serverMoves[i].first) / f.rate,
+                          f.serverMoves[i].second);
+            moves += item;
+        }
+        std::printf("  the server's own timeline moved %zu time(s) (its frames play later from there on; time and "
+                    "samples):%s%s\n",
+                    f.serverMoves.size(), moves.c_str(), f.serverMoves.size() > 8 ? " ..." : "");
+    } else {
+        std::printf("  the server's own timeline never moved by more than 0.1 ms\n");
     }
     std::printf("  program intervals more than one sample off the mean: %s%s\n", offCount ? std::to_string(offCount).c_str() : "none",
                 offCount ? (" (interval and samples:" + off + (offCount > 8 ? " ..." : "") + ")").c_str() : "");

@@ -83,6 +83,14 @@ public:
     }
     bool up() const { return pid_ > 0; }
     bool realtime() const { return realtime_; }
+    // Holds the whole server for this long, as a busy machine does: it runs late, loses the
+    // cycles in between, and its frames play that much later from then on.
+    void stall(int micros) const {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGSTOP);
+        usleep(useconds_t(micros));
+        kill(pid_, SIGCONT);
+    }
     // The server's last report (why it did not start: "Too many servers already active" when
     // JACK's registry of servers, shared by every server of the machine, is full).
     std::string lastReport() const {

@@ -71,6 +71,7 @@ void AudioClock::anchor(int64_t frame, double micros) {
     windowOpen_ = false;
     windowsOff_ = 0;
     deviceTimesOff_ = 0;
+    lossWindow_ = false;
     settling_ = !anchored_;
     anchored_ = true;
     fit_ = Fit{};
@@ -107,6 +108,7 @@ void AudioClock::resumeAfterLoss(const AudioCycle& cycle) {
     windowOpen_ = false;
     windowsOff_ = 0;
     deviceTimesOff_ = 0;
+    lossWindow_ = false;
     // A fit under way holds points of the old line; the loop goes on with the rate as it is.
     fit_ = Fit{};
     fitting_ = false;
@@ -129,8 +131,14 @@ void AudioClock::update(const AudioCycle& cycle) {
             resumeAfterLoss(cycle);
             return;
         }
-        // On the line: the stream lost frames but not its timing (a skipped cycle that the
-        // frame counter accounts for); it goes on as before.
+        // Near the line: the stream lost frames but not its timing (a skipped cycle that the
+        // frame counter accounts for), or the timeline moved by less than one wake-up tells.
+        // A device time says so exactly; wake-ups say so by the earliest of the window after it.
+        if (cycle.clock == CycleClock::WakeUp) {
+            lossWindow_ = true;
+            windowOpen_ = false;
+            windowsOff_ = 0;
+        }
     }
     // An output whose times change their kind (JACK's own, or wake-ups while JACK's are
     // unsure) starts the windows of the new kind afresh.
@@ -177,6 +185,19 @@ void AudioClock::update(const AudioCycle& cycle) {
     if (cycle.frame - windowStart_ < windowFrames_) return;
     windowOpen_ = false;
     settling_ = false;
+
+    // The first window after a lost cycle: a line that moved by more than the scatter of the
+    // earliest wake-ups is set anew there at once, as a loss further off is.
+    if (lossWindow_) {
+        lossWindow_ = false;
+        if (std::fabs(windowMinError_) > kLossWindowMicros) {
+            const double micros = microsAt(double(cycle.frame)) + windowMinError_;
+            anchorFrame_ = cycle.frame;
+            anchorMicros_ = micros;
+            ++anchors_;
+            return;
+        }
+    }
 
     // Even the earliest wake-ups of two windows in a row off the line: a stall.
     if (windowOffTheLine(cycle.frame, windowMinError_)) return;

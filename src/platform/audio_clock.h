@@ -71,6 +71,9 @@ public:
     // The first timed cycle after a lost one that lies further off the line than this sets the
     // relation anew at once.
     static constexpr double kLossMicros = 1000;
+    // Wake-ups after a lost cycle, within kLossMicros: the earliest of the first window after it
+    // tells where the line now lies; further off than this, the line moves there at once.
+    static constexpr double kLossWindowMicros = 100;
 
 private:
     void anchor(int64_t frame, double micros);
@@ -89,6 +92,7 @@ private:
     bool settling_ = false;      // wake-ups: the first window after the first anchor or a loss
     bool settlingReports_ = false;  // reports: the first window after a loss
     bool lossPending_ = false;   // a lost cycle whose first timed successor has not come yet
+    bool lossWindow_ = false;    // wake-ups: the first window after a lost cycle near the line
     CycleClock lastClock_ = CycleClock::Device;  // where the last timed cycle's time came from
 
     void takeReport(const AudioCycle& cycle, double error);

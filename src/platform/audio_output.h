@@ -15,6 +15,14 @@ public:
     // Fills `frames` mono samples, the stream's frames from `cycle.frame` on. The cycle's time
     // ties the stream's frames to the program clock.
     virtual void render(float* out, int frames, const AudioCycle& cycle) = 0;
+    // Output thread, between renders: the clock time of a stream frame by the relation that
+    // places the sounds (so that a frame heard is timed as the sounds in it were placed); false
+    // until the relation is set.
+    virtual bool microsAtFrame(double frame, double& micros) const {
+        (void)frame;
+        (void)micros;
+        return false;
+    }
 };
 
 class AudioOutput {

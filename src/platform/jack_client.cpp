@@ -48,11 +48,18 @@ bool JackClient::attach(Part& part) {
     return false;
 }
 
+bool JackClient::attachTimeline(Timeline& timeline) {
+    Timeline* none = nullptr;
+    return timeline_.compare_exchange_strong(none, &timeline);
+}
+
 void JackClient::detach(Part& part) {
     for (std::atomic<Part*>& place : parts_) {
         Part* attached = &part;
         place.compare_exchange_strong(attached, nullptr);
     }
+    Timeline* attached = timeline_.load();
+    if (attached == &part) timeline_.compare_exchange_strong(attached, nullptr);
     waitForProcessEnd();
 }
 
@@ -65,6 +72,7 @@ void JackClient::waitForProcessEnd() const {
 int JackClient::process(jack_nframes_t frames, void* self) {
     auto* client = static_cast<JackClient*>(self);
     client->inProcess_.store(true);
+    if (Timeline* timeline = client->timeline_.load()) timeline->process(frames);
     for (std::atomic<Part*>& place : client->parts_)
         if (Part* part = place.load()) part->process(frames);
     client->inProcess_.store(false);

@@ -1,8 +1,8 @@
 #pragma once
 // A client of a running JACK server (none is ever started) with one process callback that runs
-// the parts attached to it in turn. The program's own client carries both the audio output and
-// the program's MIDI input, so that the server wakes one thread of ours per cycle, not one per
-// part: every client a server runs is one more that can be late in a cycle.
+// the parts attached to it in turn. The program's own client carries the audio output and the
+// program's MIDI input and output, so that the server wakes one thread of ours per cycle, not
+// one per part: every client a server runs is one more that can be late in a cycle.
 #include <jack/jack.h>
 
 #include <array>
@@ -22,6 +22,14 @@ public:
         virtual ~Part() = default;
         virtual void process(jack_nframes_t frames) = 0;
     };
+    // The part that places sounds on the stream's frames, asked by the other parts of the same
+    // process call (after it ran in that call) for the clock time of a frame of theirs.
+    class Timeline : public Part {
+    public:
+        // JACK's thread. The clock time of frame `offset` of the cycle whose JACK frame counter is
+        // `counter`; false while the output has no relation of frames and clock yet.
+        virtual bool microsAt(jack_nframes_t counter, double offset, double& micros) const = 0;
+    };
 
     // The program's own client, opened at the first call and closed when the last holder lets
     // it go; none without a server. Main thread.
@@ -39,6 +47,11 @@ public:
     // Main thread. The part runs in every process call from now on, after those attached before;
     // false when every place is taken.
     bool attach(Part& part);
+    // Main thread. The timeline runs first in every process call from now on; false when one is
+    // attached already.
+    bool attachTimeline(Timeline& timeline);
+    // JACK's thread: the attached timeline, or none.
+    const Timeline* timeline() const { return timeline_.load(std::memory_order_acquire); }
     // Main thread. Returns once no process call runs the part any more.
     void detach(Part& part);
     // Main thread. Returns once a process call under way (which may still hold what a part has
@@ -55,6 +68,7 @@ private:
 
     jack_client_t* client_;
     std::array<std::atomic<Part*>, 4> parts_{};
+    std::atomic<Timeline*> timeline_{nullptr};
     std::atomic<bool> inProcess_{false};
     std::atomic<uint32_t> xruns_{0};
 };

@@ -57,9 +57,10 @@ JackCycleTimes::Call JackCycleTimes::next(const JackCycleReading& reading, int f
     if (lost_ && !stale_) {
         checking_ = kCheckCycles;
         checkLeast_ = delay;
+        checkUntil_ = frame_ + windowFrames_;
     }
     takeDelay(frame_, delay);
-    checkDelay(delay);
+    checkDelay(frame_, delay);
     if (stale_) {
         cycle.micros = reading.wokeMicros - floor_;
         cycle.clock = CycleClock::WakeUp;
@@ -72,14 +73,28 @@ JackCycleTimes::Call JackCycleTimes::next(const JackCycleReading& reading, int f
     return Call::Render;
 }
 
+bool JackCycleTimes::microsAt(const AudioRenderer& renderer, uint32_t counter, double offset, double& micros) const {
+    if (!started_) return false;
+    return renderer.microsAtFrame(double(frame_ + int32_t(counter - counter_)) + offset, micros);
+}
+
 // The cycles after a lost one: when even the least of their delays lies later than our wake-ups
 // used to come, JACK's times have stayed on the timeline from before the loss (a reset that
-// this client did not see): from this cycle on, the wake-ups time them, as after a reset.
-void JackCycleTimes::checkDelay(int64_t delay) {
+// this client did not see): from this cycle on, the wake-ups time them, as after a reset. Far
+// later, that shows within a few cycles; a little later, only when it lasts a window (a busy
+// machine wakes us late for a few cycles now and then, with the server on time).
+void JackCycleTimes::checkDelay(int64_t frame, int64_t delay) {
     if (checking_ == 0) return;
     checkLeast_ = std::min(checkLeast_, delay);
-    if (--checking_ > 0) return;
-    if (checkLeast_ - floor_ > kResetMicros) {
+    if (checking_ > 1) {
+        --checking_;
+        return;
+    }
+    const int64_t late = checkLeast_ - floor_;
+    const bool whole = frame >= checkUntil_;
+    const bool missed = late > kMissedResetMicros || (whole && late > kMissedShiftMicros);
+    if (whole || missed || late <= kMissedShiftMicros) checking_ = 0;
+    if (missed) {
         stale_ = true;
         agreeing_ = 0;
         windowOpen_ = false;

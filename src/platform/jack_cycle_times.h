@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "platform/audio_clock.h"
+#include "platform/audio_output.h"
 
 namespace platform {
 
@@ -42,6 +43,11 @@ public:
     // The cycle this call plays, `frames` long.
     Call next(const JackCycleReading& reading, int frames, AudioCycle& cycle);
 
+    // The clock time of frame `offset` of the cycle whose JACK frame counter is `counter` (near the
+    // last one read, before or after it), by the relation with which `renderer` places its sounds;
+    // false before the first cycle and while the renderer has no relation yet.
+    bool microsAt(const AudioRenderer& renderer, uint32_t counter, double offset, double& micros) const;
+
     // Whether JACK's times are trusted (false from a reset of its timer until they agree with our
     // wake-ups again).
     bool trusted() const { return !stale_; }
@@ -49,15 +55,23 @@ public:
     // JACK's time that jumps further ahead of what its frames say than this: a reset of its timer.
     static constexpr int64_t kResetMicros = 1000;
     // JACK's times agree with our wake-ups again when the least delay of each of this many
-    // windows in a row lies within kAgreeMicros of the least delay before the reset.
-    static constexpr int kAgreeWindows = 4;
-    static constexpr int64_t kAgreeMicros = 500;
-    // After a lost cycle: the cycles whose least delay tells whether JACK's times still hold.
+    // windows in a row lies within kAgreeMicros of the least delay before the reset. JACK's filter
+    // swings past the new timeline and back for seconds after a reset, by hundreds of
+    // microseconds at the end of it; sounds placed by its times meanwhile would follow that swing.
+    static constexpr int kAgreeWindows = 8;
+    static constexpr int64_t kAgreeMicros = 100;
+    // After a lost cycle: the cycles whose least delay tells whether JACK's times still hold. A
+    // least delay later than before by more than kMissedResetMicros over them is a reset we did
+    // not see. A smaller one may be no more than a busy spell of the machine (our thread woke
+    // late for a few cycles while the server kept its time), so the least delay of the whole
+    // window after the loss decides: later by more than kMissedShiftMicros, the timeline moved.
     static constexpr int kCheckCycles = 4;
+    static constexpr int64_t kMissedResetMicros = 10000;
+    static constexpr int64_t kMissedShiftMicros = 200;
 
 private:
     void takeDelay(int64_t frame, int64_t delay);
-    void checkDelay(int64_t delay);
+    void checkDelay(int64_t frame, int64_t delay);
 
     const double microsPerFrame_;
     const int64_t windowFrames_;
@@ -83,6 +97,7 @@ private:
     // least delay so far.
     int checking_ = 0;
     int64_t checkLeast_ = 0;
+    int64_t checkUntil_ = 0;  // the frame up to which a smaller least delay is watched
 };
 
 }  // namespace platform

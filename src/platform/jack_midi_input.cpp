@@ -165,7 +165,7 @@ private:
         const bool jumped = advanced > int32_t(frames);
         started_ = true;
         lastCounter_ = counter;
-        const int64_t cycleLength = int64_t(next) - int64_t(usecs);
+        int64_t cycleLength = int64_t(next) - int64_t(usecs);
 
         // What the call before took, when this one repeats its cycle.
         const std::array<Seen, kSeenPerCall>& before = seen_[current_];
@@ -190,7 +190,18 @@ private:
         }
         if (incoming == 0) return;
 
-        const int64_t cycleMicros = jackToProgramMicros(usecs, jackClockOffsetNanos());
+        // The output that shares our client times the frames as it places its sounds, so that a
+        // tap on a click is timed on that click, also while JACK's own times lag behind a reset
+        // of its timer; without it, JACK's times.
+        int64_t cycleMicros = 0;
+        double start = 0, end = 0;
+        const JackClient::Timeline* timeline = client_->timeline();
+        if (timeline && timeline->microsAt(counter, 0, start) && timeline->microsAt(counter, double(frames), end)) {
+            cycleMicros = std::llround(start);
+            cycleLength = std::llround(end - start);
+        } else {
+            cycleMicros = jackToProgramMicros(usecs, jackClockOffsetNanos());
+        }
         const double microsPerFrame = frames > 0 ? double(cycleLength) / double(frames) : 0;
         for (size_t i = 0; i < incoming; ++i) {
             const Slot& in = incoming_[i];

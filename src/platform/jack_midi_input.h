@@ -1,8 +1,9 @@
 #pragma once
 // MIDI input from a JACK server, read through libjack itself: each message is stamped with the
-// moment of its own frame (the cycle's first frame plus the message's offset in it, by JACK's
-// frame-to-time mapping, on the program's clock), so messages that arrive in one cycle keep their
-// own moments. The program's own input (a client name that begins with the program's) sits on
+// moment of its own frame (the cycle's first frame plus the message's offset in it), so messages
+// that arrive in one cycle keep their own moments. The frame goes through the relation of frames
+// and clock with which the audio output on the same client places its sounds, else through
+// JACK's frame-to-time mapping, on the program's clock. The program's own input (a client name that begins with the program's) sits on
 // the program's JACK client, beside the audio output; any other has a client of its own.
 #include <cstdint>
 #include <memory>

@@ -16,7 +16,7 @@ namespace {
 // Room for the longest period a JACK server offers; a longer one is rendered in parts.
 constexpr size_t kMaxFrames = 8192;
 
-class JackOutput : public AudioOutput, private JackClient::Part {
+class JackOutput : public AudioOutput, private JackClient::Timeline {
 public:
     ~JackOutput() override { close(); }
 
@@ -46,7 +46,7 @@ public:
         if (!client_) return false;
         renderer_ = &renderer;
         lastXruns_ = client_->xruns();
-        if (!client_->attach(*this)) {
+        if (!client_->attachTimeline(*this)) {
             renderer_ = nullptr;
             return false;
         }
@@ -66,6 +66,12 @@ public:
     }
 
 private:
+    // A frame of the parts that share our client (the MIDI input's messages) is timed as the
+    // sounds are placed: through the stream's frames and the renderer's relation to the clock.
+    bool microsAt(jack_nframes_t counter, double offset, double& micros) const override {
+        return renderer_ && times_ && times_->microsAt(*renderer_, counter, offset, micros);
+    }
+
     // Our ports play into the server's physical outputs, the first into the first and so on; a
     // server with one output takes both.
     void connectToSpeakers() {

@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 #include "platform/jack_midi_input.h"
+#include "platform/jack_midi_output.h"
 #include "platform/midi_time_stamps.h"
 #include "platform/sound_library_messages.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 // The systems tried in turn for every client.
 constexpr RtMidi::Api kApis[] = {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK};
-constexpr int kJackSettleMs = 50;
 
 bool compiled(RtMidi::Api api) {
     std::vector<RtMidi::Api> apis;
@@ -83,12 +83,7 @@ public:
 
     int portCount() override { return countPorts(*out_); }
     std::string portName(int index) override { return nameOfPort(*out_, index); }
-    void openPort(int index, const std::string& ownName) override {
-        openClientPort(*out_, index, ownName);
-        // JACK takes a new connection into its graph some cycles later; what is sent before that
-        // is lost. Waiting a moment keeps the first note of a run.
-        if (out_->getCurrentApi() == RtMidi::UNIX_JACK) sleepMs(kJackSettleMs);
-    }
+    void openPort(int index, const std::string& ownName) override { openClientPort(*out_, index, ownName); }
     void openVirtualPort(const std::string& name) override {
         try {
             out_->openVirtualPort(name);
@@ -224,6 +219,12 @@ int findMidiPort(const std::vector<std::string>& ports, const std::string& store
 
 std::unique_ptr<MidiOutput> MidiOutput::create(const std::string& clientName) {
     return makeClient<MidiOutput>([&](RtMidi::Api api) -> std::unique_ptr<MidiOutput> {
+        // RtMidi's JACK output is a client of its own; ours shares the program's client.
+        if (api == RtMidi::UNIX_JACK) {
+            auto output = makeJackMidiOutput(clientName);
+            if (!output) throw MidiError("no JACK server");
+            return output;
+        }
         return std::make_unique<RtOutput>(std::make_unique<RtMidiOut>(api, clientName));
     });
 }

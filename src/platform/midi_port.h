@@ -1,7 +1,7 @@
 #pragma once
-// MIDI clients of the system over RtMidi, with the MIDI system chosen explicitly: the ALSA
-// sequencer, else JACK (a running server only; none is started). A machine that offers neither
-// gives no client, never a crash.
+// MIDI clients of the system, with the MIDI system chosen explicitly: the ALSA sequencer over
+// RtMidi, else JACK through libjack (a running server only; none is started). A machine that
+// offers neither gives no client, never a crash.
 //
 // A port's name is the device name, a blank and the port's index ("Midi Through Port-0 0").
 #include <cstdint>

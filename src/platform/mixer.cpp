@@ -154,6 +154,12 @@ void Mixer::mixVoices(float* out, int frames) {
     }
 }
 
+bool Mixer::microsAtFrame(double frame, double& micros) const {
+    if (!clock_.anchored()) return false;
+    micros = clock_.microsAt(frame);
+    return true;
+}
+
 void Mixer::render(float* out, int frames, const AudioCycle& cycle) {
     std::memset(out, 0, sizeof(float) * size_t(std::max(frames, 0)));
     if (frames <= 0) return;

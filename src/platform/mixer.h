@@ -49,6 +49,7 @@ public:
 
     // Output thread.
     void render(float* out, int frames, const AudioCycle& cycle) override;
+    bool microsAtFrame(double frame, double& micros) const override;
 
     // Commands dropped because the output did not take them fast enough (0 in normal use).
     uint64_t droppedCommands() const { return dropped_.load(std::memory_order_relaxed); }

@@ -381,6 +381,13 @@ struct JackServerModel {
     Loss loss = Loss::None;
     int64_t lossFrame = int64_t(kRate) * 3;  // the late cycle begins at the first cycle from here
     double shiftMicros = 0;                  // how much later the frames after it play
+    // A busy machine: our wake-ups after the lost cycle come this many cycles in a row this late.
+    int busyCycles = 0;
+    double busyMicros = 0;
+    // Called after each cycle the output rendered, with its reading and what it rendered.
+    std::function<void(const platform::JackCycleTimes&, const platform::JackCycleReading&, const AudioCycle&,
+                       const std::vector<float>&)>
+        rendered;
 
     struct Timer {
         bool started = false;
@@ -438,10 +445,13 @@ struct JackServerModel {
             if (xrunIn >= 0 && xrunIn-- == 0) reading.xrun = true;
             if (late && (loss == Loss::ClientSkipped || loss == Loss::ServerXrunUnseen)) continue;  // never called
             if (frame == lossFrame + period && loss == Loss::ClientSkipped) reading.wokeMicros += 10000;
+            if (loss != Loss::None && frame > lossFrame && frame <= lossFrame + busyCycles * period)
+                reading.wokeMicros += std::llround(busyMicros);
             platform::AudioCycle cycle;
             if (times.next(reading, period, cycle) != platform::JackCycleTimes::Call::Render) continue;
             mixer.render(buffer.data(), period, cycle);
             std::copy(buffer.begin(), buffer.end(), out.begin() + cycle.frame);
+            if (rendered) rendered(times, reading, cycle, buffer);
         }
         return out;
     }
@@ -620,5 +630,131 @@ TEST(AudioClockLoss, ASoundDueInALostCycleKeepsItsPlace) {
         ASSERT_GT(steady[after], 0.0f);
         for (size_t i = after; i < after + 2048; ++i) ASSERT_EQ(lost[i], steady[i]) << i;
         for (size_t i = size_t(lostCycle); i < after; ++i) ASSERT_EQ(lost[i], 0.0f) << i;  // never played
+    }
+}
+
+TEST(AudioClockLoss, AMoveOfTheServersTimelineIsTakenAtOnceAndNoMoreFollowsFromIt) {
+    // An xrun of the server moves its frames later by a little or by much, seen by our client or
+    // not. JACK's timer swings past the new timeline and back for seconds after it; our clock
+    // must neither creep after the move nor follow that swing. Beats every 750 ms for half a
+    // minute from 20 ms after the loss: from the second on (a window of wake-ups later) each lies
+    // within two frames of where it lies without the loss, moved by the frames the timeline
+    // moved, and no interval between those differs by more than one frame from its interval
+    // without the loss.
+    using Loss = JackServerModel::Loss;
+    struct Case {
+        const char* name;
+        Loss loss;
+        double shiftMicros;
+        int period;
+    };
+    const Case cases[] = {
+        {"seen, 0.3 ms", Loss::ServerXrun, 300, 256},
+        {"seen, 1 ms", Loss::ServerXrun, 1000, 256},
+        {"not seen, 1 ms", Loss::ServerXrunUnseen, 1000, 256},
+        {"seen, 6 ms", Loss::ServerXrun, 6000, 128},
+        {"seen, 80 ms", Loss::ServerXrun, 80000, 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](Loss loss, Mixer& mixer) {
+            JackServerModel server;
+            server.loss = loss;
+            server.shiftMicros = c.shiftMicros;
+            server.period = c.period;
+            server.lossFrame = (server.lossFrame + c.period - 1) / c.period * c.period;
+            const int64_t first = std::llround(server.trueMicros(server.lossFrame) + c.shiftMicros) + 20000;
+            for (int beat = 0; beat < 40; ++beat) mixer.start(constantSound(1.0f, 1), first + beat * 750000LL, false);
+            return onsetsOf(server.play(mixer, 34));
+        };
+        Mixer mixer(kRate, c.period), steady(kRate, c.period);
+        const std::vector<int64_t> onsets = run(c.loss, mixer), without = run(Loss::None, steady);
+        ASSERT_EQ(onsets.size(), 40u);
+        ASSERT_EQ(without.size(), 40u);
+        const double moved = c.shiftMicros / kMicrosPerFrame;
+        for (size_t beat = 1; beat < onsets.size(); ++beat) {
+            EXPECT_NEAR(double(onsets[beat]), double(without[beat]) - moved, 2.0) << beat;
+            if (beat >= 2) {
+                EXPECT_NEAR(double(onsets[beat] - onsets[beat - 1]), double(without[beat] - without[beat - 1]), 1.0)
+                    << beat;
+            }
+        }
+    }
+}
+
+TEST(AudioClockLoss, WakeUpsLateAfterACycleOurClientMissedMoveNothing) {
+    // Our client misses a cycle and, the machine being busy, wakes 2.5 ms late for a few cycles
+    // after it while the server keeps its time: that is no reset of JACK's timer that we missed.
+    // Every beat lies exactly where it lies without the loss, and the clock is never set anew.
+    using Loss = JackServerModel::Loss;
+    for (int period : {128, 256, 1024}) {
+        for (int busyCycles : {6, 12}) {
+            SCOPED_TRACE(std::to_string(period) + " frames, late for " + std::to_string(busyCycles) + " cycles");
+            auto run = [&](Loss loss, Mixer& mixer) {
+                JackServerModel server;
+                server.loss = loss;
+                server.period = period;
+                server.busyCycles = busyCycles;
+                server.busyMicros = 2500;
+                server.lossFrame = (server.lossFrame + period - 1) / period * period;
+                const int64_t first = std::llround(server.trueMicros(server.lossFrame)) + 20000;
+                for (int beat = 0; beat < 12; ++beat) mixer.start(constantSound(1.0f, 1), first + beat * 750000LL, false);
+                return onsetsOf(server.play(mixer, 13));
+            };
+            Mixer mixer(kRate, period), steady(kRate, period);
+            const std::vector<int64_t> onsets = run(Loss::ClientSkipped, mixer), without = run(Loss::None, steady);
+            ASSERT_EQ(onsets.size(), 12u);
+            EXPECT_EQ(onsets, without);
+            EXPECT_EQ(mixer.clockAnchors(), 1);
+        }
+    }
+}
+
+TEST(AudioClockLoss, ATapOnAHeardClickIsTimedOnItAfterTheServersTimelineMoved) {
+    // A MIDI note-on at the very frame of each click heard after an xrun of the server (JACK's
+    // frame counter of its cycle and its offset in it, as JACK hands it over) is timed at the
+    // click's own time and the output's constant delay, within a frame: taps and clicks go through
+    // the same relation of frames and clock, also in the seconds in which JACK's own times lag
+    // behind the move and swing about the new timeline.
+    using Loss = JackServerModel::Loss;
+    struct Case {
+        const char* name;
+        Loss loss;
+        double shiftMicros;
+        int period;
+    };
+    const Case cases[] = {
+        {"seen, 6 ms", Loss::ServerXrun, 6000, 128},
+        {"seen, 80 ms", Loss::ServerXrun, 80000, 1024},
+        {"not seen, 1 ms", Loss::ServerXrunUnseen, 1000, 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JackServerModel server;
+        server.loss = c.loss;
+        server.shiftMicros = c.shiftMicros;
+        server.period = c.period;
+        server.lossFrame = (server.lossFrame + c.period - 1) / c.period * c.period;
+        Mixer mixer(kRate, c.period);
+        const int64_t first = std::llround(server.trueMicros(server.lossFrame) + c.shiftMicros) + 20000;
+        std::vector<int64_t> due;
+        for (int beat = 0; beat < 12; ++beat) {
+            due.push_back(first + beat * 500000LL);
+            mixer.start(constantSound(1.0f, 1), due.back(), false);
+        }
+        std::vector<double> taps;
+        server.rendered = [&](const platform::JackCycleTimes& times, const platform::JackCycleReading& reading,
+                              const AudioCycle&, const std::vector<float>& buffer) {
+            for (size_t i = 0; i < buffer.size(); ++i) {
+                if (buffer[i] != 1.0f) continue;
+                double micros = 0;
+                ASSERT_TRUE(times.microsAt(mixer, reading.counter, double(i), micros));
+                taps.push_back(micros);
+            }
+        };
+        server.play(mixer, 9);
+        ASSERT_EQ(taps.size(), due.size());
+        for (size_t beat = 0; beat < taps.size(); ++beat)
+            EXPECT_NEAR(taps[beat], double(due[beat]) + mixer.delayMicros(), kMicrosPerFrame) << beat;
     }
 }

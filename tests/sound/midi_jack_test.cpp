@@ -352,11 +352,12 @@ TEST(AudioJack, DriverPlaysThroughARunningServer) {
 
 TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
     // The server runs one process call of the program per cycle: the audio output's ports and the
-    // program's MIDI input port sit on one client, and no other client of the program is there
-    // (the MIDI output keeps RtMidi's own).
+    // program's MIDI input and output ports sit on one client, and no other client of the program
+    // is there.
     if (!getenv("VELLUMORE_JACK_TEST")) GTEST_SKIP() << "needs the JACK server of tests/scripts/midi_jack.sh";
     platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string&) { return true; });
     Keyboard keys("keysShared");
+    Listener synth("synthShared");
     ASSERT_TRUE(platform::selectAudioDriver("FreeAudio"));
     MIDI::Close();
     MIDI::StartUp();
@@ -369,6 +370,15 @@ TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
         }
     }
     ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
+    for (int i = 0;; ++i) {
+        const std::string name = MIDI::ListOutDevices(i);
+        ASSERT_NE(name, "") << "the synthesizer's port is not listed";
+        if (name.rfind("synthShared:", 0) == 0) {
+            MIDI::OutAuf(name);
+            break;
+        }
+    }
+    ASSERT_EQ(MIDI::OutStarted, MIDI::OFFEN);
 
     jack_status_t status;
     jack_client_t* probe = jack_client_open("probe", JackNoStartServer, &status);
@@ -380,7 +390,8 @@ TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
     }
     jack_client_close(probe);
     std::sort(ports.begin(), ports.end());
-    EXPECT_EQ(ports, (std::vector<std::string>{"VellumoreGrande:VellumoreGrande Input", "VellumoreGrande:out_1",
+    EXPECT_EQ(ports, (std::vector<std::string>{"VellumoreGrande:VellumoreGrande Input",
+                                               "VellumoreGrande:VellumoreGrande Output", "VellumoreGrande:out_1",
                                                "VellumoreGrande:out_2"}));
 
     // Closing either leaves the other working: the input goes on taking messages.
