@@ -48,7 +48,6 @@ protected:
     void TearDown() override {
         if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
         InfoFenster::Window = nullptr;
-        HoerLektionsSeite = nullptr;  // installed by the info window
         platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
     }
