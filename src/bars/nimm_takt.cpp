@@ -79,7 +79,8 @@ void SaveTyp::NimmTakt() {
     }
 
     // The milliseconds follow from the header just read.
-    SetzeTempoMultiplikator(TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor")));
+    SetzeKopfTempoMultiplikator(TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor")));
+    ZeitBasisBerechnen();
 
     PosTyp::ArrangeFeld();
     TaktStricheErstellen(ZeitBasis.ZweiSysteme);

@@ -74,3 +74,5 @@ void SetzeKopfMetrum(int zaehler, int nenner) {
 }
 
 void SetzeKopfTempo(float tempo) { ZeitBasis.Tempo = tempo; }
+
+void SetzeKopfTempoMultiplikator(float multiplikator) { ZeitBasis.TempoMultiplikator = multiplikator; }

@@ -56,11 +56,13 @@ void SetzeTempoMultiplikator(float multiplikator);
 void SetzeZweiTakte(int zweiTakte);
 void SetzeZweiSysteme(int zweiSysteme);
 void SetzeRaster(int raster);
-// Taking a bar sets its header's metre and tempo line by line and derives the milliseconds once,
-// at the end of the take; a malformed note line ends the take before that and leaves the
-// milliseconds of the bar before. These two set without deriving, for that reader alone.
+// Taking a bar sets its header's metre and tempo line by line and the multiplier from the
+// settings, and derives the milliseconds once, at the end of the take, with ZeitBasisBerechnen; a
+// malformed note line ends the take before that and leaves the milliseconds of the bar before.
+// These three set without deriving, for that reader alone.
 void SetzeKopfMetrum(int zaehler, int nenner);
 void SetzeKopfTempo(float tempo);
+void SetzeKopfTempoMultiplikator(float multiplikator);
 
 // MsProTick, MsProSchlag and MsProTakt from Tempo, TempoMultiplikator and the metre, in this
 // order: MsProTick = (1/24 * TempoMultiplikator) * (60000 / Tempo), MsProSchlag = (96 / Nenner)
