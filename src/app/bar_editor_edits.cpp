@@ -77,7 +77,7 @@ void EditorTiesAction(int state) {
 
 void EditorInsertAction() {
     if (EditorZielSystem == 1) EditorZweiSysteme = 1;  // also when the note is refused
-    ZeitBasis.Raster = 12 * EditorBalken;
+    SetzeRaster(12 * EditorBalken);
     const int ton = NimmTon(EditorTon);
     const int t = SaveTyp::NenneAktTaktLaenge(EditorZielSystem);
     if (t + EditorLaenge <= Taktlaenge()) {
@@ -122,7 +122,7 @@ void EditorNewAction() {
     Werkzeug(Mdi::TOOL_PLAY, false);
 
     EditorZielSystem = 0;
-    ZeitBasis.ZweiTakte = 0;
+    SetzeZweiTakte(0);
     BogenLoesen();
     Druecke(Mdi::BUT_ZWEI, false);
     ZeigeSystem(0);
@@ -139,10 +139,10 @@ void EditorZweiTakteAction(int state) {
     if (zaehler % 2 != 0) {
         // An odd numerator cannot be split into two bars.
         Druecke(Mdi::BUT_ZWEI, false);
-        ZeitBasis.ZweiTakte = 0;
+        SetzeZweiTakte(0);
         return;
     }
-    ZeitBasis.ZweiTakte = state ? 1 : 0;
+    SetzeZweiTakte(state ? 1 : 0);
     SaveTyp::AddHeader();
     SaveTyp::NimmTakt();
 }

@@ -126,7 +126,7 @@ void SwitchBalkenButtons(platform::Gadget* panel) {
     AlleNormal(Mdi::BUT_BALK, Mdi::BUT_BALK + 4);
     Waehle(j, true);
     EditorBalken = j - Mdi::BUT_BALK + 1;
-    ZeitBasis.Raster = 12 * EditorBalken;
+    SetzeRaster(12 * EditorBalken);
     // The beams follow at once; the selection stays and is not changed.
     SaveTyp::AddHeader();
     SaveTyp::NimmTakt();

@@ -27,9 +27,6 @@ void InfoFenster::FormLoad() {
 
     HtmlView = createHtmlView(5, 5, 630, 390, Window);
     HtmlView->setLayout(Edge::Aligned, Edge::Aligned, Edge::Aligned, Edge::Aligned);
-
-    // The listening exercise shows its lesson's page here, as a practice run does.
-    HoerLektionsSeite = ZeigeLektion;
 }
 
 void InfoFenster::Zeige(const std::string& seite) {

@@ -56,7 +56,7 @@ void tempoBereichHalten(int index) {
 void zaehlerGewaehlt(int index, int v) {
     if (v % 2 != 0) {
         if (platform::Button* zwei = M::ButtonAt(M::BUT_ZWEI)) zwei->setPressed(false);
-        ZeitBasis.ZweiTakte = 0;
+        SetzeZweiTakte(0);
     }
     M::SetMySliderValue(M::SLID_ZAHL, v, 0, "");
     if (index == M::SLID_DRUM_ZAHL) ResetDrumGrid();
@@ -72,7 +72,6 @@ void nennerGewaehlt(int index, int v) {
 
 // The run plays on from the new time base: everything queued goes and it starts again shortly.
 void neuStarten(int64_t jetzt) {
-    ZeitBasisBerechnen();
     SoundTyp::ResetListe(jetzt, 1);
     NeustartIn300ms(jetzt);
 }
@@ -86,13 +85,13 @@ void tempoAnwenden(int64_t jetzt, bool gleicherModus) {
     const int f = wertVon(M::SLID_TEMPO);
     IniClass::Schreiben("", "MIDI", "TempoFaktor", std::to_string(f));
     if (!gleicherModus) return;
-    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(f);
+    SetzeTempoMultiplikator(TempoMultiplikatorVon(f));
     neuStarten(jetzt);
 }
 
 void schlagzeugTempoAnwenden(int64_t jetzt) {
-    ZeitBasis.TempoMultiplikator = 1.0f;
-    ZeitBasis.Tempo = float(wertVon(M::SLID_DRUM_TEMPO));
+    SetzeTempoMultiplikator(1.0f);
+    SetzeTempo(float(wertVon(M::SLID_DRUM_TEMPO)));
     neuStarten(jetzt);
 }
 
@@ -163,12 +162,12 @@ void Mdi::SetMySliderValue(int index, int value, int inverse, const std::string&
     if (slider) slider->setValue(value);
     switch (index) {
     case SLID_ZAHL:
-        ZeitBasis.Zaehler = value;
+        SetzeZaehler(value);
         SetMySliderValue(SLID_DRUM_ZAHL, value, 0, "");
         taktLeeren();
         break;
     case SLID_NENN:
-        ZeitBasis.Nenner = value;
+        SetzeNenner(value);
         SetMySliderValue(SLID_DRUM_NENN, value, 0, "");
         taktLeeren();
         break;

@@ -131,7 +131,7 @@ void uebung(StartArt type, int ask) {
     tempoSchieber("{{Speed}}", -50, 50);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
     M::SetMySliderValue(M::SLID_TEMPO, t, 0, "%");
-    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(t);
+    SetzeTempoMultiplikator(TempoMultiplikatorVon(t));
     zeige(M::Panel[M::PAN_SPIEL]);
 }
 
@@ -149,13 +149,13 @@ void taktEditor() {
     LeseMidiParameter();
     SetzeZoom(8);
     SystemAbstand = 20;
-    ZeitBasis.ZweiSysteme = 1;
+    SetzeZweiSysteme(1);
     // Metre 4/4, shown on the editor's and the drum editor's steppers alike.
     M::SetMySliderValue(M::SLID_ZAHL, 4, 0, "");
     M::SetMySliderValue(M::SLID_NENN, 4, 0, "");
     werkzeugeAn({M::TOOL_METRO});
     werkzeugGedrueckt(M::TOOL_METRO);
-    ZeitBasis.ZweiTakte = 0;
+    SetzeZweiTakte(0);
     SaveTyp::LektionSteps = 0;
     EditorZweiSysteme = 0;
     if (M::ToolBar) M::ToolBar->disableItem(M::TOOL_NEXT);
@@ -163,13 +163,13 @@ void taktEditor() {
     werkzeugeAn({M::TOOL_EXIT});
     zeige(M::Panel[M::PAN_EDIT]);
     EditorPos = -1;
-    ZeitBasis.TempoMultiplikator = 1.0f;
+    SetzeTempoMultiplikator(1.0f);
     for (std::string& zeile : SaveTyp::Zeile) zeile.clear();
     SaveTyp::AktZeile = 4;
-    ZeitBasis.ZweiSysteme = 0;
+    SetzeZweiSysteme(0);
     PosTyp::ResetFeld();
     SaveTyp::NimmTakt();
-    ZeitBasis.Tempo = 100;
+    SetzeTempo(100);
 }
 
 void schliessen() {
@@ -225,9 +225,8 @@ void exportFeld() {
 void schlagzeugEditor() {
     PanelHoehe = 100;
     WindowSizeChanged();
-    ZeitBasis.Zaehler = 4;
-    ZeitBasis.Nenner = 4;
-    ZeitBasis.ZweiTakte = 0;
+    SetzeMetrum(4, 4);
+    SetzeZweiTakte(0);
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
                        {M::MENU_OPEN, M::MENU_SAVE, M::MENU_CLOSE});
     werkzeugeAn({M::TOOL_LOAD, M::TOOL_EXIT, M::TOOL_SAVE});
@@ -243,11 +242,10 @@ void schlagzeugEditor() {
     Lauf.MetronomAn = 1;
     DrumLaenge = 999;
     DrumRaster = 2;
-    ZeitBasis.Tempo = 120;
+    SetzeTempo(120);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
     TaktOffset = 0;
-    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(t);
-    ZeitBasisBerechnen();
+    SetzeTempoMultiplikator(TempoMultiplikatorVon(t));
     LeseMidiParameter();
     MetronomVolume = 20;
     DrumVolume = 90;

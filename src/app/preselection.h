@@ -49,9 +49,11 @@ void SearchListMouse(int kind);
 // Test seam: forgets a drag in progress.
 void VergissZug();
 
-// Event hook, installed at start-up before the dispatcher: when the source is one of the view's
-// two scroll bars, redraws the view on the canvas and presents it at once. Returns the event.
+// Event hook, installed at start-up: when the source is one of the view's two scroll bars, redraws
+// the view on the canvas and presents it at once. Returns the event. Its priority, above the
+// dispatcher's 0, runs it before the dispatcher whatever the order of installation.
 platform::Event* SearchSliderHook(int id, platform::Event* event, void* context);
+constexpr int SearchSliderHookPrioritaet = 1;
 
 // The thumbnail slot (index into TaktFotos) of a bar file name: a built-in bar "Takt0000" n gives
 // n, any other name 600 plus the number after "Takt236". -1 when that lies outside the table.

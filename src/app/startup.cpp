@@ -27,6 +27,7 @@
 #include "practice/practice_hooks.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
+#include "settings/settings_hooks.h"
 #include "sound/samples.h"
 #include "sound/sound_module.h"
 
@@ -57,25 +58,31 @@ void MeldungenEinrichten() {
     // A settings or list file that cannot be written: during start-up the program ends, and the
     // user learns which file before it ends; while it runs, the change is kept and written with
     // the next one. Either way the old file is still there as it was.
-    SetzeSchreibFehlerZiel([](const std::string& pfad, bool programmEndet) {
+    DateiNichtGeschrieben.install([](const std::string& pfad, bool programmEndet) {
         platform::notify(programmEndet
                              ? Meldung("{{The file '[*]' cannot be written. The program ends.}}", {pfad})
                              : Meldung("{{The file '[*]' cannot be written. The change is kept in the program and "
                                        "written again with the next save.}}",
                                        {pfad}));
     });
-    SetzeEinstellungenErsetztZiel([](const std::string& pfad, const std::string& kopie) {
+    EinstellungenErsetzt.install([](const std::string& pfad, const std::string& kopie) {
         platform::notify(Meldung("{{The settings file '[*]' cannot be read as settings. It is kept beside it as "
                                  "'[*]'; the shipped settings apply again.}}",
                                  {pfad, kopie}));
     });
     // A file named like one of ours that is no plain file or far too large is not read.
-    platform::setFileRefusedHook([](const std::string& pfad, platform::FileRefusal grund, unsigned long long grenze) {
+    platform::fileRefused.install([](const std::string& pfad, platform::FileRefusal grund, unsigned long long grenze) {
         ZeigeStatuszeile(grund == platform::FileRefusal::NotAFile
                              ? Meldung("{{The file '[*]' is not read: it is not an ordinary file.}}", {pfad})
                              : Meldung("{{The file '[*]' is not read: it is larger than [*] MB.}}",
                                        {pfad, std::to_string(grenze >> 20)}));
     });
+}
+
+void MeldungenEntfernen() {
+    DateiNichtGeschrieben.remove();
+    EinstellungenErsetzt.remove();
+    platform::fileRefused.remove();
 }
 
 void InstallAndStampStart() {
@@ -153,8 +160,8 @@ void MainProgram() {
     // One timer of 250 ticks per second, never stopped.
     static std::unique_ptr<platform::Timer> timer = platform::createTimer(250);
 
-    // The preselection redraw hook, no context, priority 0; it runs before the dispatcher.
-    platform::addEmitHook(SearchSliderHook, nullptr, 0);
+    // The preselection redraw hook, no context; its priority puts it before the dispatcher.
+    platform::addEmitHook(SearchSliderHook, nullptr, SearchSliderHookPrioritaet);
 
     // The window keeps its minimum size, scale and canvas follow it.
     WindowSizeChanged();
@@ -162,7 +169,7 @@ void MainProgram() {
     // The menu bar shows the menus as they were built.
     Mdi::Window->updateMenu();
 
-    // The application object installs its dispatcher after the preselection hook.
+    // The application object installs its dispatcher (priority 0).
     static TMyApp app;
     app.Create("VellumoreGrande");
 

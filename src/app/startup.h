@@ -9,6 +9,9 @@
 // store cannot write and an unreadable settings file that was replaced; the status text for a file
 // that is not read (no plain file, or far too large).
 void MeldungenEinrichten();
+// Test seam: removes the three hooks MeldungenEinrichten installs (the program keeps them to its
+// end), for fixtures that run start-up's steps and install them again in the next test.
+void MeldungenEntfernen();
 
 // At start-up: the user folders; a second copy of the program on the same data folder ends here,
 // with a message, before it writes anything; temporary files of interrupted saves are removed;

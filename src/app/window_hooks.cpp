@@ -1,19 +1,21 @@
 // The window's side of the lower layers' hooks: status texts into the main window's status line,
 // the preselection search after a lesson is read, the export panel's bar name, the bar editor's
 // tool panels for a selected note, the drum panel, "Create exercise" once the bar pictures are
-// loaded, the settings dialog's MIDI input page, and the practice panel's labels and progress bar.
+// loaded, the settings dialog's MIDI input page, the practice panel's labels and progress bar, and
+// the listening exercise's lesson page.
 #include "app/window_hooks.h"
 
 #include <string>
 
 #include "app/bar_editor.h"
 #include "app/drum_editor.h"
+#include "app/info_fenster.h"
 #include "app/mdi.h"
 #include "app/parameter.h"
 #include "app/preselection.h"
-#include "bars/action_io.h"
 #include "bars/bars_hooks.h"
 #include "platform/gadgets.h"
+#include "practice/listening_exercise.h"
 #include "practice/run_display.h"
 #include "practice/tick_work.h"
 
@@ -41,57 +43,74 @@ bool midiImEinstellungsfenster() {
 }
 
 // The practice panel: the score labels and the progress bar.
-class Uebungsfeld : public LaufAnzeige {
-public:
-    void Punkte(const std::string& text) override {
-        if (Mdi::PunkteLabel) Mdi::PunkteLabel->setText(text);
-    }
-    void Durchschnitt(const std::string& text) override {
-        if (Mdi::SummeLabel) Mdi::SummeLabel->setText(text);
-    }
-    void FortschrittZeigen() override {
-        if (Mdi::ProgBar) Mdi::ProgBar->show();
-    }
-    void FortschrittVerstecken() override {
-        if (Mdi::ProgBar) Mdi::ProgBar->hide();
-    }
-    void Fortschritt(float anteil) override {
-        if (Mdi::ProgBar) Mdi::ProgBar->setValue(anteil);
-    }
-    bool Fenstergroesse(int& breite, int& hoehe) const override {
-        if (Mdi::Window) {
-            breite = Mdi::Window->width();
-            hoehe = Mdi::Window->height();
-        } else {
-            breite = Mdi::WindowBreite;
-            hoehe = Mdi::WindowHoehe;
-        }
-        return true;
-    }
-};
+void punkteLabel(const std::string& text) {
+    if (Mdi::PunkteLabel) Mdi::PunkteLabel->setText(text);
+}
 
-Uebungsfeld uebungsfeld;
+void summeLabel(const std::string& text) {
+    if (Mdi::SummeLabel) Mdi::SummeLabel->setText(text);
+}
+
+void fortschrittZeigen() {
+    if (Mdi::ProgBar) Mdi::ProgBar->show();
+}
+
+void fortschrittVerstecken() {
+    if (Mdi::ProgBar) Mdi::ProgBar->hide();
+}
+
+void fortschritt(float anteil) {
+    if (Mdi::ProgBar) Mdi::ProgBar->setValue(anteil);
+}
+
+bool fenstergroesse(int& breite, int& hoehe) {
+    if (Mdi::Window) {
+        breite = Mdi::Window->width();
+        hoehe = Mdi::Window->height();
+    } else {
+        breite = Mdi::WindowBreite;
+        hoehe = Mdi::WindowHoehe;
+    }
+    return true;
+}
+
+// The listening exercise's lesson page, in the info window once it is made.
+void hoerLektionsSeite(const std::string& datei) {
+    if (InfoFenster::Window) ZeigeLektion(datei);
+}
 
 }  // namespace
 
 void InstallWindowHooks() {
-    SetzeStatusZiel(statusZeile);
+    StatusZeile.install(statusZeile);
     LektionGelesen.install(SucheTakte);
     StepGewaehlt.install(exportTakt);
     NoteGewaehlt.install(SetEditorButtons);
     DrumGridGefuellt.install(SetzeDrumGadgets);
     FotosGeladen.install(uebungErstellenFreigeben);
     MidiFuerEinstellungen.install(midiImEinstellungsfenster);
-    SetzeLaufAnzeige(&uebungsfeld);
+    PunkteZeigen.install(punkteLabel);
+    DurchschnittZeigen.install(summeLabel);
+    FortschrittZeigen.install(fortschrittZeigen);
+    FortschrittVerstecken.install(fortschrittVerstecken);
+    Fortschritt.install(fortschritt);
+    Fenstergroesse.install(fenstergroesse);
+    HoerLektionsSeite.install(hoerLektionsSeite);
 }
 
 void RemoveWindowHooks() {
-    SetzeStatusZiel(nullptr);
+    StatusZeile.remove();
     LektionGelesen.remove();
     StepGewaehlt.remove();
     NoteGewaehlt.remove();
     DrumGridGefuellt.remove();
     FotosGeladen.remove();
     MidiFuerEinstellungen.remove();
-    SetzeLaufAnzeige(nullptr);
+    PunkteZeigen.remove();
+    DurchschnittZeigen.remove();
+    FortschrittZeigen.remove();
+    FortschrittVerstecken.remove();
+    Fortschritt.remove();
+    Fenstergroesse.remove();
+    HoerLektionsSeite.remove();
 }

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "bars/bars_hooks.h"
 #include "platform/localization.h"
 
 namespace {
 
 std::string letzterText;
-std::function<void(const std::string&)> statusZiel;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ std::string StatusText(const std::string& text, const std::string& wert) {
 void ZeigeStatus(const std::string& text, const std::string& wert) {
     const std::string gezeigt = StatusText(text, wert);
     letzterText = gezeigt;
-    if (statusZiel)
-        statusZiel(gezeigt);
+    if (StatusZeile.installed())
+        StatusZeile(gezeigt);
     else
         std::printf("Status: %s\n", gezeigt.c_str());
 }
@@ -31,8 +31,6 @@ const std::string& LetzterStatus() { return letzterText; }
 
 void VergissLetztenStatus() { letzterText.clear(); }
 
-void SetzeStatusZiel(std::function<void(const std::string&)> ziel) { statusZiel = std::move(ziel); }
-
 void ZeigeStatuszeile(const std::string& text) {
-    if (statusZiel) statusZiel(text);
+    StatusZeile(text);
 }

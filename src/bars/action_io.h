@@ -34,11 +34,10 @@ void ZeigeStatus(const std::string& text, const std::string& wert = {});
 // from none).
 const std::string& LetzterStatus();
 void VergissLetztenStatus();
-// Where status texts go: the main window routes them into its status line. Without a target they
-// are printed as trace lines.
-void SetzeStatusZiel(std::function<void(const std::string&)> ziel);
+// Status texts go to the StatusZeile hook (bars_hooks.h); while none is installed they are
+// printed as trace lines.
 // Puts a text into the status line as it stands: not translated, not remembered as the last
-// status text; without a target nothing happens (the bar pictures' progress).
+// status text; without a hook installed nothing happens (the bar pictures' progress).
 void ZeigeStatuszeile(const std::string& text);
 
 // Asks the user for a file: gets the proposed path, returns the chosen one or the empty text when

@@ -59,7 +59,7 @@ int NotenTeileUebernehmen() {
 void SaveTyp::Reset() {
     for (auto& z : Zeile) z.clear();
     AktZeile = 4;
-    ZeitBasis.ZweiSysteme = 0;
+    SetzeZweiSysteme(0);
     if (Lauf.SpielLaeuft == 1) {
         TaktGeleert();  // the run's tap marks and expectations; counts the bar
         SoundTyp::ResetListe(SoundUhr(), 0);

@@ -1,9 +1,12 @@
 #pragma once
-// What the bar layer tells the layers above it (core/hook.h). Status texts go through ZeigeStatus
-// (action_io.h).
+// What the bar layer tells the layers above it (platform/hook.h).
 #include <string>
 
-#include "core/hook.h"
+#include "platform/hook.h"
+
+// A status text to show (ZeigeStatus, ZeigeStatuszeile in action_io.h): the main window puts it
+// into its status line.
+extern Hook<void(const std::string& text)> StatusZeile;
 
 // The bar text was emptied during a run (SaveTyp::Reset): the practice run counts the bar and
 // clears its marks and expectations.

@@ -54,16 +54,14 @@ void paramLesen(const std::string& zeile, int flag) {
     if (flag != 1) return;
 
     if (mitMetrum) {
-        ZeitBasis.Nenner = N;
-        ZeitBasis.Zaehler = Z;
+        SetzeMetrum(Z, N);
     }
     if (TempoNutzbar(T))
-        ZeitBasis.Tempo = float(T);
+        SetzeTempo(float(T));
     else if (T > 0)
         verworfen("tempo", zeile);
     if (ZeitBasis.Tempo <= 0.0f || ZeitBasis.Nenner <= 0) return;
-    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor"));
-    ZeitBasisBerechnen();
+    SetzeTempoMultiplikator(TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor")));
 }
 
 void instrLesen(const std::string& zeile) {

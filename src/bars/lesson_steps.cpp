@@ -120,8 +120,7 @@ void SaveTyp::VerwendeDiesenTakt(int n) {
         if (TempoNutzbar(step->Tempo2) && step->Tempo2 != step->Tempo1)
             tempo = platform::randInt(step->Tempo1, step->Tempo2);
         if (TempoNutzbar(tempo)) {
-            ZeitBasis.Tempo = float(tempo);
-            ZeitBasisBerechnen();
+            SetzeTempo(float(tempo));
         } else {
             std::printf("VerwendeDiesenTakt: tempo %d of step %d ignored\n", tempo, n);
         }

@@ -29,9 +29,8 @@ void metrumLesen(const std::string& wert) {
         std::fprintf(stderr, "NimmTakt: metre \"%s\" refused\n", wert.c_str());
         return;
     }
-    ZeitBasis.Nenner = nenner;
-    ZeitBasis.Zaehler = zaehler;
-    ZeitBasis.ZweiTakte = zweiTakte;
+    SetzeKopfMetrum(zaehler, nenner);
+    SetzeZweiTakte(zweiTakte);
 }
 
 // "Raster=" G|T|S: grid unit, tempo (whole quarter notes per minute), two-staff flag. A tempo
@@ -46,13 +45,13 @@ void rasterLesen(const std::string& wert) {
         if (p == std::string::npos) break;
         start = p + 1;
     }
-    ZeitBasis.Raster = platform::textToInt(feld[0]);
+    SetzeRaster(platform::textToInt(feld[0]));
     int tempo = platform::textToInt(feld[1]);
     if (TempoNutzbar(tempo))
-        ZeitBasis.Tempo = float(tempo);
+        SetzeKopfTempo(float(tempo));
     else
         std::fprintf(stderr, "NimmTakt: tempo \"%s\" refused\n", feld[1].c_str());
-    ZeitBasis.ZweiSysteme = platform::textToInt(feld[2]) != 0 ? 1 : 0;
+    SetzeZweiSysteme(platform::textToInt(feld[2]) != 0 ? 1 : 0);
 }
 
 }  // namespace
@@ -79,7 +78,8 @@ void SaveTyp::NimmTakt() {
         }
     }
 
-    ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor"));
+    // The milliseconds follow from the header just read.
+    SetzeKopfTempoMultiplikator(TempoMultiplikatorVon(IniClass::Value("", "MIDI", "TempoFaktor")));
     ZeitBasisBerechnen();
 
     PosTyp::ArrangeFeld();

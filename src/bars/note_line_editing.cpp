@@ -42,7 +42,7 @@ void verschiebe(int i, long long delta) {
 void SaveTyp::AddZeile(int P, int K, int L, int H, int B, int S) {
     if (AktZeile < 4) Reset();  // a fresh text: every line empty, four header places, one staff
     if (AktZeile >= MaxZeilen) return;
-    if (S == 2) ZeitBasis.ZweiSysteme = 1;
+    if (S == 2) SetzeZweiSysteme(1);
     // The header is rebuilt before the line exists, so the weights do not count the new note.
     AddHeader();
     Zeile[AktZeile] = notenZeile(P, K, L, H, B, S);

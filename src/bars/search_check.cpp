@@ -31,9 +31,8 @@ bool metrumPasst(const std::string& wert, const Kriterien& k) {
     const int zaehler = wert.size() > 4 ? platform::textToInt(wert.substr(4)) : 0;
     // The metre stays set, as after taking a bar, when the grid can hold it.
     if (MetrumNutzbar(nenner, zaehler)) {
-        ZeitBasis.Nenner = nenner;
-        ZeitBasis.Zaehler = zaehler;
-        ZeitBasis.ZweiTakte = zweiTakte;
+        SetzeMetrum(zaehler, nenner);
+        SetzeZweiTakte(zweiTakte);
     }
     if ((k[43] == Nie && nenner == 8) || (k[43] == Muss && nenner != 8)) return false;
     const bool geradeZahl = istIn(zaehler, {2, 4, 8});
@@ -50,7 +49,7 @@ bool rasterPasst(const std::string& wert, const Kriterien& k) {
     std::string drittes = zweiter == std::string::npos ? std::string() : wert.substr(zweiter + 1);
     size_t ende = drittes.find('|');
     if (ende != std::string::npos) drittes.resize(ende);
-    ZeitBasis.ZweiSysteme = platform::textToInt(drittes) != 0 ? 1 : 0;
+    SetzeZweiSysteme(platform::textToInt(drittes) != 0 ? 1 : 0);
     return !((k[40] == Nie && ZeitBasis.ZweiSysteme == 1) || (k[40] == Muss && ZeitBasis.ZweiSysteme == 0));
 }
 

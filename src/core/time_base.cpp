@@ -35,3 +35,44 @@ void ZeitBasisBerechnen() {
     z.MsProSchlag = schlag * z.MsProTick;
     z.MsProTakt = int(z.MsProSchlag * float(z.Zaehler));
 }
+
+void SetzeZaehler(int zaehler) {
+    ZeitBasis.Zaehler = zaehler;
+    ZeitBasisBerechnen();
+}
+
+void SetzeNenner(int nenner) {
+    ZeitBasis.Nenner = nenner;
+    ZeitBasisBerechnen();
+}
+
+void SetzeMetrum(int zaehler, int nenner) {
+    ZeitBasis.Zaehler = zaehler;
+    ZeitBasis.Nenner = nenner;
+    ZeitBasisBerechnen();
+}
+
+void SetzeTempo(float tempo) {
+    ZeitBasis.Tempo = tempo;
+    ZeitBasisBerechnen();
+}
+
+void SetzeTempoMultiplikator(float multiplikator) {
+    ZeitBasis.TempoMultiplikator = multiplikator;
+    ZeitBasisBerechnen();
+}
+
+void SetzeZweiTakte(int zweiTakte) { ZeitBasis.ZweiTakte = zweiTakte; }
+
+void SetzeZweiSysteme(int zweiSysteme) { ZeitBasis.ZweiSysteme = zweiSysteme; }
+
+void SetzeRaster(int raster) { ZeitBasis.Raster = raster; }
+
+void SetzeKopfMetrum(int zaehler, int nenner) {
+    ZeitBasis.Zaehler = zaehler;
+    ZeitBasis.Nenner = nenner;
+}
+
+void SetzeKopfTempo(float tempo) { ZeitBasis.Tempo = tempo; }
+
+void SetzeKopfTempoMultiplikator(float multiplikator) { ZeitBasis.TempoMultiplikator = multiplikator; }

@@ -1,8 +1,10 @@
 #pragma once
 // The time base of the bar on display: metre, grid unit, tempo and staff count from its header
 // lines, and the milliseconds per tick, beat and bar derived from them. Single precision. Every
-// writer derives the milliseconds with ZeitBasisBerechnen and the tempo multiplier with
-// TempoMultiplikatorVon, so they agree to the last bit wherever they are computed.
+// layer reads the fields; they are written only through the setters below, and those that change
+// the metre, the tempo or its multiplier derive the milliseconds at once (ZeitBasisBerechnen), so
+// no writer can leave them behind. The multiplier comes from TempoMultiplikatorVon, so the
+// values agree to the last bit wherever they are computed.
 
 struct ZeitBasisTyp {
     int Zaehler = 4;                 // time-signature numerator
@@ -44,6 +46,23 @@ int TaktLaenge();
 // stays positive and every bar's milliseconds fit their whole number.
 constexpr int MaxTempoFaktor = 99;
 float TempoMultiplikatorVon(int tempoFaktor);
+
+// The setters. Metre, tempo and multiplier derive the milliseconds again (ZeitBasisBerechnen).
+void SetzeZaehler(int zaehler);
+void SetzeNenner(int nenner);
+void SetzeMetrum(int zaehler, int nenner);
+void SetzeTempo(float tempo);
+void SetzeTempoMultiplikator(float multiplikator);
+void SetzeZweiTakte(int zweiTakte);
+void SetzeZweiSysteme(int zweiSysteme);
+void SetzeRaster(int raster);
+// Taking a bar sets its header's metre and tempo line by line and the multiplier from the
+// settings, and derives the milliseconds once, at the end of the take, with ZeitBasisBerechnen; a
+// malformed note line ends the take before that and leaves the milliseconds of the bar before.
+// These three set without deriving, for that reader alone.
+void SetzeKopfMetrum(int zaehler, int nenner);
+void SetzeKopfTempo(float tempo);
+void SetzeKopfTempoMultiplikator(float multiplikator);
 
 // MsProTick, MsProSchlag and MsProTakt from Tempo, TempoMultiplikator and the metre, in this
 // order: MsProTick = (1/24 * TempoMultiplikator) * (60000 / Tempo), MsProSchlag = (96 / Nenner)

@@ -1,4 +1,4 @@
 #include "notation/notation_hooks.h"
 
-Hook<void()> LayoutFertig;
-Hook<void()> UeberBlatt;
+Hook<void()> LayoutFertig{"LayoutFertig"};
+Hook<void()> UeberBlatt{"UeberBlatt"};

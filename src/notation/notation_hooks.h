@@ -1,6 +1,6 @@
 #pragma once
-// What the notation tells the layers above it (core/hook.h).
-#include "core/hook.h"
+// What the notation tells the layers above it (platform/hook.h).
+#include "platform/hook.h"
 
 // At the end of every layout of the bar (PosTyp::ArrangeFeld): the practice run builds the
 // expectations of the bar there.

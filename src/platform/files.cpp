@@ -32,17 +32,12 @@ std::string& programPathOverride() {
 
 std::string entryName(const std::string& archivePath) { return archivePath.substr(ArchivePrefix.size()); }
 
-std::function<void(const std::string&, FileRefusal, unsigned long long)>& refusedHook() {
-    static std::function<void(const std::string&, FileRefusal, unsigned long long)> hook;
-    return hook;
-}
-
 void refuse(const std::string& path, FileRefusal why, unsigned long long limit) {
     if (why == FileRefusal::NotAFile)
         std::fprintf(stderr, "File %s not read: not a plain file\n", path.c_str());
     else
         std::fprintf(stderr, "File %s not read: larger than %llu bytes\n", path.c_str(), limit);
-    if (refusedHook()) refusedHook()(path, why, limit);
+    fileRefused(path, why, limit);
 }
 
 // Opens a file on disk for reading without waiting (a pipe without a writer, a device): the
@@ -157,9 +152,7 @@ bool readFileBytes(const std::string& path, std::string& bytes, unsigned long lo
     return true;
 }
 
-void setFileRefusedHook(std::function<void(const std::string&, FileRefusal, unsigned long long)> hook) {
-    refusedHook() = std::move(hook);
-}
+Hook<void(const std::string& path, FileRefusal why, unsigned long long limit)> fileRefused{"platform::fileRefused"};
 
 bool writeFileBytes(const std::string& path, const std::string& bytes) { return writeFileSafely(path, bytes); }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/hook.h"
+
 namespace platform {
 
 // The largest file read from disk: far larger than any file the program ships or writes.
@@ -18,8 +20,8 @@ bool readFileBytes(const std::string& path, std::string& bytes, unsigned long lo
 // Why readFileBytes refused a file that is there.
 enum class FileRefusal { NotAFile, TooLarge };
 // Told of every refused file, after a line on standard error: the path, why, and the size limit
-// of that read. The application shows it to the user; an empty function removes it.
-void setFileRefusedHook(std::function<void(const std::string& path, FileRefusal why, unsigned long long limit)> hook);
+// of that read. The application shows it to the user.
+extern Hook<void(const std::string& path, FileRefusal why, unsigned long long limit)> fileRefused;
 // Creates or replaces the file safely (safe_file.h); false when it cannot be written, and then
 // an old file of that name is left as it was.
 bool writeFileBytes(const std::string& path, const std::string& bytes);

@@ -24,7 +24,7 @@ int HoerDauer = 20000;
 int HoerFragen = 0;
 int HoerDurchschnitt = 0;
 int (*HoerZufall)(int lo, int hi) = platform::randInt;
-void (*HoerLektionsSeite)(const std::string& datei) = nullptr;
+Hook<void(const std::string& datei)> HoerLektionsSeite{"HoerLektionsSeite"};
 
 namespace draw = platform::draw;
 
@@ -38,8 +38,7 @@ constexpr int MaxZiehungen = 100;
 
 VierBilderLage aktuelleLage() {
     int breite = 0, hoehe = 0;
-    const LaufAnzeige* anzeige = AktuelleLaufAnzeige();
-    if (anzeige && anzeige->Fenstergroesse(breite, hoehe)) return VierBilderLayout(breite, hoehe);
+    if (Fenstergroesse(breite, hoehe)) return VierBilderLayout(breite, hoehe);
     return VierBilderLayout(0, 0);  // as in the smallest window
 }
 
@@ -130,7 +129,7 @@ bool StartHearMode(const std::string& lektion) {
         SaveTyp::VerwendeIrgendeinenTakt();  // says in the status line that the lesson has no steps
         return false;
     }
-    if (HoerLektionsSeite) HoerLektionsSeite(lektion.substr(lektion.find_last_of('/') + 1));
+    HoerLektionsSeite(lektion.substr(lektion.find_last_of('/') + 1));
 
     // The window shows this exercise's average from its start: nothing reached before the first
     // right answer, whatever a practice run or stopping it left in the label.
@@ -167,7 +166,7 @@ void ZeigeVierBilderNeu() {
 
     HoerDauer = FrageDauer;
     HoerStart = SoundUhr();
-    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->FortschrittZeigen();
+    FortschrittZeigen();
 }
 
 void VierBilderMouse(int x, int y) {
@@ -213,6 +212,6 @@ void DrawVierBilder() {
 void VierBilderCountdown() {
     if (Lauf.SpielMode != Modus::Hoeren) return;
     const int64_t rest = HoerDauer + HoerStart - SoundUhr();
-    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->Fortschritt(float(rest) * 0.00005f);
+    Fortschritt(float(rest) * 0.00005f);
     if (rest < 0) ZeigeVierBilderNeu();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/drawing.h"
+#include "platform/hook.h"
 
 // The pictures by place: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
 extern std::array<std::optional<platform::Picture>, 4> VierBilder;
@@ -29,8 +30,9 @@ extern int HoerDurchschnitt;
 extern int (*HoerZufall)(int lo, int hi);
 
 // Shows the page of the lesson file named datei (without folder) in the info window over the
-// disabled main window. The info window installs it when it is made; without it no page is shown.
-extern void (*HoerLektionsSeite)(const std::string& datei);
+// disabled main window (platform/hook.h); the window installs it at start-up, and without it, or
+// before the info window is made, no page is shown.
+extern Hook<void(const std::string& datei)> HoerLektionsSeite;
 
 // Where the four places lie for a main window of this client size. Place i is a box of
 // BoxBreite x 200 at x = (i mod 2) * SpaltenSchritt + Links, y = (i div 2) * ZeilenSchritt + Oben;

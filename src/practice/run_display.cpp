@@ -1,11 +1,8 @@
 #include "practice/run_display.h"
 
-namespace {
-
-LaufAnzeige* anzeige = nullptr;
-
-}  // namespace
-
-void SetzeLaufAnzeige(LaufAnzeige* neu) { anzeige = neu; }
-
-LaufAnzeige* AktuelleLaufAnzeige() { return anzeige; }
+Hook<void(const std::string& text)> PunkteZeigen{"PunkteZeigen"};
+Hook<void(const std::string& text)> DurchschnittZeigen{"DurchschnittZeigen"};
+Hook<void()> FortschrittZeigen{"FortschrittZeigen"};
+Hook<void()> FortschrittVerstecken{"FortschrittVerstecken"};
+Hook<void(float anteil)> Fortschritt{"Fortschritt"};
+Hook<bool(int& breite, int& hoehe)> Fenstergroesse{"Fenstergroesse"};

@@ -1,22 +1,16 @@
 #pragma once
 // What the main window shows of a run: the practice panel's score and average labels and its
-// progress bar, and the size of the window in which the listening exercise places its pictures.
-// The window installs its display at start-up; without one nothing is shown and the listening
-// exercise places its pictures as in the smallest window.
+// progress bar, and the size of the window in which the listening exercise places its pictures
+// (platform/hook.h). The window installs them at start-up; without them nothing is shown and the
+// listening exercise places its pictures as in the smallest window.
 #include <string>
 
-class LaufAnzeige {
-public:
-    virtual ~LaufAnzeige() = default;
-    virtual void Punkte(const std::string& text) = 0;        // the smoothed score, "075%"
-    virtual void Durchschnitt(const std::string& text) = 0;  // the overall average
-    virtual void FortschrittZeigen() = 0;
-    virtual void FortschrittVerstecken() = 0;
-    virtual void Fortschritt(float anteil) = 0;              // 0 to 1
-    // The client size of the main window; false when there is none.
-    virtual bool Fenstergroesse(int& breite, int& hoehe) const = 0;
-};
+#include "platform/hook.h"
 
-// The display in use (none: null). The caller keeps it alive while it is installed.
-void SetzeLaufAnzeige(LaufAnzeige* anzeige);
-LaufAnzeige* AktuelleLaufAnzeige();
+extern Hook<void(const std::string& text)> PunkteZeigen;        // the smoothed score, "075%"
+extern Hook<void(const std::string& text)> DurchschnittZeigen;  // the overall average
+extern Hook<void()> FortschrittZeigen;
+extern Hook<void()> FortschrittVerstecken;
+extern Hook<void(float anteil)> Fortschritt;                    // 0 to 1
+// The client size of the main window; false when there is none.
+extern Hook<bool(int& breite, int& hoehe)> Fenstergroesse;

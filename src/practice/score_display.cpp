@@ -16,16 +16,16 @@ std::string ProzentText(int prozent) {
 
 void ZeigePunkte(int prozent) {
     punkte = ProzentText(prozent);
-    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->Punkte(punkte);
+    PunkteZeigen(punkte);
 }
 
 void ZeigeDurchschnitt(int prozent) {
     durchschnitt = ProzentText(prozent);
-    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->Durchschnitt(durchschnitt);
+    DurchschnittZeigen(durchschnitt);
 }
 
 void VersteckeFortschritt() {
-    if (LaufAnzeige* anzeige = AktuelleLaufAnzeige()) anzeige->FortschrittVerstecken();
+    FortschrittVerstecken();
 }
 
 const std::string& PunkteAnzeige() { return punkte; }

@@ -13,7 +13,7 @@
 
 int64_t NaechsteMidiAbfrage = 0;
 int64_t NaechsteHalteZeit = 0;
-Hook<bool()> MidiFuerEinstellungen;
+Hook<bool()> MidiFuerEinstellungen{"MidiFuerEinstellungen"};
 
 namespace {
 

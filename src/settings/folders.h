@@ -31,6 +31,3 @@ void RaeumeTemporaereDateienAuf();
 // Ends the program (naming the file) when a shipped file cannot be written into the data folder.
 void KopiereAppDateien();
 void KopiereUebungen();
-// Told when an unreadable settings file was kept under another name (kopie) and the shipped
-// settings took its place at pfad; the application tells the user.
-void SetzeEinstellungenErsetztZiel(std::function<void(const std::string& pfad, const std::string& kopie)> ziel);

@@ -10,12 +10,12 @@
 #include "platform/text_codec.h"
 #include "platform/text_convert.h"
 #include "settings/folders.h"
+#include "settings/settings_hooks.h"
 
 std::list<std::unique_ptr<IniClass>> IniClass::Liste;
 
 namespace {
 
-std::function<void(const std::string&, bool)> schreibFehlerZiel;
 SchreibFehler schreibFehlerFolge = SchreibFehler::BeendetProgramm;
 
 // Characters of code 32 or less removed at both ends.
@@ -104,7 +104,7 @@ void IniClass::Save() {
     if (platform::writeFileBytes(Name, platform::encodeOneByte(text))) return;
     if (schreibFehlerFolge == SchreibFehler::BeendetProgramm) SchreibFehlerBeendetProgramm(Name);
     // The lines stay as they are: the next write of this file stores them with its own.
-    if (schreibFehlerZiel) schreibFehlerZiel(Name, false);
+    DateiNichtGeschrieben(Name, false);
 }
 
 IniClass* IniClass::xLade(const std::string& file) {
@@ -149,12 +149,10 @@ bool LeseIniText(const std::string& file, std::string& text) {
     return true;
 }
 
-void SetzeSchreibFehlerZiel(std::function<void(const std::string&, bool)> ziel) { schreibFehlerZiel = std::move(ziel); }
-
 void SetzeSchreibFehlerFolge(SchreibFehler folge) { schreibFehlerFolge = folge; }
 
 void SchreibFehlerBeendetProgramm(const std::string& pfad) {
-    if (schreibFehlerZiel) schreibFehlerZiel(pfad, true);
+    DateiNichtGeschrieben(pfad, true);
     platform::runtimeError("Cannot write the file \"" + pfad + "\"");
 }
 

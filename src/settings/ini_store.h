@@ -63,12 +63,8 @@ enum class SchreibFehler {
 };
 void SetzeSchreibFehlerFolge(SchreibFehler folge);
 
-// Told the path of a file that the store could not write, and whether the program ends now; the
-// application shows it in a message box. Without one (or with an empty function) only the runtime
-// error's message names the file.
-void SetzeSchreibFehlerZiel(std::function<void(const std::string& pfad, bool programmEndet)> ziel);
-// A file that start-up cannot do without could not be written: the write-failure hook tells the
-// user, then the program ends as on a runtime error naming the file.
+// A file that start-up cannot do without could not be written: the hook DateiNichtGeschrieben
+// (settings_hooks.h) tells the user, then the program ends as on a runtime error naming the file.
 [[noreturn]] void SchreibFehlerBeendetProgramm(const std::string& pfad);
 
 // Starts the store and the folder helpers once, before any other use.

@@ -7,6 +7,7 @@
 #include "platform/text_stream.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
+#include "settings/settings_hooks.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ const char* const kSchluessel[] = {
     "TempoFaktor", "NotenLang", "AudioOutDevice", "MidiOutDevice", "AudioInDevice", "MidiInKanal", "SignalOut",
     "SignalIn", "MidiInDevice", "LastFreeFileNumber",
 };
-
-std::function<void(const std::string&, const std::string&)> ersetztZiel;
 
 template <size_t N>
 bool bekannt(const std::string& wort, const char* const (&liste)[N]) {
@@ -104,7 +103,7 @@ void ersetzeUnlesbareEinstellungen() {
     // Not kept: then it must not be overwritten either, and without settings the program ends.
     if (kopie.empty()) SchreibFehlerBeendetProgramm(pfad);
     if (!installiere(kAppTitel + ".Ini", pfad)) SchreibFehlerBeendetProgramm(pfad);
-    if (ersetztZiel) ersetztZiel(pfad, kopie);
+    EinstellungenErsetzt(pfad, kopie);
 }
 
 }  // namespace
@@ -155,6 +154,3 @@ void KopiereUebungen() {
     liste.close();
 }
 
-void SetzeEinstellungenErsetztZiel(std::function<void(const std::string&, const std::string&)> ziel) {
-    ersetztZiel = std::move(ziel);
-}

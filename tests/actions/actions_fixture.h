@@ -97,7 +97,6 @@ protected:
         platform::removeEmitHook(TApplet::eventhook, &app);
         platform::setEndProgramHook(nullptr);
         platform::setFileDialogHook(nullptr);
-        HoerLektionsSeite = nullptr;  // installed by the info window
         if (Mdi::Window) platform::freeGadget(Mdi::Window);  // with the dialogs it owns
         fixture::forgetMainWindow();
         LektionenBrowser::Window = nullptr;

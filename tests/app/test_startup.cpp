@@ -23,6 +23,7 @@
 
 #include "app/load_graphics.h"
 #include "app/startup.h"
+#include "bars/bars_hooks.h"
 #include "bars/action_io.h"
 #include "bars/thumbnails.h"
 #include "core/run_state.h"
@@ -63,10 +64,8 @@ protected:
     void TearDown() override {
         platform::clearSimulatedWriteFaults();
         platform::setMessageBoxHook({});
-        platform::setFileRefusedHook({});
-        SetzeSchreibFehlerZiel({});
-        SetzeEinstellungenErsetztZiel({});
-        SetzeStatusZiel({});
+        MeldungenEntfernen();
+        StatusZeile.remove();
         SettingsTest::TearDown();
     }
     std::string dataFolder() const { return home(".local/share/Corvantis/VellumoreGrande/"); }
@@ -75,6 +74,7 @@ protected:
     // The program's messages as it sets them up, with the boxes caught here (and, for death
     // tests, written to standard error).
     void catchMessages() {
+        MeldungenEntfernen();  // those of an earlier round of the same test
         MeldungenEinrichten();
         platform::setMessageBoxHook([this](platform::MessageBoxKind, const std::string& text) {
             boxes.push_back(text);
@@ -395,7 +395,8 @@ TEST_F(StartUpFiles, FilesNamedLikeBarsThatAreNoFilesOrFarTooLargeDoNotHoldTheSt
     fixture::ProgrammHooks hooks;
     catchMessages();
     std::vector<std::string> status;
-    SetzeStatusZiel([&](const std::string& text) { status.push_back(text); });
+    StatusZeile.remove();  // the window's status line, replaced by a recorder
+    StatusZeile.install([&](const std::string& text) { status.push_back(text); });
     InstallAndStampStart();
     LoadGraphics();
     ASSERT_NO_FATAL_FAILURE(testhilfe::leinwandBereit());

@@ -7,6 +7,7 @@
 
 #include "app/drum_editor.h"
 #include "bars/action_io.h"
+#include "bars/bars_hooks.h"
 #include "editors/editor_fixture.h"
 #include "platform/files.h"
 #include "practice/bar_scheduling.h"
@@ -286,10 +287,11 @@ protected:
         std::filesystem::create_directories(ordner);
         vorherUserPfad = UserPfad;
         UserPfad = ordner.string() + "/";
-        SetzeStatusZiel([this](const std::string& text) { status.push_back(text); });
+        StatusZeile.remove();  // the window's status line, replaced by a recorder
+        StatusZeile.install([this](const std::string& text) { status.push_back(text); });
     }
     void TearDown() override {
-        SetzeStatusZiel(nullptr);
+        StatusZeile.remove();
         std::filesystem::remove_all(ordner);
         UserPfad = vorherUserPfad;  // no later test finds the folder gone
         DrumEditor::TearDown();

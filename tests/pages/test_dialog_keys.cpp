@@ -75,7 +75,6 @@ protected:
         LektionenBrowser::Window = nullptr;
         InfoFenster::Window = nullptr;
         fixture::forgetSettingsDialog();
-        HoerLektionsSeite = nullptr;  // installed by the info window
         MIDI::Close();
         SoundUhr = alteUhr;
         Lauf.SpielMode = Modus::Leer;

@@ -59,7 +59,6 @@ protected:
         Mdi::Window = nullptr;
         LektionenBrowser::Window = nullptr;
         InfoFenster::Window = nullptr;
-        HoerLektionsSeite = nullptr;  // installed by the info window
         SoundUhr = alteUhr;
         Lauf.SpielMode = Modus::Leer;
         Lauf.SpielLaeuft = 0;

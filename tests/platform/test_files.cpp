@@ -94,7 +94,7 @@ TEST(Files, ReadersTakeOnlyPlainFilesOfASaneSize) {
     }));
 
     std::vector<std::pair<std::string, platform::FileRefusal>> refused;
-    platform::setFileRefusedHook([&](const std::string& path, platform::FileRefusal why, unsigned long long limit) {
+    platform::fileRefused.install([&](const std::string& path, platform::FileRefusal why, unsigned long long limit) {
         EXPECT_EQ(limit, platform::MaxReadBytes);
         refused.emplace_back(fs::path(path).filename().string(), why);
     });
@@ -108,7 +108,7 @@ TEST(Files, ReadersTakeOnlyPlainFilesOfASaneSize) {
     EXPECT_FALSE(platform::fileExists(dir / "Takt236311.tkt"));
     EXPECT_FALSE(platform::fileExists(dir / "Takt236313.tkt"));
     EXPECT_TRUE(platform::fileExists(dir / "Takt236312.tkt"));
-    platform::setFileRefusedHook({});
+    platform::fileRefused.remove();
     using R = platform::FileRefusal;
     EXPECT_EQ(refused, (std::vector<std::pair<std::string, R>>{{"Takt236310.tkt", R::NotAFile},
                                                                {"Takt236311.tkt", R::NotAFile},

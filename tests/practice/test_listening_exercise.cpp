@@ -196,11 +196,11 @@ protected:
         SaveTyp::LektionAktStep = 0;
         Lauf.SpielMode = Modus::Hoeren;  // as the lesson browser sets it before the mode switch
         SetzeZoom(10);
-        HoerLektionsSeite = nullptr;
+        HoerLektionsSeite.remove();  // no info window here: the tests that look at the page record it
         seiten.clear();
     }
     void TearDown() override {
-        HoerLektionsSeite = nullptr;
+        HoerLektionsSeite.remove();
         HoerZufall = platform::randInt;
         SoundUhr = platform::millisecs;
         MitOrdnern::TearDown();
@@ -264,9 +264,9 @@ TEST_F(ListeningQuestions, StartShowsFourBarsAndPlaysTheLastLoaded) {
 }
 
 TEST_F(ListeningQuestions, TheLessonsPageIsShownAfterReadingItAndBeforeTheQuestion) {
-    HoerLektionsSeite = [](const std::string& datei) {
+    HoerLektionsSeite.install([](const std::string& datei) {
         seiten.push_back({datei, SaveTyp::LektionSteps, VierBilder[0].has_value()});
-    };
+    });
     for (auto& b : VierBilder) b.reset();
     const std::string pfad = lektion({1, 2, 3, 4, 5});
     ASSERT_TRUE(StartHearMode(pfad));

@@ -48,7 +48,6 @@ protected:
     void TearDown() override {
         if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
         InfoFenster::Window = nullptr;
-        HoerLektionsSeite = nullptr;  // installed by the info window
         platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
     }
@@ -246,6 +245,17 @@ TEST_F(ModeSwitch, TheBarEditorStartsAnEmptyFourFourBar) {
     EXPECT_EQ(ZeitBasis.Tempo, 100);
     EXPECT_TRUE(M::ToolBar->isItemPressed(M::TOOL_METRO));
     EXPECT_EQ(M::TextField[M::SLID_ZAHL]->sourceText(), "4");
+}
+
+// The editor's tempo of 100 comes after it takes its empty bar, which leaves the tempo of the bar
+// before (61 here); the milliseconds must follow the tempo shown, not the one before.
+TEST_F(ModeSwitch, TheBarEditorsMillisecondsFollowItsTempo) {
+    IniClass::Schreiben("", "MIDI", "TempoFaktor", "0");
+    SetzeTempo(61.0f);
+    M::StartAls(StartArt::TaktEditor, 1);
+    ASSERT_EQ(ZeitBasis.Tempo, 100);
+    EXPECT_FLOAT_EQ(ZeitBasis.MsProTick, 25.0f);
+    EXPECT_EQ(ZeitBasis.MsProTakt, 2400) << "four quarters at 100 per minute";
 }
 
 TEST_F(ModeSwitch, TheDrumEditorPlaysItsPatternBarAfterBarAndLeavesTheDrumsOn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/mdi.h"
@@ -24,16 +25,27 @@ protected:
         FotosLaden();
         SucheTakte();
         Lauf.TaktSichtbar = 1;
-        addEmitHook(SearchSliderHook, nullptr, 0);
+        // A probe installed first at the dispatcher's priority, then the dispatcher, then the
+        // redraw hook last: its priority alone must put it before both.
+        addEmitHook(probe, this, 0);
         app.Create("test");
+        addEmitHook(SearchSliderHook, nullptr, SearchSliderHookPrioritaet);
     }
     void TearDown() override {
         removeEmitHook(SearchSliderHook, nullptr);
+        removeEmitHook(probe, this);
         Lauf.TaktSichtbar = 0;
         Vorauswahl::TearDown();
     }
     static void maus(EventKind kind, Gadget* quelle, int x, int y) { emitEvent(kind, quelle, 1, 0, x, y); }
 
+    // The frames the canvas had presented when each event reached the hooks of priority 0.
+    static Event* probe(int, Event* ereignis, void* context) {
+        static_cast<Ereignisse*>(context)->gezeigtBeiPrioritaetNull.push_back(Mdi::Canvas->presentedFrames());
+        return ereignis;
+    }
+
+    std::vector<int> gezeigtBeiPrioritaetNull;
     TMyApp app;
 };
 
@@ -90,4 +102,15 @@ TEST_F(Ereignisse, TheScrollBarsRedrawTheViewAtOnce) {
     }
     EXPECT_EQ(Mdi::Canvas->presentedFrames(), vorher + 2);
     EXPECT_EQ(bild.at(20, 5), Grau);
+}
+
+// Installed after the dispatcher, the redraw still comes first: the hooks of priority 0 (the probe
+// and the dispatcher behind it) see the view already presented.
+TEST_F(Ereignisse, TheRedrawRunsBeforeTheDispatcherByItsPriority) {
+    gezeigtBeiPrioritaetNull.clear();
+    const int vorher = Mdi::Canvas->presentedFrames();
+    Mdi::Slider[Mdi::SLID_SUCH_QUELLE]->setValue(20);
+    emitEvent(EventKind::GadgetAction, Mdi::Slider[Mdi::SLID_SUCH_QUELLE], 20);
+    ASSERT_EQ(gezeigtBeiPrioritaetNull.size(), 1u);
+    EXPECT_EQ(gezeigtBeiPrioritaetNull[0], vorher + 1);
 }

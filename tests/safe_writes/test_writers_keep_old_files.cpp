@@ -57,9 +57,7 @@ protected:
     void TearDown() override {
         platform::clearSimulatedWriteFaults();
         platform::setMessageBoxHook({});
-        SetzeSchreibFehlerZiel({});
-        SetzeEinstellungenErsetztZiel({});
-        platform::setFileRefusedHook({});
+        MeldungenEntfernen();
         seiten::MitOrdnern::TearDown();
     }
 
@@ -179,6 +177,7 @@ TEST_F(Schreiber, SettingsEndTheProgramAfterAMessageBoxNamingTheFile) {
     };
     // The box's text goes to standard error, where the death test can see it.
     auto box = [] {
+        MeldungenEntfernen();  // those of the case before
         MeldungenEinrichten();
         platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string& text) {
             std::fprintf(stderr, "[box] %s\n", text.c_str());

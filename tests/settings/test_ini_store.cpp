@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "settings/settings_hooks.h"
 #include "platform/safe_file.h"
 #include "settings_fixture.h"
 
@@ -156,7 +157,7 @@ TEST_F(IniStoreTest, AFailedWriteWhileRunningKeepsTheLinesForTheNextOne) {
     const std::string path = home("Last5.rhla");
     fixture::writeBytes(path, "[Step 1]\nTakt=a.tkt\n");
     std::vector<std::pair<std::string, bool>> told;
-    SetzeSchreibFehlerZiel([&](const std::string& pfad, bool endet) { told.emplace_back(pfad, endet); });
+    DateiNichtGeschrieben.install([&](const std::string& pfad, bool endet) { told.emplace_back(pfad, endet); });
     SetzeSchreibFehlerFolge(SchreibFehler::BleibtImSpeicher);
 
     platform::simulateFullDisk(0);
@@ -169,7 +170,7 @@ TEST_F(IniStoreTest, AFailedWriteWhileRunningKeepsTheLinesForTheNextOne) {
 
     IniClass::Schreiben(path, "Step 3", "Takt", "d.tkt");
     EXPECT_EQ(fixture::readBytes(path), "[Step 1]\nTakt=b.tkt\n[Step 2]\nTakt=c.tkt\n[Step 3]\nTakt=d.tkt\n");
-    SetzeSchreibFehlerZiel({});
+    DateiNichtGeschrieben.remove();
 }
 
 // A file far larger than any ini file of ours reads as one that cannot be read.
