@@ -18,9 +18,6 @@ source "$(dirname "$0")/lib/gadgets.bash"
 
 escape() { xdotool key Escape; }
 
-# The dialog $1 is gone, and no window but the main window is shown.
-closed() { gadget_gone "$1" && dialog_gone; }
-
 # An item of the menu bar's "Optionen" ("info": "Info ...", "help": "Hilfe"), chosen with two
 # clicks.
 options_item() {
@@ -37,7 +34,7 @@ close_then_click() {
     local what="$1" dialog="$2" item="$3" next="$4"
     shift 4
     "$@"
-    wait_for 10 closed "$dialog" || fail "the $what did not close"
+    wait_for 10 dialog_closed "$dialog" || fail "the $what did not close"
     sleep "${pause:-0.3}"  # the user's pause before the next click, not a wait for the program
     quick_click_gadget "main/toolbar/$item"
     clicks=$((clicks + 1))
@@ -100,12 +97,12 @@ close_then_click "result page (Escape)" info settings settings escape
 
 # The information page and the manual come from the menu.
 quick_click_gadget settings/ok
-wait_for 10 closed settings || fail "the settings dialog did not close"
+wait_for 10 dialog_closed settings || fail "the settings dialog did not close"
 options_item info
 wait_for 10 gadget_shown info || fail "the menu showed no information page"
 close_then_click "information page (OK)" info settings settings quick_click_gadget info/ok
 escape
-wait_for 10 closed settings || fail "the settings dialog did not close"
+wait_for 10 dialog_closed settings || fail "the settings dialog did not close"
 options_item help
 wait_for 10 gadget_shown info || fail "the menu showed no manual"
 close_then_click "manual (Escape)" info settings settings escape
@@ -120,7 +117,7 @@ gadget_shown settings || fail "the message box took the settings dialog with it"
 sleep 0.3  # the user's pause
 quick_click_gadget settings/ok
 clicks=$((clicks + 1))
-wait_for 10 closed settings || fail "the first click on the settings dialog after the message box closed was lost"
+wait_for 10 dialog_closed settings || fail "the first click on the settings dialog after the message box closed was lost"
 echo "after the message box: the click acted"
 
 # The export panel asks for a lesson at once, and again with the toolbar's open item. Its close
@@ -132,7 +129,7 @@ wait_for 10 gadget_shown openRequester || fail "the export item opened no reques
 gadget_shown main/export || fail "the export item showed no export panel"
 close_then_click "open requester (Escape)" openRequester open openRequester escape
 escape
-wait_for 10 closed openRequester || fail "the open requester did not close"
+wait_for 10 dialog_closed openRequester || fail "the open requester did not close"
 sleep 0.3  # the user's pause
 quick_click_gadget main/toolbar/close
 clicks=$((clicks + 1))
@@ -145,7 +142,7 @@ echo "after the open requester: the click acted"
 close_then_click "save requester (Escape)" saveRequester open openRequester escape
 close_then_click "open requester (Escape)" openRequester save saveRequester escape
 escape
-wait_for 10 closed saveRequester || fail "the save requester did not close"
+wait_for 10 dialog_closed saveRequester || fail "the save requester did not close"
 
 close_and_expect_clean_exit "$build/send_wm_delete" "$main"
 echo "dialogs without a window manager: $clicks of $clicks first clicks acted"

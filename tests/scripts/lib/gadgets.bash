@@ -20,8 +20,14 @@ gadget_field() { gadget_line "$1" | cut -f"$2"; }
 gadget_shown() { [ -n "$(gadget_line "$1")" ]; }
 gadget_gone() { ! gadget_shown "$1"; }
 gadget_enabled() { [[ "$(gadget_field "$1" 6)" == enabled* ]]; }
+# The toolbar item $1 is shown pressed.
+gadget_pressed() { [[ "$(gadget_field "$1" 6)" == *pressed* ]]; }
 # The window $1 is shown and active (it has the keyboard).
 window_active() { [[ "$(gadget_field "$1" 6)" == *active* ]]; }
+
+# The dialog $1 is gone, and no window but the main window $main is shown (xvfb.bash's
+# dialog_gone).
+dialog_closed() { gadget_gone "$1" && dialog_gone; }
 
 # The path of the row of list $1 whose text is $2, when that row is shown.
 list_row() {
