@@ -40,8 +40,9 @@ std::string pathOf(const QWidget* widget) {
 // ("main/menu/options").
 std::string menuPath(const QMenu* menu) {
     const QWidget* parent = menu->parentWidget();
-    if (const auto* outer = qobject_cast<const QMenu*>(parent)) return menuPath(outer) + "/" + fromQt(menu->objectName());
-    return (parent ? pathOf(parent->window()) : std::string()) + "/menu/" + fromQt(menu->objectName());
+    const std::string name = fromQt(menu->objectName());
+    if (const auto* outer = qobject_cast<const QMenu*>(parent)) return menuPath(outer) + "/" + name;
+    return (parent ? pathOf(parent->window()) : std::string()) + "/menu/" + name;
 }
 
 std::string oneLine(QString text) {
@@ -118,7 +119,8 @@ private:
             if (auto* frame = qobject_cast<QMainWindow*>(window)) {
                 auto* bar = qobject_cast<QMenuBar*>(frame->menuWidget());
                 if (bar && bar->isVisible())
-                    addActions(map, pathOf(window) + "/menu", bar, [bar](QAction* a) { return bar->actionGeometry(a); });
+                    addActions(map, pathOf(window) + "/menu", bar,
+                               [bar](QAction* a) { return bar->actionGeometry(a); });
             }
         }
         if (map == written_) return;
