@@ -6,8 +6,9 @@
 #     path  x  y  width  height  state  text
 # rewritten whenever one of them is shown, hidden, moved, resized, enabled or disabled. A gadget is
 # named by its path, "main/toolbar/settings" (the main window's toolbar's settings item),
-# "lessonBrowser/ok", "lessonBrowser/lessons/row3". Tests wait for a state of the map, never for
-# a time.
+# "lessonBrowser/ok", "lessonBrowser/lessons/row3", "main/drumEditor" (a panel of the main window),
+# "main/menu/options/help" (an item of the open menu "Optionen"), "messageBox/ok",
+# "openRequester". Tests wait for a state of the map, never for a time.
 
 export VELLUMORE_GADGET_MAP="$home/gadgets.map"
 
