@@ -46,6 +46,14 @@ void mdi_build::Menus() {
     Item("{{Help}}", M::MENU_HELP, options);
     Item("{{MIKRO}}", M::MENU_MIKRO, options);
 
+    file->setName("file");
+    themes->setName("themes");
+    options->setName("options");
+    M::Menus[M::MENU_ABOUT]->setName("info");
+    M::Menus[M::MENU_PARA]->setName("settings");
+    M::Menus[M::MENU_JUST]->setName("adjustment");
+    M::Menus[M::MENU_HELP]->setName("help");
+
     // Never enabled; enabled once every built-in bar picture is loaded; enabled by the mode switch.
     M::Menus[M::MENU_MIKRO]->disable();
     M::Menus[M::MENU_LESSON]->disable();

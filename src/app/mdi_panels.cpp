@@ -44,19 +44,21 @@ void mdi_build::ModePanels() {
     const int W = M::WindowBreite, H = M::WindowHoehe;
     struct Platz {
         int panel, y, height, width;
+        const char* name;
     };
     const Platz plaetze[] = {
-        {M::PAN_EDIT, H - 170, 170, 2000},
-        {M::PAN_DRUM, H - 100, 100, 2000},
-        {M::PAN_SPIEL, H - 60, 60, 2000},
-        {M::PAN_LESSON, H - 140, 140, 2000},
-        {M::PAN_PDF, int(0.73f * float(H)), int(0.27f * float(H)), W + 4},
+        {M::PAN_EDIT, H - 170, 170, 2000, "barEditor"},
+        {M::PAN_DRUM, H - 100, 100, 2000, "drumEditor"},
+        {M::PAN_SPIEL, H - 60, 60, 2000, "practice"},
+        {M::PAN_LESSON, H - 140, 140, 2000, "preselection"},
+        {M::PAN_PDF, int(0.73f * float(H)), int(0.27f * float(H)), W + 4, "export"},
     };
     // Each starts left of the client area, so that its left border lies outside it, and keeps its
     // distance to the bottom edge when the window is resized.
     for (const Platz& p : plaetze) {
         M::Panel[p.panel] = createPanel(-2, p.y, p.width, p.height, M::Window, PanelSunken);
         M::Panel[p.panel]->setLayout(Edge::Aligned, Edge::Free, Edge::Free, Edge::Aligned);
+        M::Panel[p.panel]->setName(p.name);
     }
     for (int p : {M::PAN_EDIT, M::PAN_DRUM, M::PAN_PDF, M::PAN_LESSON}) M::Panel[p]->hide();
 }

@@ -159,7 +159,11 @@ void Parameter::FormLoad() {
                           WindowTitleBar | WindowTool | WindowCenter | WindowHidden);
     Window->setName("settings");
     ToolBar = createToolBar(toolbarStrip(), Window);
-    if (ToolBar) ToolBar->setItemTips({"{{General}}", "", "{{MIDI Input}}", "{{MIDI Ouput}}"});
+    if (ToolBar) {
+        ToolBar->setItemTips({"{{General}}", "", "{{MIDI Input}}", "{{MIDI Ouput}}"});
+        ToolBar->setName("pages");
+        ToolBar->setItemNames({"general", "", "midiIn", "midiOut"});
+    }
 
     for (int seite : {PAN_ALLG, PAN_MIDI_IN, PAN_MIDI_OUT})
         Panel[seite] = createPanel(-2, 0, Window->width() + 4, Window->height() - 50, Window, PanelSunken);

@@ -147,6 +147,7 @@ std::string requestFile(const FileRequest& request) {
 
     QPointer<QWidget> owner = dialogOwner();
     Requester dialog(owner, toQt(request.title));
+    setGadgetName(&dialog, request.save ? "saveRequester" : "openRequester");
     // The toolkit's own requester, whose texts follow the program's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     giveColumnsRoom(dialog);

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVariant>
@@ -31,6 +34,15 @@ std::string pathOf(const QWidget* widget) {
         path = path.empty() ? fromQt(w->objectName()) : fromQt(w->objectName()) + "/" + path;
     }
     return path;
+}
+
+// A menu's path: the window's, then "menu", then the names of the menus down to it
+// ("main/menu/options").
+std::string menuPath(const QMenu* menu) {
+    const QWidget* parent = menu->parentWidget();
+    const std::string name = fromQt(menu->objectName());
+    if (const auto* outer = qobject_cast<const QMenu*>(parent)) return menuPath(outer) + "/" + name;
+    return (parent ? pathOf(parent->window()) : std::string()) + "/menu/" + name;
 }
 
 std::string oneLine(QString text) {
@@ -88,6 +100,10 @@ private:
         std::string map;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible() || !named(window)) continue;
+            if (auto* menu = qobject_cast<QMenu*>(window)) {
+                addActions(map, menuPath(menu), menu, [menu](QAction* a) { return menu->actionGeometry(a); });
+                continue;
+            }
             std::string state = window->isEnabled() ? "enabled" : "disabled";
             if (window->isActiveWindow()) state += ",active";
             addLine(map, pathOf(window), window, window->rect(), state, window->windowTitle());
@@ -99,6 +115,12 @@ private:
                         button ? button->text() : QString());
                 if (auto* bar = qobject_cast<QToolBar*>(widget)) addItems(map, path, bar);
                 if (auto* list = qobject_cast<QListWidget*>(widget)) addRows(map, path, list);
+            }
+            if (auto* frame = qobject_cast<QMainWindow*>(window)) {
+                auto* bar = qobject_cast<QMenuBar*>(frame->menuWidget());
+                if (bar && bar->isVisible())
+                    addActions(map, pathOf(window) + "/menu", bar,
+                               [bar](QAction* a) { return bar->actionGeometry(a); });
             }
         }
         if (map == written_) return;
@@ -112,6 +134,16 @@ private:
             std::string state = action->isEnabled() ? "enabled" : "disabled";
             if (action->isChecked()) state += ",pressed";
             addLine(map, path + "/" + fromQt(action->objectName()), item, item->rect(), state, QString());
+        }
+    }
+
+    // The named items of a menu bar or of an open menu.
+    template <typename Shape>
+    static void addActions(std::string& map, const std::string& path, QWidget* owner, Shape shape) {
+        for (QAction* action : owner->actions()) {
+            if (!named(action) || !action->isVisible()) continue;
+            addLine(map, path + "/" + fromQt(action->objectName()), owner, shape(action),
+                    action->isEnabled() ? "enabled" : "disabled", action->text());
         }
     }
 

@@ -9,10 +9,13 @@ namespace platform {
 // its fields separated by tabs:
 //     path  x  y  width  height  state  text
 // path: the names from the window down to the gadget, joined by "/" ("main/toolbar/settings");
-// a toolbar's named items and a named list's visible rows ("row0", "row1", ...) come under it.
+// a toolbar's named items and a named list's visible rows ("row0", "row1", ...) come under it,
+// a window's named menus under its "menu" ("main/menu/options"), and while a menu is open, its
+// named items under the menu ("main/menu/options/help").
 // x, y: its top left corner on the screen; state: "enabled" or "disabled", then ",active" for the
 // active window, ",pressed" for a pressed toolbar item, ",selected" for a selected row; text: a
-// window's title, a button's text, a row's text. Without the variable nothing is watched.
+// window's title, a button's text, a row's or a menu item's text. Without the variable nothing is
+// watched.
 // Called by initPlatform.
 void startGadgetMap();
 

@@ -63,7 +63,7 @@ public:
     std::string shownText() const { return shownText_; }
     // A name that says what the gadget is for ("ok", "lessons"), unique among the named gadgets of
     // its window; the toolkit's object name, which the gadget map (gadget_map.h) writes.
-    void setName(const std::string& name);
+    virtual void setName(const std::string& name);
     // Gives the gadget the keyboard focus (a window: brings it to the front and activates it).
     virtual void activate();
 

@@ -36,11 +36,17 @@ void MenuItem::disable() {
 }
 bool MenuItem::isEnabled() const { return action_ ? action_->isEnabled() : true; }
 
+void MenuItem::setName(const std::string& name) {
+    if (action_) setGadgetName(action_, name);
+    if (menu_) setGadgetName(menu_, name);
+}
+
 QMenu* MenuItem::submenu() {
     if (!menu_) {
         menu_ = new QMenu(qobject_cast<QWidget*>(action_->parent()));
         menu_->setTitle(action_->text());
         action_->setMenu(menu_);
+        if (action_->property(GadgetNameProperty).toBool()) setGadgetName(menu_, fromQt(action_->objectName()));
     }
     return menu_;
 }

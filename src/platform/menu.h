@@ -19,6 +19,8 @@ public:
     void enable() override;
     void disable() override;
     bool isEnabled() const override;
+    // Names the item, and its menu when it opens one.
+    void setName(const std::string& name) override;
     // Test seam: whether the item is a separator.
     bool isSeparator() const;
     // The item the user chooses to run it; for src/platform/ and tests.

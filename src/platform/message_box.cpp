@@ -1,6 +1,7 @@
 // Message boxes, captioned with the application title.
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -18,14 +19,18 @@ bool showBox(MessageBoxKind kind, const std::string& text) {
     initPlatform();
     QPointer<QWidget> owner = dialogOwner();
     QMessageBox box(owner);
+    setGadgetName(&box, "messageBox");
     box.setWindowTitle(toQt(appTitle()));
     box.setText(toQt(text));
     box.setIcon(kind == MessageBoxKind::Confirm ? QMessageBox::Question : QMessageBox::NoIcon);
     if (kind == MessageBoxKind::Confirm) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        setGadgetName(box.button(QMessageBox::Yes), "yes");
+        setGadgetName(box.button(QMessageBox::No), "no");
     } else {
         box.setStandardButtons(QMessageBox::Ok);
+        setGadgetName(box.button(QMessageBox::Ok), "ok");
     }
     const bool yes = box.exec() == QMessageBox::Yes;
     activateOwner(owner);

@@ -6,48 +6,39 @@
 # closed, with its OK button or with Escape, a single quick click on the main window's toolbar
 # follows at once, and every such click must act: each opens the next dialog. The message box
 # comes from a MIDI input that cannot be opened, on a JACK server of the test's own; it closes
-# over the settings dialog, whose OK button must act next.
+# over the settings dialog, whose OK button must act next. Gadgets are found by their names in
+# the program's gadget map (lib/gadgets.bash), and each step waits for the state the one before
+# leads to.
 # Usage: dialogs_without_window_manager.sh <program> <build folder>
 set -uo pipefail
 program="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.bash"
+source "$(dirname "$0")/lib/gadgets.bash"
 
-# A quick click: the pointer jumps there and the button goes down and up at once.
-quick_click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-
-# Toolbar items of the main window, x of their centres (the language is German at a first start).
-EXIT=32 PRACTICE=88 DRUMS=203 EXPORT=259 GEAR=672 LOAD=729 SAVE=786
-# The OK buttons of the settings dialog, the lesson browser and the info window.
-settings_ok() { quick_click "$1" 449 434; }
-browser_ok() { quick_click "$1" 750 422; }
-info_ok() { quick_click "$1" 550 422; }
-# "Optionen" in the menu bar; its items "Info ..." (row 0) and "Hilfe" (row 3).
-options_item() {
-    quick_click "$main" 169 10
-    wait_for 5 dialog_shown || fail "the options menu did not open"
-    quick_click "$(dialog)" 40 $(( 10 + 22 * $1 ))
-}
 escape() { xdotool key Escape; }
 
-# The window $1 is no longer shown.
-gone() { ! windows | grep -qx "$1"; }
-# A dialog is shown that is not the window $1.
-other_dialog() { local d; d="$(windows | grep -vx "$main" | grep -vx "$1" | head -n1)"; [ -n "$d" ]; }
+# An item of the menu bar's "Optionen" ("info": "Info ...", "help": "Hilfe"), chosen with two
+# clicks.
+options_item() {
+    quick_click_gadget main/menu/options
+    wait_for 5 gadget_shown "main/menu/options/$1" || fail "the options menu did not open"
+    quick_click_gadget "main/menu/options/$1"
+}
 
 clicks=0
-# The dialog shown now is closed by the command that follows ($1 names it); once it is gone and
-# $pause seconds (0.3 unless set) have passed, one click on the toolbar item at x = $2 must open
-# the next dialog.
+# The dialog $2 shown now is closed by the command that follows ($1 says which dialog and how);
+# once it is gone and $pause seconds (0.3 unless set) have passed, one click on the main
+# window's toolbar item $3 must open the dialog $4.
 close_then_click() {
-    local what="$1" item="$2"
-    shift 2
+    local what="$1" dialog="$2" item="$3" next="$4"
+    shift 4
     "$@"
-    wait_for 10 dialog_gone || fail "the $what did not close"
-    sleep "${pause:-0.3}"
-    quick_click "$main" "$item" 49
+    wait_for 10 dialog_closed "$dialog" || fail "the $what did not close"
+    sleep "${pause:-0.3}"  # the user's pause before the next click, not a wait for the program
+    quick_click_gadget "main/toolbar/$item"
     clicks=$((clicks + 1))
-    wait_for 10 dialog_shown || fail "the first click on the toolbar after the $what closed was lost"
+    wait_for 10 gadget_shown "$next" || fail "the first click on the toolbar after the $what closed was lost"
     echo "after the $what: the click acted"
 }
 
@@ -86,72 +77,72 @@ window_manager_runs && fail "a window manager runs on $DISPLAY"
 start_program "$program"
 main="$(main_window)"
 [ -n "$main" ] || fail "no main window was mapped"
-sleep 1
+wait_for 30 window_active main || fail "the main window did not become active"
 
-quick_click "$main" "$GEAR" 49
-wait_for 10 dialog_shown || fail "the gear opened no settings dialog"
+quick_click_gadget main/toolbar/settings
+wait_for 10 gadget_shown settings || fail "the gear opened no settings dialog"
 
-close_then_click "settings dialog (OK)" "$PRACTICE" settings_ok "$(dialog)"
-close_then_click "lesson browser (Escape)" "$GEAR" escape
-close_then_click "settings dialog (Escape)" "$PRACTICE" escape
+close_then_click "settings dialog (OK)" settings practice lessonBrowser quick_click_gadget settings/ok
+close_then_click "lesson browser (Escape)" lessonBrowser settings settings escape
+close_then_click "settings dialog (Escape)" settings practice lessonBrowser escape
 
 # A lesson: the browser's OK shows its page, whose OK starts the run 300 ms later; the toolbar's
-# close item ends the run and shows the result page.
-browser="$(dialog)"
-browser_ok "$browser"
-wait_for 10 other_dialog "$browser" || fail "the lesson browser's OK showed no lesson page"
-wait_for 10 gone "$browser" || fail "the lesson browser stayed open"
-pause=1 close_then_click "lesson page (OK)" "$EXIT" info_ok "$(dialog)"
-close_then_click "result page (Escape)" "$GEAR" escape
+# close item ends the run and shows the result page. Nothing on the screen tells that the run
+# has begun, so the learner waits a second before closing it.
+quick_click_gadget lessonBrowser/ok
+wait_for 10 gadget_shown info || fail "the lesson browser's OK showed no lesson page"
+wait_for 10 gadget_gone lessonBrowser || fail "the lesson browser stayed open"
+pause=1 close_then_click "lesson page (OK)" info close info quick_click_gadget info/ok
+close_then_click "result page (Escape)" info settings settings escape
 
 # The information page and the manual come from the menu.
-settings_ok "$(dialog)"
-wait_for 10 dialog_gone || fail "the settings dialog did not close"
-options_item 0
-wait_for 10 dialog_shown || fail "the menu showed no information page"
-close_then_click "information page (OK)" "$GEAR" info_ok "$(dialog)"
+quick_click_gadget settings/ok
+wait_for 10 dialog_closed settings || fail "the settings dialog did not close"
+options_item info
+wait_for 10 gadget_shown info || fail "the menu showed no information page"
+close_then_click "information page (OK)" info settings settings quick_click_gadget info/ok
 escape
-wait_for 10 dialog_gone || fail "the settings dialog did not close"
-options_item 3
-wait_for 10 dialog_shown || fail "the menu showed no manual"
-close_then_click "manual (Escape)" "$GEAR" escape
+wait_for 10 dialog_closed settings || fail "the settings dialog did not close"
+options_item help
+wait_for 10 gadget_shown info || fail "the menu showed no manual"
+close_then_click "manual (Escape)" info settings settings escape
 
 # The settings dialog's MIDI input page polls the input, which cannot be opened: a message box
 # over the dialog. Once it is closed, the dialog's OK button must act at the first click.
-settings="$(dialog)"
-quick_click "$settings" 95 31
-wait_for 10 other_dialog "$settings" || fail "no message box about the MIDI input"
-box="$(windows | grep -vx "$main" | grep -vx "$settings" | head -n1)"
+quick_click_gadget settings/pages/midiIn
+wait_for 10 gadget_shown messageBox || fail "no message box about the MIDI input"
 xdotool key Return
-wait_for 10 gone "$box" || fail "the message box did not close"
-sleep 0.3
-settings_ok "$settings"
+wait_for 10 gadget_gone messageBox || fail "the message box did not close"
+gadget_shown settings || fail "the message box took the settings dialog with it"
+sleep 0.3  # the user's pause
+quick_click_gadget settings/ok
 clicks=$((clicks + 1))
-wait_for 10 dialog_gone || fail "the first click on the settings dialog after the message box closed was lost"
+wait_for 10 dialog_closed settings || fail "the first click on the settings dialog after the message box closed was lost"
 echo "after the message box: the click acted"
 
 # The export panel asks for a lesson at once, and again with the toolbar's open item. Its close
 # item leaves it; only then is the drum editor's item enabled, whose save and open items ask
 # through both requesters.
-sleep 0.3
-quick_click "$main" "$EXPORT" 49
-wait_for 10 dialog_shown || fail "the export item opened no requester"
-close_then_click "open requester (Escape)" "$LOAD" escape
+sleep 0.3  # the user's pause
+quick_click_gadget main/toolbar/export
+wait_for 10 gadget_shown openRequester || fail "the export item opened no requester"
+gadget_shown main/export || fail "the export item showed no export panel"
+close_then_click "open requester (Escape)" openRequester open openRequester escape
 escape
-wait_for 10 dialog_gone || fail "the open requester did not close"
-sleep 0.3
-quick_click "$main" "$EXIT" 49
+wait_for 10 dialog_closed openRequester || fail "the open requester did not close"
+sleep 0.3  # the user's pause
+quick_click_gadget main/toolbar/close
 clicks=$((clicks + 1))
-sleep 1
-quick_click "$main" "$DRUMS" 49
-sleep 1
-quick_click "$main" "$SAVE" 49
-wait_for 10 dialog_shown || fail "the first click on the toolbar after the open requester closed was lost (no drum editor)"
+wait_for 10 gadget_gone main/export || fail "the first click on the toolbar after the open requester closed was lost (the export panel stayed)"
+quick_click_gadget main/toolbar/drums
+wait_for 10 gadget_shown main/drumEditor || fail "the drums item opened no drum editor"
+quick_click_gadget main/toolbar/save
+wait_for 10 gadget_shown saveRequester || fail "the drum editor's save item opened no requester"
 echo "after the open requester: the click acted"
-close_then_click "save requester (Escape)" "$LOAD" escape
-close_then_click "open requester (Escape)" "$SAVE" escape
+close_then_click "save requester (Escape)" saveRequester open openRequester escape
+close_then_click "open requester (Escape)" openRequester save saveRequester escape
 escape
-wait_for 10 dialog_gone || fail "the save requester did not close"
+wait_for 10 dialog_closed saveRequester || fail "the save requester did not close"
 
 close_and_expect_clean_exit "$build/send_wm_delete" "$main"
 echo "dialogs without a window manager: $clicks of $clicks first clicks acted"

@@ -9,12 +9,14 @@
 # key tells how late the keys come, and the next taps come that much sooner. After eight
 # repetitions of exact taps the lesson moves on to its next step, which starts at once: its first
 # click comes out of step with the bars before. The result page then counts the bars that the step
-# change counts.
+# change counts. Gadgets are found by their names in the program's gadget map (lib/gadgets.bash),
+# and each step waits for the state the one before leads to.
 # Usage: first_lesson_advance.sh <program> <build folder>
 set -uo pipefail
 program="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.bash"
+source "$(dirname "$0")/lib/gadgets.bash"
 
 server="vellumore-advance-$$"
 export JACK_DEFAULT_SERVER="$server"
@@ -38,18 +40,6 @@ stop_jack() {
     [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null && wait "$jack_pid" 2>/dev/null
 }
 trap 'stop_jack; cleanup' EXIT
-
-click() {
-    xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.3
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-}
-# The toolbar's items are square icons side by side under the menu bar, 57 pixels apart, with a
-# narrow separator after item 4 (and after item 11); item n's centre.
-toolbar_click() { click "$main" $(( $1 <= 4 ? 32 + 57 * $1 : 32 + 57 * ($1 - 1) + 6 )) 50; }
-other_dialog() { local d; d="$(dialog)"; [ -n "$d" ] && [ "$d" != "$1" ]; }
 
 # The value of a key in the settings file.
 setting() { grep -m1 -i "^$1=" "$data/VellumoreGrande.Ini" | cut -d= -f2 | tr -d '\r'; }
@@ -78,7 +68,7 @@ start_program "$program"
 wait_for 30 test -e "$data/VellumoreGrande.Ini" || fail "the first start installed nothing"
 main="$(main_window)"
 [ -n "$main" ] || fail "no main window was mapped"
-sleep 1
+wait_for 30 window_active main || fail "the main window did not become active"
 close_and_expect_clean_exit "$build/send_wm_delete" "$main"
 # Through MIDI, with an echo of every key, so that the taps are heard beside the clicks.
 sed -i -e 's/^SignalOut=[0-9]*/SignalOut=1/' -e 's/^TastaturTonAn=[0-9]*/TastaturTonAn=1/' "$data/VellumoreGrande.Ini"
@@ -95,31 +85,32 @@ dump_pid=$!
 exec 4< "$home/midi"
 wait_for 10 sh -c 'jack_lsp | grep -q midi-monitor' || fail "jack_midi_dump did not start"
 
+# The map the first start left behind goes, so that only the second start's is read.
+rm -f "$VELLUMORE_GADGET_MAP"
 start_program "$program"
 main="$(main_window)"
 [ -n "$main" ] || fail "no main window was mapped on the second start"
-sleep 1
+wait_for 30 window_active main || fail "the main window did not become active on the second start"
 start_mark="$home/start.mark"
 touch "$start_mark"
 
-toolbar_click 1
-wait_for 10 dialog_shown || fail "the toolbar's Practice rhythm opened no lesson browser"
-browser="$(dialog)"
+click_gadget main/toolbar/practice
+wait_for 10 gadget_shown lessonBrowser || fail "the toolbar's Practice rhythm opened no lesson browser"
+first_lesson="• Viertel, Halbe und Ganze (4/4)"
+first_lesson_listed() { [ -n "$(list_row lessonBrowser/lessons "$first_lesson")" ]; }
+wait_for 10 first_lesson_listed || fail "the first lesson is not in the list"
+click_gadget "$(list_row lessonBrowser/lessons "$first_lesson")"
 first_lesson_previewed() { grep -qF "Viertel, Halbe und Ganze (4/4)" "$data/Lektion.html" 2>/dev/null; }
-for y in $(seq 64 9 190); do
-    click "$browser" 140 "$y"
-    sleep 0.5
-    first_lesson_previewed && break
-done
-first_lesson_previewed || fail "the first lesson is not in the list or is not previewed"
-click "$browser" 750 422
-wait_for 10 other_dialog "$browser" || fail "OK showed no lesson page"
-info="$(dialog)"
-click "$info" 550 422
-wait_for 10 dialog_gone || fail "OK did not close the lesson page"
-sleep 0.5
+wait_for 10 first_lesson_previewed || fail "the first lesson is not previewed"
+click_gadget lessonBrowser/ok
+wait_for 10 gadget_shown info || fail "OK showed no lesson page"
+wait_for 10 gadget_gone lessonBrowser || fail "OK left the lesson browser open"
+click_gadget info/ok
+wait_for 10 dialog_closed info || fail "OK did not close the lesson page"
+wait_for 10 window_active main || fail "the main window did not become active after the lesson page"
 # The rhythm as tones (the toolbar's note item), from the next bar on.
-toolbar_click 9
+click_gadget main/toolbar/tones
+wait_for 10 gadget_pressed main/toolbar/tones || fail "the note item did not switch the tones on"
 
 # Listening and tapping. The clicks give the beats: a bar's first click (the accent) its start,
 # the clicks of a bar its number of beats (the most heard), the time between accents its length. The tones of a
@@ -245,14 +236,14 @@ tapper_pids=()
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the run"
 
 # Closing: the result page counts the first bar, the two of the step change and the close.
-toolbar_click 0
-wait_for 10 dialog_shown || fail "closing the run showed no result page"
+click_gadget main/toolbar/close
+wait_for 10 gadget_shown info || fail "closing the run showed no result page"
 result="$data/Bewertung.html"
 wait_for 5 test "$result" -nt "$start_mark" || fail "the result page was not written"
 grep -o "erarbeitete Takte: [0-9]*" "$result"
 bars="$(grep -o "erarbeitete Takte: [0-9]*" "$result" | grep -o "[0-9]*$")"
 [ "${bars:-0}" -ge 4 ] || fail "the result page counts $bars bars: no step change"
-click "$(dialog)" 550 422
-wait_for 10 dialog_gone || fail "OK did not close the result page"
+click_gadget info/ok
+wait_for 10 dialog_closed info || fail "OK did not close the result page"
 close_and_expect_clean_exit "$build/send_wm_delete" "$main"
 echo "first lesson to its next step: passed"

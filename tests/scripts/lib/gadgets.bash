@@ -6,8 +6,9 @@
 #     path  x  y  width  height  state  text
 # rewritten whenever one of them is shown, hidden, moved, resized, enabled or disabled. A gadget is
 # named by its path, "main/toolbar/settings" (the main window's toolbar's settings item),
-# "lessonBrowser/ok", "lessonBrowser/lessons/row3". Tests wait for a state of the map, never for
-# a time.
+# "lessonBrowser/ok", "lessonBrowser/lessons/row3", "main/drumEditor" (a panel of the main window),
+# "main/menu/options/help" (an item of the open menu "Optionen"), "messageBox/ok",
+# "openRequester". Tests wait for a state of the map, never for a time.
 
 export VELLUMORE_GADGET_MAP="$home/gadgets.map"
 
@@ -20,8 +21,14 @@ gadget_field() { gadget_line "$1" | cut -f"$2"; }
 gadget_shown() { [ -n "$(gadget_line "$1")" ]; }
 gadget_gone() { ! gadget_shown "$1"; }
 gadget_enabled() { [[ "$(gadget_field "$1" 6)" == enabled* ]]; }
+# The toolbar item $1 is shown pressed.
+gadget_pressed() { [[ "$(gadget_field "$1" 6)" == *pressed* ]]; }
 # The window $1 is shown and active (it has the keyboard).
 window_active() { [[ "$(gadget_field "$1" 6)" == *active* ]]; }
+
+# The dialog $1 is gone, and no window but the main window $main is shown (xvfb.bash's
+# dialog_gone).
+dialog_closed() { gadget_gone "$1" && dialog_gone; }
 
 # The path of the row of list $1 whose text is $2, when that row is shown.
 list_row() {
