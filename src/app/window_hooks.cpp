@@ -13,7 +13,7 @@
 #include "app/preselection.h"
 #include "bars/action_io.h"
 #include "bars/bars_hooks.h"
-#include "platform/gadgets.h"
+#include "platform/gadgets/gadgets.h"
 #include "practice/run_display.h"
 #include "practice/tick_work.h"
 

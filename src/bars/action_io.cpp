@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/localization.h"
+#include "platform/language/localization.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 // The pictures by place: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
 extern std::array<std::optional<platform::Picture>, 4> VierBilder;

@@ -8,7 +8,7 @@
 #include "app/drum_editor.h"
 #include "bars/action_io.h"
 #include "editors/editor_fixture.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "practice/bar_scheduling.h"
 #include "sound/sound_queue.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/files.h"
-#include "platform/safe_file.h"
+#include "platform/files/files.h"
+#include "platform/files/safe_file.h"
 #include "settings_fixture.h"
 
 namespace {
