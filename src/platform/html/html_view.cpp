@@ -12,7 +12,6 @@
 #include "platform/files/files.h"
 #include "platform/html/internal/html_links.h"
 #include "platform/html/internal/html_page.h"
-#include "platform/gadgets/internal/qt_gadget.h"
 
 namespace platform {
 

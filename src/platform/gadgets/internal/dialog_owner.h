@@ -1,6 +1,6 @@
 #pragma once
-// The window a dialog belongs to, and the focus handed back to it when the dialog closes (this
-// header is for src/platform/ only).
+// The window a dialog belongs to, and the focus handed back to it when the dialog closes
+// (internal to the gadgets).
 //
 // On a desktop the window manager gives the focus back to the window under a dialog that closed.
 // Without one (a kiosk, a bare remote display) nothing does, and the first click on that window

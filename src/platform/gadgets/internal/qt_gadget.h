@@ -1,6 +1,5 @@
 #pragma once
-// Helpers shared by the gadget implementations of src/platform/ (this header includes Qt: never
-// include it from outside src/platform/).
+// Helpers shared by the gadget implementations (internal to the gadgets; this header includes Qt).
 //
 // Adding a gadget kind: declare a class derived from Gadget in a header of its own (no Qt types
 // in it beyond the forward-declared QWidget), and a create function that makes the widget as a
@@ -16,11 +15,9 @@
 #include <string>
 
 #include "platform/gadgets/gadgets.h"
+#include "platform/program/qt_text.h"
 
 namespace platform {
-
-inline QString toQt(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-inline std::string fromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
 // Marks a widget's (or a toolbar action's) object name as a gadget's name (Gadget::setName), as
 // against the names the toolkit's and the platform's own inner widgets carry.

@@ -15,7 +15,7 @@
 #include "platform/files/files.h"
 #include "platform/html/internal/html_fonts.h"
 #include "platform/html/internal/html_links.h"
-#include "platform/gadgets/internal/qt_gadget.h"
+#include "platform/program/qt_text.h"
 #include "platform/files/text_codec.h"
 
 namespace platform {

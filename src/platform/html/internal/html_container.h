@@ -1,8 +1,8 @@
 #pragma once
 // The document container through which litehtml measures and draws a page: fonts, text,
 // pictures, backgrounds, borders and list markers, drawn with QPainter (litehtml's drawing handle
-// is the QPainter*). Pictures and style sheets come from local files only. Internal to
-// src/platform/ (includes litehtml and Qt).
+// is the QPainter*). Pictures and style sheets come from local files only. Internal to the
+// HTML view (includes litehtml and Qt).
 #include <litehtml.h>
 
 #include <QImage>

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "platform/files/archive.h"
-#include "platform/gadgets/internal/qt_gadget.h"
+#include "platform/program/qt_text.h"
 
 namespace platform {
 namespace {

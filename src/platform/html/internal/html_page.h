@@ -1,7 +1,7 @@
 #pragma once
 // One page read from a local file and laid out with litehtml: drawing at a scroll position,
 // mouse handling for links and hover styles, and the laid-out places of its elements. Internal to
-// src/platform/ (the HTML view gadget is built on it).
+// the HTML view (the gadget is built on it).
 #include <litehtml.h>
 
 #include <string>

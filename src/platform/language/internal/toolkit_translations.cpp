@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/gadgets/internal/qt_gadget.h"
+#include "platform/program/qt_text.h"
 
 namespace platform {
 namespace {
