@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/archive.h"
-#include "platform/drawing.h"
+#include "platform/files/archive.h"
+#include "platform/drawing/drawing.h"
 
 using namespace platform;
 namespace d = platform::draw;

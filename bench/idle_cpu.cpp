@@ -18,9 +18,9 @@
 #include "app/mdi.h"
 #include "app/startup.h"
 #include "bars/save_typ.h"
-#include "platform/clock.h"
-#include "platform/events.h"
-#include "platform/program.h"
+#include "platform/events/clock.h"
+#include "platform/events/events.h"
+#include "platform/program/program.h"
 #include "core/run_state.h"
 #include "settings/folders.h"
 

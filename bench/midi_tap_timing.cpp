@@ -45,12 +45,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/jack_clock.h"
-#include "platform/jack_midi_input.h"
-#include "platform/message_box.h"
-#include "platform/mixer.h"
+#include "platform/audio/audio.h"
+#include "platform/events/clock.h"
+#include "platform/audio/jack_clock.h"
+#include "platform/midi/internal/jack_midi_input.h"
+#include "platform/gadgets/message_box.h"
+#include "platform/audio/mixer.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
 #include "support/servers.h"

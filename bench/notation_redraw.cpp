@@ -13,8 +13,8 @@
 #include "bars/bar_file.h"
 #include "notation/draw_sheet.h"
 #include "notation/sheet_geometry.h"
-#include "platform/archive.h"
-#include "platform/drawing.h"
+#include "platform/files/archive.h"
+#include "platform/drawing/drawing.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 

@@ -39,9 +39,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
+#include "platform/audio/audio.h"
+#include "platform/events/clock.h"
+#include "platform/gadgets/message_box.h"
 #include "sound/midi.h"
 #include "sound/sound_module.h"
 #include "sound/sound_queue.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "fuzz_support.h"
-#include "platform/html_page.h"
+#include "platform/html/internal/html_page.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::start(true);

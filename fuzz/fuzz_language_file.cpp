@@ -1,7 +1,7 @@
 // A language file ("[LanguageDefinition]", "LanguageId=", key=value lines) made current and used
 // to translate texts with tokens.
 #include "fuzz_support.h"
-#include "platform/localization.h"
+#include "platform/language/localization.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::start();

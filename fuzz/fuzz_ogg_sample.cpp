@@ -3,7 +3,7 @@
 // handling of channels, chains, holes and broken streams.
 #include "container_checksums.h"
 #include "fuzz_support.h"
-#include "platform/sound_sample.h"
+#include "platform/audio/sound_sample.h"
 
 // libvorbisfile leaks what it set up for a link of a chained stream when that stream fails while
 // it is being opened (scripts/lsan.supp names the library); without frame pointers in libvorbis

@@ -2,7 +2,7 @@
 // right (see container_checksums.h), so that libpng reads them and our size limits are met.
 #include "container_checksums.h"
 #include "fuzz_support.h"
-#include "platform/png_io.h"
+#include "platform/drawing/png_io.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 

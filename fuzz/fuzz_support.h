@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/archive.h"
-#include "platform/program.h"
+#include "platform/files/archive.h"
+#include "platform/program/program.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 

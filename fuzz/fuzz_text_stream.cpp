@@ -1,8 +1,8 @@
 // Text files: line by line as UTF-8 and as one byte per character, whole with the byte-order mark
 // and UTF-8 detection, and written back one byte per character.
 #include "fuzz_support.h"
-#include "platform/text_codec.h"
-#include "platform/text_stream.h"
+#include "platform/files/text_codec.h"
+#include "platform/files/text_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::start();

@@ -1,7 +1,7 @@
 // A zip archive in memory as the built-in archive is read: every entry found by name in any
 // letter case and read whole.
 #include "fuzz_support.h"
-#include "platform/archive_entries.h"
+#include "platform/files/internal/archive_entries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::start();

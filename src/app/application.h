@@ -3,7 +3,7 @@
 // event, by its kind, to the handler that deals with it.
 #include <string>
 
-#include "platform/events.h"
+#include "platform/events/events.h"
 
 // Position of the last mouse move over the canvas, in canvas coordinates; 0 until the first move.
 // A mouse press on the canvas is placed here, not at its own coordinates.

@@ -10,7 +10,7 @@
 #include "notation/display_elements.h"
 #include "notation/editor_selection.h"
 #include "notation/position_grid.h"
-#include "platform/random.h"
+#include "platform/program/random.h"
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
 

@@ -8,7 +8,7 @@
 #include "core/time_base.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 #include "sound/samples.h"
 
 namespace draw = platform::draw;

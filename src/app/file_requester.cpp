@@ -5,8 +5,8 @@
 
 #include "bars/bar_collection.h"
 #include "bars/thumbnails.h"
-#include "platform/file_dialog.h"
-#include "platform/localization.h"
+#include "platform/gadgets/file_dialog.h"
+#include "platform/language/localization.h"
 #include "settings/folders.h"
 
 namespace {

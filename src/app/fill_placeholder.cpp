@@ -1,6 +1,6 @@
 #include "app/fill_placeholder.h"
 
-#include "platform/localization.h"
+#include "platform/language/localization.h"
 
 namespace {
 

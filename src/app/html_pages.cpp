@@ -9,9 +9,9 @@
 #include "app/load_graphics.h"
 #include "app/page_placeholders.h"
 #include "bars/action_io.h"
-#include "platform/files.h"
-#include "platform/localization.h"
-#include "platform/text_stream.h"
+#include "platform/files/files.h"
+#include "platform/language/localization.h"
+#include "platform/files/text_stream.h"
 #include "settings/folders.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/html_pages.h"
 #include "app/mdi.h"
 #include "core/run_state.h"
-#include "platform/window_colour.h"
+#include "platform/gadgets/window_colour.h"
 #include "practice/listening_exercise.h"
 #include "practice/tick_work.h"
 #include "settings/folders.h"

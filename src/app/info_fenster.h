@@ -6,10 +6,10 @@
 // again; in a practice run they also start the run 300 ms later (see Bestaetigt).
 #include <string>
 
-#include "platform/button.h"
-#include "platform/events.h"
-#include "platform/html_view.h"
-#include "platform/window.h"
+#include "platform/gadgets/button.h"
+#include "platform/events/events.h"
+#include "platform/html/html_view.h"
+#include "platform/gadgets/window.h"
 
 struct InfoFenster {
     static constexpr int BUT_OK = 0;

@@ -4,8 +4,8 @@
 #include "app/lesson_list.h"
 #include "app/mdi.h"
 #include "core/run_state.h"
-#include "platform/panel.h"
-#include "platform/window_colour.h"
+#include "platform/gadgets/panel.h"
+#include "platform/gadgets/window_colour.h"
 #include "settings/folders.h"
 
 using namespace platform;

@@ -5,11 +5,11 @@
 // into the chosen mode with that lesson. Created hidden at start-up, afterwards only shown and
 // hidden; while it is shown the main window is disabled.
 #include "core/modes.h"
-#include "platform/button.h"
-#include "platform/events.h"
-#include "platform/html_view.h"
-#include "platform/list_box.h"
-#include "platform/window.h"
+#include "platform/gadgets/button.h"
+#include "platform/events/events.h"
+#include "platform/html/html_view.h"
+#include "platform/gadgets/list_box.h"
+#include "platform/gadgets/window.h"
 
 struct LektionenBrowser {
     // Entries of Button (5 to 8 stay empty).

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/lesson_texts.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "settings/ini_store.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // What the program shows, loaded once at start-up before any window is built: the pictures and
 // fonts of the archive, and the three languages with the localization switched on.
-#include "platform/localization.h"
+#include "platform/language/localization.h"
 
 // Languages by index: 0 English, 1 German, 2 Czech; slots 3 to 8 stay empty.
 constexpr int SprachenAnzahl = 9;

@@ -10,7 +10,7 @@
 #include "app/mdi.h"
 #include "app/parameter.h"
 #include "core/run_state.h"
-#include "platform/program.h"
+#include "platform/program/program.h"
 #include "settings/folders.h"
 #include "sound/midi.h"
 

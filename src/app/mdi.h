@@ -7,18 +7,18 @@
 #include <string>
 
 #include "core/modes.h"
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/combo_box.h"
-#include "platform/events.h"
-#include "platform/label.h"
-#include "platform/menu.h"
-#include "platform/panel.h"
-#include "platform/picture_panel.h"
-#include "platform/progress_bar.h"
-#include "platform/slider.h"
-#include "platform/toolbar.h"
-#include "platform/window.h"
+#include "platform/gadgets/button.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/gadgets/combo_box.h"
+#include "platform/events/events.h"
+#include "platform/gadgets/label.h"
+#include "platform/gadgets/menu.h"
+#include "platform/gadgets/panel.h"
+#include "platform/gadgets/picture_panel.h"
+#include "platform/gadgets/progress_bar.h"
+#include "platform/gadgets/slider.h"
+#include "platform/gadgets/toolbar.h"
+#include "platform/gadgets/window.h"
 
 struct Mdi {
     // Menu tags; an item with a tag is stored in Menus at the index of its tag. The three

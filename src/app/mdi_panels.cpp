@@ -5,8 +5,8 @@
 #include "app/mdi.h"
 #include "app/mdi_build.h"
 #include "app/pictures.h"
-#include "platform/files.h"
-#include "platform/localization.h"
+#include "platform/files/files.h"
+#include "platform/language/localization.h"
 #include "settings/folders.h"
 #include "sound/samples.h"
 

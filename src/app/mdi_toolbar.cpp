@@ -4,8 +4,8 @@
 
 #include "app/mdi.h"
 #include "app/mdi_build.h"
-#include "platform/files.h"
-#include "platform/png_io.h"
+#include "platform/files/files.h"
+#include "platform/drawing/png_io.h"
 #include "settings/folders.h"
 
 using namespace platform;

@@ -19,7 +19,7 @@
 #include "notation/editor_selection.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "practice/bar_scheduling.h"
 #include "practice/listening_exercise.h"
 #include "practice/midi_settings.h"

@@ -2,8 +2,8 @@
 
 #include "app/lesson_texts.h"
 #include "bars/save_typ.h"
-#include "platform/localization.h"
-#include "platform/text_convert.h"
+#include "platform/language/localization.h"
+#include "platform/language/text_convert.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
 #include "settings/folders.h"

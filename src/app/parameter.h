@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/combo_box.h"
-#include "platform/events.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picture_panel.h"
-#include "platform/slider.h"
-#include "platform/toolbar.h"
-#include "platform/window.h"
+#include "platform/gadgets/combo_box.h"
+#include "platform/events/events.h"
+#include "platform/gadgets/label.h"
+#include "platform/gadgets/panel.h"
+#include "platform/gadgets/picture_panel.h"
+#include "platform/gadgets/slider.h"
+#include "platform/gadgets/toolbar.h"
+#include "platform/gadgets/window.h"
 
 struct Parameter {
     // Pages (shown by toolbar item of the same number) and the group boxes on them.

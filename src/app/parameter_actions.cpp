@@ -7,7 +7,7 @@
 #include "app/parameter.h"
 #include "app/parameter_controls.h"
 #include "core/run_state.h"
-#include "platform/localization.h"
+#include "platform/language/localization.h"
 #include "settings/ini_store.h"
 #include "sound/midi.h"
 #include "sound/samples.h"

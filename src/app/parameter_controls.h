@@ -3,7 +3,7 @@
 // slider shows.
 #include <string>
 
-#include "platform/check_box.h"
+#include "platform/gadgets/check_box.h"
 
 // Parameter::Button[index] as a check or radio box; null when that entry is none.
 platform::CheckBox* ParameterCheckBox(int index);

@@ -5,8 +5,8 @@
 
 #include "app/parameter.h"
 #include "app/parameter_controls.h"
-#include "platform/audio.h"
-#include "platform/midi_port.h"
+#include "platform/audio/audio.h"
+#include "platform/midi/midi_port.h"
 #include "settings/ini_store.h"
 #include "sound/midi.h"
 

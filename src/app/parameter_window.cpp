@@ -6,11 +6,11 @@
 #include "app/parameter.h"
 #include "app/parameter_controls.h"
 #include "app/pictures.h"
-#include "platform/button.h"
-#include "platform/check_box.h"
-#include "platform/files.h"
-#include "platform/group_box.h"
-#include "platform/png_io.h"
+#include "platform/gadgets/button.h"
+#include "platform/gadgets/check_box.h"
+#include "platform/files/files.h"
+#include "platform/gadgets/group_box.h"
+#include "platform/drawing/png_io.h"
 #include "settings/folders.h"
 
 using namespace platform;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/archive.h"
-#include "platform/files.h"
-#include "platform/png_io.h"
+#include "platform/files/archive.h"
+#include "platform/files/files.h"
+#include "platform/drawing/png_io.h"
 #include "settings/folders.h"
 
 platform::Picture DrumLinksBild;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "notation/note_pictures.h"
-#include "platform/drawing.h"
-#include "platform/image.h"
+#include "platform/drawing/drawing.h"
+#include "platform/drawing/image.h"
 
 // The note pictures, the sheet's frame and the element font belong to the notation
 // (notation/note_pictures.h); the drum editor's left strip and its labels' font ("arial.ttf" at

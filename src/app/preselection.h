@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bars/lesson_step.h"
-#include "platform/events.h"
+#include "platform/events/events.h"
 
 namespace platform {
 class Gadget;

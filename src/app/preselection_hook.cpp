@@ -1,7 +1,7 @@
 // The preselection view follows its scroll bars at once, without waiting for the next redraw.
 #include "app/mdi.h"
 #include "app/preselection.h"
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 platform::Event* SearchSliderHook(int, platform::Event* event, void*) {
     if (!event || !event->source || !Mdi::Canvas) return event;

@@ -5,7 +5,7 @@
 #include "app/preselection.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnails.h"
-#include "platform/text_convert.h"
+#include "platform/language/text_convert.h"
 
 int TaktFotoSlot(const std::string& name) {
     int slot;

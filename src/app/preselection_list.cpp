@@ -1,7 +1,7 @@
 // Drawing the preselection view: the found bars on the left, the lesson being built on the right.
 #include "app/preselection.h"
 #include "app/preselection_layout.h"
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 namespace draw = platform::draw;
 using namespace vorauswahl;

@@ -9,7 +9,7 @@
 #include "app/preselection_layout.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnails.h"
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 int MarkierterStep = -1;
 

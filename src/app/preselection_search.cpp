@@ -11,8 +11,8 @@
 #include "bars/search_check.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
-#include "platform/files.h"
-#include "platform/text_codec.h"
+#include "platform/files/files.h"
+#include "platform/files/text_codec.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 

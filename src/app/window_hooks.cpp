@@ -14,7 +14,7 @@
 #include "app/parameter.h"
 #include "app/preselection.h"
 #include "bars/bars_hooks.h"
-#include "platform/gadgets.h"
+#include "platform/gadgets/gadgets.h"
 #include "practice/listening_exercise.h"
 #include "practice/run_display.h"
 #include "practice/tick_work.h"

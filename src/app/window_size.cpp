@@ -6,7 +6,7 @@
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/sheet_geometry.h"
-#include "platform/clock.h"
+#include "platform/events/clock.h"
 #include "practice/bar_scheduling.h"
 #include "sound/sound_queue.h"
 

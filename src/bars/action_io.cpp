@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "bars/bars_hooks.h"
-#include "platform/localization.h"
+#include "platform/language/localization.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "bars/save_typ.h"
-#include "platform/text_convert.h"
-#include "platform/text_stream.h"
+#include "platform/language/text_convert.h"
+#include "platform/files/text_stream.h"
 #include "settings/folders.h"
 
 std::string GesamtTakte[GesamtTaktAnzahl][GesamtTaktZeilen];

@@ -2,7 +2,7 @@
 
 #include "bars/bar_collection.h"
 #include "bars/save_typ.h"
-#include "platform/text_stream.h"
+#include "platform/files/text_stream.h"
 #include "settings/folders.h"
 
 int SaveTyp::LoadTaktFromKlartext(const std::string& path) {

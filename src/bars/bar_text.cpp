@@ -4,7 +4,7 @@
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/position_grid.h"
-#include "platform/text_convert.h"
+#include "platform/language/text_convert.h"
 #include "sound/sound_queue.h"
 
 std::string SaveTyp::Zeile[SaveTyp::MaxZeilen];

@@ -1,8 +1,8 @@
 #pragma once
-// What the bar layer tells the layers above it (platform/hook.h).
+// What the bar layer tells the layers above it (platform/program/hook.h).
 #include <string>
 
-#include "platform/hook.h"
+#include "platform/program/hook.h"
 
 // A status text to show (ZeigeStatus, ZeigeStatuszeile in action_io.h): the main window puts it
 // into its status line.

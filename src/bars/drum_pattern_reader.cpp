@@ -5,8 +5,8 @@
 
 #include "bars/drum_grid.h"
 #include "core/time_base.h"
-#include "platform/text_convert.h"
-#include "platform/text_stream.h"
+#include "platform/language/text_convert.h"
+#include "platform/files/text_stream.h"
 #include "settings/ini_store.h"
 #include "sound/samples.h"
 

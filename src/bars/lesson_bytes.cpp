@@ -1,7 +1,7 @@
 // Choosing the encoding of a lesson file by what its text holds.
 #include "bars/lesson_bytes.h"
 
-#include "platform/text_codec.h"
+#include "platform/files/text_codec.h"
 
 std::string LektionsBytes(const std::string& text) {
     const std::string einByte = platform::encodeOneByte(text);

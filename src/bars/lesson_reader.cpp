@@ -5,8 +5,8 @@
 #include "bars/bars_hooks.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
-#include "platform/files.h"
-#include "platform/text_convert.h"
+#include "platform/files/files.h"
+#include "platform/language/text_convert.h"
 #include "settings/ini_store.h"
 
 std::vector<LektionTyp> SaveTyp::LektionListe;

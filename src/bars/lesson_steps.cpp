@@ -12,7 +12,7 @@
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
-#include "platform/random.h"
+#include "platform/program/random.h"
 #include "settings/folders.h"
 
 std::array<int, 4> LetzteSteps = {0, 0, 0, 0};

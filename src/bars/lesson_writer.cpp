@@ -4,7 +4,7 @@
 #include "bars/action_io.h"
 #include "bars/lesson_bytes.h"
 #include "bars/save_typ.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "settings/ini_store.h"
 
 int SaveTyp::SaveLektionII(const std::string& path) {

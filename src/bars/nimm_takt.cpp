@@ -10,8 +10,8 @@
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "notation/staff.h"
-#include "platform/random.h"
-#include "platform/text_convert.h"
+#include "platform/program/random.h"
+#include "platform/language/text_convert.h"
 #include "settings/ini_store.h"
 
 int SaveTyp::SystemDrehZufall = 0;

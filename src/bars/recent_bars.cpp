@@ -7,8 +7,8 @@
 #include "bars/action_io.h"
 #include "bars/file_names.h"
 #include "bars/lesson_bytes.h"
-#include "platform/files.h"
-#include "platform/text_codec.h"
+#include "platform/files/files.h"
+#include "platform/files/text_codec.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 

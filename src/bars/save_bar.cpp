@@ -7,7 +7,7 @@
 #include "bars/file_names.h"
 #include "bars/recent_bars.h"
 #include "bars/save_typ.h"
-#include "platform/text_stream.h"
+#include "platform/files/text_stream.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 

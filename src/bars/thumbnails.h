@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 constexpr int TaktFotoAnzahl = 1000;
 constexpr int GesamtFotosBis = 600;  // built-in bar n in slot n, 1 to 600

@@ -3,7 +3,7 @@
 // exercise's four bars) and the raised, shadowed boxes that frame them.
 #include <optional>
 
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 // Grabs the bar that DrawTakt has drawn on the current drawing target (before it is presented)
 // into a new picture: from the sheet's left edge to four scale units past the bar's end, as high

@@ -11,7 +11,7 @@
 #include "notation/position_grid.h"
 #include "notation/quality_colours.h"
 #include "notation/sheet_geometry.h"
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 namespace draw = platform::draw;
 

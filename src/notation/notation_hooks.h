@@ -1,6 +1,6 @@
 #pragma once
-// What the notation tells the layers above it (platform/hook.h).
-#include "platform/hook.h"
+// What the notation tells the layers above it (platform/program/hook.h).
+#include "platform/program/hook.h"
 
 // At the end of every layout of the bar (PosTyp::ArrangeFeld): the practice run builds the
 // expectations of the bar there.

@@ -2,7 +2,7 @@
 // The pictures and the font the sheet is drawn with, loaded from the archive once at start-up.
 #include <memory>
 
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 // Note pictures indexed by the picture codes of the display elements: 0 whole, 1 half,
 // 2 quarter, 3 eighth, 4 sixteenth, 5 bare head (handle at the head: 12, 73), 12 quarter rest,

@@ -1,6 +1,6 @@
 #include "notation/quality_colours.h"
 
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 namespace {
 constexpr unsigned char farben[14][3] = {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/hook.h"
+#include "platform/drawing/drawing.h"
+#include "platform/program/hook.h"
 
 // The pictures by place: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
 extern std::array<std::optional<platform::Picture>, 4> VierBilder;
@@ -30,7 +30,7 @@ extern int HoerDurchschnitt;
 extern int (*HoerZufall)(int lo, int hi);
 
 // Shows the page of the lesson file named datei (without folder) in the info window over the
-// disabled main window (platform/hook.h); the window installs it at start-up, and without it, or
+// disabled main window (platform/program/hook.h); the window installs it at start-up, and without it, or
 // before the info window is made, no page is shown.
 extern Hook<void(const std::string& datei)> HoerLektionsSeite;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/random.h"
+#include "platform/program/random.h"
 #include "practice/bar_scheduling.h"
 #include "practice/expectations.h"
 #include "practice/listening_exercise.h"

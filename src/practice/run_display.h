@@ -1,11 +1,11 @@
 #pragma once
 // What the main window shows of a run: the practice panel's score and average labels and its
 // progress bar, and the size of the window in which the listening exercise places its pictures
-// (platform/hook.h). The window installs them at start-up; without them nothing is shown and the
+// (platform/program/hook.h). The window installs them at start-up; without them nothing is shown and the
 // listening exercise places its pictures as in the smallest window.
 #include <string>
 
-#include "platform/hook.h"
+#include "platform/program/hook.h"
 
 extern Hook<void(const std::string& text)> PunkteZeigen;        // the smoothed score, "075%"
 extern Hook<void(const std::string& text)> DurchschnittZeigen;  // the overall average

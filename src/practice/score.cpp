@@ -6,7 +6,7 @@
 #include "notation/position_grid.h"
 #include "notation/quality_colours.h"
 #include "notation/sheet_geometry.h"
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 #include "practice/bar_scheduling.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"

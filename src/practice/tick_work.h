@@ -5,7 +5,7 @@
 // follows it in AllTimerActions (app/timer_actions.h).
 #include <cstdint>
 
-#include "platform/hook.h"
+#include "platform/program/hook.h"
 
 // Clock times kept from one tick to the next: the next MIDI poll (at most every 10 ms) and the
 // next growth of a held key's mark (every 50 ms). Both 0 at start-up.

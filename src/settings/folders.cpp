@@ -1,9 +1,9 @@
 // The program's folders.
 #include "settings/folders.h"
 
-#include "platform/file_lock.h"
-#include "platform/files.h"
-#include "platform/safe_file.h"
+#include "platform/files/file_lock.h"
+#include "platform/files/files.h"
+#include "platform/files/safe_file.h"
 
 std::string ApiClass::Slash = "/";
 

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/runtime_error.h"
-#include "platform/text_codec.h"
-#include "platform/text_convert.h"
+#include "platform/files/files.h"
+#include "platform/program/runtime_error.h"
+#include "platform/files/text_codec.h"
+#include "platform/language/text_convert.h"
 #include "settings/folders.h"
 #include "settings/settings_hooks.h"
 

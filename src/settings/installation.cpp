@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/runtime_error.h"
-#include "platform/text_stream.h"
+#include "platform/files/files.h"
+#include "platform/program/runtime_error.h"
+#include "platform/files/text_stream.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "settings/settings_hooks.h"

@@ -1,9 +1,9 @@
 #pragma once
-// What the settings layer tells the layers above it (platform/hook.h); start-up's message set-up
+// What the settings layer tells the layers above it (platform/program/hook.h); start-up's message set-up
 // installs both and shows each as a message box.
 #include <string>
 
-#include "platform/hook.h"
+#include "platform/program/hook.h"
 
 // The store could not write the file at pfad; programmEndet: start-up cannot go on without it and
 // the program ends next (SchreibFehlerBeendetProgramm), else the change is kept in memory and

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/message_box.h"
+#include "platform/events/clock.h"
+#include "platform/gadgets/message_box.h"
 #include "settings/ini_store.h"
 
 std::unique_ptr<platform::MidiOutput> MIDI::MidiOut;

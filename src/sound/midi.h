@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/midi_port.h"
+#include "platform/midi/midi_port.h"
 
 // One received message.
 struct MidiMessageTyp {

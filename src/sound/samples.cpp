@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/archive.h"
-#include "platform/audio.h"
-#include "platform/files.h"
-#include "platform/runtime_error.h"
-#include "platform/text_stream.h"
+#include "platform/files/archive.h"
+#include "platform/audio/audio.h"
+#include "platform/files/files.h"
+#include "platform/program/runtime_error.h"
+#include "platform/files/text_stream.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "sound/sound_queue.h"

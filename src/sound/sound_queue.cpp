@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
+#include "platform/audio/audio.h"
+#include "platform/events/clock.h"
 #include "sound/messages.h"
 #include "sound/midi.h"
 

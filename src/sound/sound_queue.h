@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <list>
 
-#include "platform/mixer.h"
-#include "platform/sound_sample.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/sound_sample.h"
 
 struct SoundTyp {
     int64_t Zeit = 0; // due time, ms after StartZeit (the test tunes use clock times)

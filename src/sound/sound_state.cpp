@@ -1,6 +1,6 @@
 #include "sound/sound_state.h"
 
-#include "platform/clock.h"
+#include "platform/events/clock.h"
 #include "sound/messages.h"
 #include "sound/midi.h"
 #include "sound/samples.h"

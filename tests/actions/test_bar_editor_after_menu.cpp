@@ -7,9 +7,9 @@
 
 #include "actions/actions_fixture.h"
 #include "app/bar_editor.h"
-#include "platform/canvas.h"
-#include "platform/menu.h"
-#include "platform/panel.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/gadgets/menu.h"
+#include "platform/gadgets/panel.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "actions/actions_fixture.h"
 #include "app/drum_editor.h"
-#include "platform/canvas.h"
-#include "platform/menu.h"
-#include "platform/text_stream.h"
-#include "platform/window.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/gadgets/menu.h"
+#include "platform/files/text_stream.h"
+#include "platform/gadgets/window.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "actions/actions_fixture.h"
 #include "pages/window_driver.h"
-#include "platform/canvas.h"
-#include "platform/html_view.h"
-#include "platform/menu.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/html/html_view.h"
+#include "platform/gadgets/menu.h"
 #include "practice/listening_exercise.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "actions_fixture.h"
 #include "app/html_pages.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "actions_fixture.h"
-#include "platform/files.h"
-#include "platform/keys.h"
+#include "platform/files/files.h"
+#include "platform/events/keys.h"
 #include "practice/taps.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
 #include "notation/position_grid.h"
-#include "platform/canvas.h"
-#include "platform/clock.h"
-#include "platform/events.h"
-#include "platform/keys.h"
-#include "platform/program.h"
-#include "platform/window.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/events/clock.h"
+#include "platform/events/events.h"
+#include "platform/events/keys.h"
+#include "platform/program/program.h"
+#include "platform/gadgets/window.h"
 #include "sound/sound_queue.h"
 
 using namespace platform;

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "content/content_fixture.h"
-#include "platform/localization.h"
+#include "platform/language/localization.h"
 
 namespace fs = std::filesystem;
 

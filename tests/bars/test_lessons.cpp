@@ -15,7 +15,7 @@
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/position_grid.h"
-#include "platform/random.h"
+#include "platform/program/random.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "notation/canvas_fixture.h"
 #include "notation/display_elements.h"
 #include "notation/sheet_geometry.h"
-#include "platform/archive.h"
-#include "platform/drawing.h"
-#include "platform/menu.h"
-#include "platform/png_io.h"
-#include "platform/program.h"
-#include "platform/window.h"
+#include "platform/files/archive.h"
+#include "platform/drawing/drawing.h"
+#include "platform/gadgets/menu.h"
+#include "platform/drawing/png_io.h"
+#include "platform/program/program.h"
+#include "platform/gadgets/window.h"
 #include "sound/sound_queue.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "bars/save_typ.h"
 #include "core/time_base.h"
 #include "notation/bar_fixture.h"
-#include "platform/archive.h"
-#include "platform/files.h"
+#include "platform/files/archive.h"
+#include "platform/files/files.h"
 #include "settings/folders.h"
 
 namespace inhalt {

@@ -9,7 +9,7 @@
 #include "content/bar_rules.h"
 #include "content/content_fixture.h"
 #include "notation/display_elements.h"
-#include "platform/text_convert.h"
+#include "platform/language/text_convert.h"
 
 using inhalt::Note;
 

@@ -7,7 +7,7 @@
 
 #include "bars/drum_pattern.h"
 #include "content/content_fixture.h"
-#include "platform/text_convert.h"
+#include "platform/language/text_convert.h"
 #include "sound/samples.h"
 
 namespace {

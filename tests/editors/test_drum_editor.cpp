@@ -9,7 +9,7 @@
 #include "bars/action_io.h"
 #include "bars/bars_hooks.h"
 #include "editors/editor_fixture.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "practice/bar_scheduling.h"
 #include "sound/sound_queue.h"
 

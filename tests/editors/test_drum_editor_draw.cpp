@@ -3,7 +3,7 @@
 // the build folder as drum_editor.png for a look.
 #include "app/drum_editor.h"
 #include "editors/editor_fixture.h"
-#include "platform/png_io.h"
+#include "platform/drawing/png_io.h"
 
 using namespace editortest;
 

@@ -6,8 +6,8 @@
 
 #include "app/application.h"
 #include "editors/editor_fixture.h"
-#include "platform/canvas.h"
-#include "platform/events.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/events/events.h"
 
 using namespace editortest;
 using M = Mdi;

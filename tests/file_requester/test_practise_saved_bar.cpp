@@ -9,9 +9,9 @@
 
 #include "actions/actions_fixture.h"
 #include "bars/file_names.h"
-#include "platform/menu.h"
+#include "platform/gadgets/menu.h"
 #include "platform/temp_folder.h"
-#include "platform/window.h"
+#include "platform/gadgets/window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/file_requester.h"
-#include "platform/file_dialog.h"
+#include "platform/gadgets/file_dialog.h"
 #include "preselection/preselection_fixture.h"
 
 namespace {

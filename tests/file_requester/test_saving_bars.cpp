@@ -20,7 +20,7 @@
 #include "bars/action_io.h"
 #include "file_requester/load_save_fixture.h"
 #include "file_requester/requester_user.h"
-#include "platform/file_dialog.h"
+#include "platform/gadgets/file_dialog.h"
 #include "settings/ini_store.h"
 
 using namespace vorauswahltest;

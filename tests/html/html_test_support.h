@@ -8,11 +8,11 @@
 #include <map>
 #include <string>
 
-#include "platform/archive.h"
-#include "platform/image.h"
-#include "platform/localization.h"
-#include "platform/png_io.h"
-#include "platform/program.h"
+#include "platform/files/archive.h"
+#include "platform/drawing/image.h"
+#include "platform/language/localization.h"
+#include "platform/drawing/png_io.h"
+#include "platform/program/program.h"
 
 namespace html_test {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "html_test_support.h"
-#include "platform/html_fonts.h"
+#include "platform/html/internal/html_fonts.h"
 
 namespace {
 

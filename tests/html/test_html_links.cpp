@@ -1,8 +1,8 @@
 // Where links and resource references of local pages lead.
 #include <gtest/gtest.h>
 
-#include "platform/archive.h"
-#include "platform/html_links.h"
+#include "platform/files/archive.h"
+#include "platform/html/internal/html_links.h"
 
 using platform::HtmlLink;
 

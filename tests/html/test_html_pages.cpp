@@ -7,8 +7,8 @@
 #include <set>
 
 #include "html_test_support.h"
-#include "platform/archive.h"
-#include "platform/html_view.h"
+#include "platform/files/archive.h"
+#include "platform/html/html_view.h"
 
 namespace {
 

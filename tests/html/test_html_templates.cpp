@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "html_test_support.h"
-#include "platform/html_view.h"
+#include "platform/html/html_view.h"
 
 namespace {
 

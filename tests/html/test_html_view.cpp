@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "html_test_support.h"
-#include "platform/html_view.h"
-#include "platform/window.h"
+#include "platform/html/html_view.h"
+#include "platform/gadgets/window.h"
 
 namespace {
 

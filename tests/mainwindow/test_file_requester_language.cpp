@@ -22,7 +22,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "platform/file_dialog.h"
+#include "platform/gadgets/file_dialog.h"
 #include "platform/temp_folder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "platform/list_box.h"
+#include "platform/gadgets/list_box.h"
 
 using namespace platform;
 

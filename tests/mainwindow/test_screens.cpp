@@ -23,7 +23,7 @@
 #include "core/run_state.h"
 #include "main_window_fixture.h"
 #include "notation/sheet_geometry.h"
-#include "platform/random.h"
+#include "platform/program/random.h"
 
 using namespace platform;
 using M = Mdi;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pictures.h"
-#include "platform/archive.h"
+#include "platform/files/archive.h"
 #include "settings/folders.h"
 
 namespace testhilfe {

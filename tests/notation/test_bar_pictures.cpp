@@ -10,8 +10,8 @@
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
-#include "platform/archive.h"
-#include "platform/drawing.h"
+#include "platform/files/archive.h"
+#include "platform/drawing/drawing.h"
 #include "settings/folders.h"
 
 using testhilfe::grundzustand;

@@ -10,10 +10,10 @@
 #include "notation/draw_sheet.h"
 #include "notation/editor_selection.h"
 #include "notation/position_grid.h"
-#include "platform/archive.h"
-#include "platform/drawing.h"
-#include "platform/files.h"
-#include "platform/png_io.h"
+#include "platform/files/archive.h"
+#include "platform/drawing/drawing.h"
+#include "platform/files/files.h"
+#include "platform/drawing/png_io.h"
 #include "settings/folders.h"
 
 using testhilfe::grundzustand;

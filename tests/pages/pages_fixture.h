@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/load_graphics.h"
-#include "platform/archive.h"
-#include "platform/localization.h"
+#include "platform/files/archive.h"
+#include "platform/language/localization.h"
 #include "platform/temp_folder.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"

@@ -8,7 +8,7 @@
 #include "app/lesson_list.h"
 #include "app/lesson_texts.h"
 #include "pages_fixture.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-#include "platform/events.h"
-#include "platform/gadgets.h"
-#include "platform/list_box.h"
+#include "platform/events/events.h"
+#include "platform/gadgets/gadgets.h"
+#include "platform/gadgets/list_box.h"
 
 namespace seiten {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 namespace drawing_test {
 

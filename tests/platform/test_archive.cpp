@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/archive.h"
-#include "platform/archive_entries.h"
-#include "platform/files.h"
+#include "platform/files/archive.h"
+#include "platform/files/internal/archive_entries.h"
+#include "platform/files/files.h"
 #include "platform/zip_fixture.h"
 #include "platform/temp_folder.h"
 

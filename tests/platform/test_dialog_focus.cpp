@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/events.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
-#include "platform/program.h"
-#include "platform/window.h"
+#include "platform/gadgets/button.h"
+#include "platform/events/events.h"
+#include "platform/gadgets/file_dialog.h"
+#include "platform/gadgets/message_box.h"
+#include "platform/program/program.h"
+#include "platform/gadgets/window.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 // Pictures: PNG reading and writing, the mask, tinting, handle points, scaling and its cache.
 #include "drawing_fixture.h"
-#include "platform/png_io.h"
+#include "platform/drawing/png_io.h"
 
 #include <zlib.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 
 namespace {
 

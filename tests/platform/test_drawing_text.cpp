@@ -1,6 +1,6 @@
 // Text through FreeType with the shipped fonts.
 #include "drawing_fixture.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace drawing_test {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/events.h"
-#include "platform/keys.h"
-#include "platform/program.h"
-#include "platform/timer.h"
-#include "platform/window.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/events/events.h"
+#include "platform/events/keys.h"
+#include "platform/program/program.h"
+#include "platform/events/timer.h"
+#include "platform/gadgets/window.h"
 
 using namespace platform;
 

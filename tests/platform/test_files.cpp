@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/archive.h"
-#include "platform/archive_entries.h"
-#include "platform/file_names.h"
-#include "platform/files.h"
-#include "platform/program_path.h"
+#include "platform/files/archive.h"
+#include "platform/files/internal/archive_entries.h"
+#include "platform/files/file_names.h"
+#include "platform/files/files.h"
+#include "platform/files/program_path.h"
 #include "platform/temp_folder.h"
 #include "platform/time_limit.h"
 #include "platform/zip_fixture.h"

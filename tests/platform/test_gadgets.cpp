@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/events.h"
-#include "platform/localization.h"
-#include "platform/menu.h"
-#include "platform/message_box.h"
-#include "platform/program.h"
-#include "platform/window.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/events/events.h"
+#include "platform/language/localization.h"
+#include "platform/gadgets/menu.h"
+#include "platform/gadgets/message_box.h"
+#include "platform/program/program.h"
+#include "platform/gadgets/window.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/hook.h"
+#include "platform/program/hook.h"
 
 namespace {
 

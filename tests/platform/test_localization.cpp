@@ -1,8 +1,8 @@
 // Localization: language files, "{{token}}" texts and the language listeners.
 #include <gtest/gtest.h>
 
-#include "platform/archive.h"
-#include "platform/localization.h"
+#include "platform/files/archive.h"
+#include "platform/language/localization.h"
 #include "platform/temp_folder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/midi_time_stamps.h"
+#include "platform/midi/internal/midi_time_stamps.h"
 
 using platform::QueueTimeStamps;
 

@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/safe_file.h"
+#include "platform/files/files.h"
+#include "platform/files/safe_file.h"
 #include "platform/temp_folder.h"
-#include "platform/text_stream.h"
+#include "platform/files/text_stream.h"
 
 namespace fs = std::filesystem;
 

@@ -7,9 +7,9 @@
 #include <ctime>
 #include <set>
 
-#include "platform/date_text.h"
-#include "platform/random.h"
-#include "platform/text_convert.h"
+#include "platform/language/date_text.h"
+#include "platform/program/random.h"
+#include "platform/language/text_convert.h"
 
 namespace {
 

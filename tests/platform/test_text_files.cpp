@@ -2,11 +2,11 @@
 // character, and lines written with carriage return and line feed.
 #include <gtest/gtest.h>
 
-#include "platform/archive.h"
-#include "platform/archive_entries.h"
+#include "platform/files/archive.h"
+#include "platform/files/internal/archive_entries.h"
 #include "platform/temp_folder.h"
-#include "platform/text_codec.h"
-#include "platform/text_stream.h"
+#include "platform/files/text_codec.h"
+#include "platform/files/text_stream.h"
 #include "platform/zip_fixture.h"
 
 using platform::TextEncoding;

@@ -12,7 +12,7 @@
 #include "core/run_state.h"
 #include "helpers/program_hooks.h"
 #include "notation/bar_fixture.h"
-#include "platform/clock.h"
+#include "platform/events/clock.h"
 #include "practice/bar_scheduling.h"
 #include "practice/midi_settings.h"
 #include "practice/score_display.h"

@@ -17,9 +17,9 @@
 #include "notation/bar_pictures.h"
 #include "notation/canvas_fixture.h"
 #include "notation/sheet_geometry.h"
-#include "platform/archive.h"
-#include "platform/png_io.h"
-#include "platform/random.h"
+#include "platform/files/archive.h"
+#include "platform/drawing/png_io.h"
+#include "platform/program/random.h"
 #include "practice/listening_exercise.h"
 #include "practice/run_fixture.h"
 

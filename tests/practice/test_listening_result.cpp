@@ -7,8 +7,8 @@
 
 #include "actions/actions_fixture.h"
 #include "pages/window_driver.h"
-#include "platform/canvas.h"
-#include "platform/files.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/files/files.h"
 #include "practice/listening_exercise.h"
 #include "practice/score_display.h"
 

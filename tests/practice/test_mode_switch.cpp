@@ -12,8 +12,8 @@
 #include "bars/user_folders_fixture.h"
 #include "mainwindow/main_window_fixture.h"
 #include "notation/sheet_geometry.h"
-#include "platform/file_dialog.h"
-#include "platform/files.h"
+#include "platform/gadgets/file_dialog.h"
+#include "platform/files/files.h"
 #include "practice/listening_exercise.h"
 #include "run_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "bars/user_folders_fixture.h"
 #include "helpers/program_hooks.h"
 #include "notation/draw_sheet.h"
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 #include "run_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The score of the marks on display, its smoothing, the rows on display, the overall average,
 // and the marks as drawn.
-#include "platform/drawing.h"
+#include "platform/drawing/drawing.h"
 #include "run_fixture.h"
 
 using lauf::LaufTest;

@@ -15,7 +15,7 @@
 #include "bars/thumbnails.h"
 #include "core/run_state.h"
 #include "mainwindow/main_window_fixture.h"
-#include "platform/file_dialog.h"
+#include "platform/gadgets/file_dialog.h"
 #include "platform/temp_folder.h"
 #include "settings/folders.h"
 

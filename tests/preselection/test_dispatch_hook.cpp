@@ -7,8 +7,8 @@
 
 #include "app/application.h"
 #include "app/mdi.h"
-#include "platform/canvas.h"
-#include "platform/events.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/events/events.h"
 #include "preselection/preselection_fixture.h"
 
 using namespace platform;

@@ -9,10 +9,10 @@
 
 #include "app/application.h"
 #include "app/mdi.h"
-#include "platform/canvas.h"
-#include "platform/drawing.h"
-#include "platform/events.h"
-#include "platform/png_io.h"
+#include "platform/gadgets/canvas.h"
+#include "platform/drawing/drawing.h"
+#include "platform/events/events.h"
+#include "platform/drawing/png_io.h"
 #include "preselection/preselection_fixture.h"
 
 using namespace vorauswahltest;

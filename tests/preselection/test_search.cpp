@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/mdi.h"
-#include "platform/localization.h"
-#include "platform/picture_panel.h"
+#include "platform/language/localization.h"
+#include "platform/gadgets/picture_panel.h"
 #include "preselection/preselection_fixture.h"
 #include "settings/ini_store.h"
 

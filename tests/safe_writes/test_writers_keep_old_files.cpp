@@ -16,9 +16,9 @@
 #include "bars/save_typ.h"
 #include "notation/bar_fixture.h"
 #include "pages/pages_fixture.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
-#include "platform/safe_file.h"
+#include "platform/files/files.h"
+#include "platform/gadgets/message_box.h"
+#include "platform/files/safe_file.h"
 #include "settings/folders.h"
 
 namespace fs = std::filesystem;

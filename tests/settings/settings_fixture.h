@@ -3,8 +3,8 @@
 // program file named "VellumoreGrande" and an empty ini cache, so no real user file is touched.
 #include <gtest/gtest.h>
 
-#include "platform/archive.h"
-#include "platform/program_path.h"
+#include "platform/files/archive.h"
+#include "platform/files/program_path.h"
 #include "platform/temp_folder.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "settings/settings_hooks.h"
-#include "platform/safe_file.h"
+#include "platform/files/safe_file.h"
 #include "settings_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/archive_entries.h"
-#include "platform/files.h"
-#include "platform/program_path.h"
-#include "platform/text_stream.h"
+#include "platform/files/internal/archive_entries.h"
+#include "platform/files/files.h"
+#include "platform/files/program_path.h"
+#include "platform/files/text_stream.h"
 #include "platform/zip_fixture.h"
 #include "settings_fixture.h"
 

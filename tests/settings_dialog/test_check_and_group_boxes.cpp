@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "platform/check_box.h"
-#include "platform/events.h"
-#include "platform/group_box.h"
-#include "platform/localization.h"
-#include "platform/program.h"
-#include "platform/window.h"
+#include "platform/gadgets/check_box.h"
+#include "platform/events/events.h"
+#include "platform/gadgets/group_box.h"
+#include "platform/language/localization.h"
+#include "platform/program/program.h"
+#include "platform/gadgets/window.h"
 
 using namespace platform;
 

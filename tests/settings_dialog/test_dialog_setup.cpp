@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "dialog_fixture.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 using namespace dialogtest;
 using P = Parameter;

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio_clock.h"
-#include "platform/jack_cycle_times.h"
-#include "platform/mixer.h"
-#include "platform/pulse_cycle_times.h"
+#include "platform/audio/internal/audio_clock.h"
+#include "platform/audio/internal/jack_cycle_times.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/internal/pulse_cycle_times.h"
 #include "sound_test_support.h"
 
 using namespace soundtest;

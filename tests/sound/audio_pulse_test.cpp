@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/pulse_cycle_times.h"
-#include "platform/pulse_output.h"
+#include "platform/audio/audio.h"
+#include "platform/events/clock.h"
+#include "platform/audio/internal/pulse_cycle_times.h"
+#include "platform/audio/internal/pulse_output.h"
 #include "sound_test_support.h"
 
 using platform::AudioCycle;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/jack_cycle_times.h"
-#include "platform/mixer.h"
+#include "platform/audio/internal/jack_cycle_times.h"
+#include "platform/audio/mixer.h"
 #include "sound_test_support.h"
 
 using platform::AudioCycle;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
-#include "platform/midi_port.h"
+#include "platform/audio/audio.h"
+#include "platform/events/clock.h"
+#include "platform/gadgets/message_box.h"
+#include "platform/midi/midi_port.h"
 #include "settings/ini_store.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
-#include "platform/clock.h"
-#include "platform/midi_port.h"
+#include "platform/gadgets/message_box.h"
+#include "platform/events/clock.h"
+#include "platform/midi/midi_port.h"
 #include "sound/messages.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/capture_output.h"
-#include "platform/mixer.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/capture_output.h"
+#include "platform/audio/mixer.h"
 #include "sound_test_support.h"
 
 using namespace soundtest;

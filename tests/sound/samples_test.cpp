@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/archive.h"
-#include "platform/audio.h"
-#include "platform/files.h"
-#include "platform/sound_sample.h"
+#include "platform/files/archive.h"
+#include "platform/audio/audio.h"
+#include "platform/files/files.h"
+#include "platform/audio/sound_sample.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "sound/samples.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "sound/messages.h"
 #include "sound/sound_queue.h"
 #include "sound/test_tunes.h"

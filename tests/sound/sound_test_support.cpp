@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/archive.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
+#include "platform/files/archive.h"
+#include "platform/audio/audio.h"
+#include "platform/events/clock.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
 #include "sound/messages.h"

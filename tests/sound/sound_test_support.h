@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/capture_output.h"
-#include "platform/sound_sample.h"
+#include "platform/audio/capture_output.h"
+#include "platform/audio/sound_sample.h"
 
 namespace soundtest {
 

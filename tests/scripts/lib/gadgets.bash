@@ -2,7 +2,7 @@
 # would. Sourced after xvfb.bash, whose $home and wait_for it uses.
 #
 # The program keeps a map of its named gadgets in the file VELLUMORE_GADGET_MAP names (see
-# src/platform/gadget_map.h): one line per gadget shown, with tab-separated fields
+# src/platform/gadgets/gadget_map.h): one line per gadget shown, with tab-separated fields
 #     path  x  y  width  height  state  text
 # rewritten whenever one of them is shown, hidden, moved, resized, enabled or disabled. A gadget is
 # named by its path, "main/toolbar/settings" (the main window's toolbar's settings item),

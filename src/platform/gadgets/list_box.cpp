@@ -1,0 +1,83 @@
+// List boxes over QListWidget; the item data is kept in the item's user role.
+#include "platform/gadgets/list_box.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "platform/events/events.h"
+#include "platform/gadgets/internal/qt_gadget.h"
+
+namespace platform {
+namespace {
+
+QListWidget* listOf(const ListBox* box) { return static_cast<QListWidget*>(box->widget()); }
+
+}  // namespace
+
+ListBox::ListBox(Gadget* parent, QWidget* widget) : Gadget(GadgetKind::ListBox, parent, widget) {}
+
+void ListBox::addItem(const std::string& text, const std::string& data) {
+    QListWidget* list = listOf(this);
+    const QSignalBlocker quiet(list);
+    auto* item = new QListWidgetItem(toQt(text), list);
+    item->setData(Qt::UserRole, toQt(data));
+}
+
+void ListBox::clear() {
+    const QSignalBlocker quiet(listOf(this));
+    listOf(this)->clear();
+}
+
+int ListBox::itemCount() const { return listOf(this)->count(); }
+
+std::string ListBox::itemText(int index) const {
+    const QListWidgetItem* item = listOf(this)->item(index);
+    return item ? fromQt(item->text()) : std::string();
+}
+
+std::string ListBox::itemData(int index) const {
+    const QListWidgetItem* item = listOf(this)->item(index);
+    return item ? fromQt(item->data(Qt::UserRole).toString()) : std::string();
+}
+
+void ListBox::select(int index) {
+    QListWidget* list = listOf(this);
+    const QSignalBlocker quiet(list);
+    if (index >= 0 && index < list->count()) {
+        list->setCurrentRow(index);
+    } else {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    }
+}
+
+int ListBox::selectedIndex() const {
+    const QListWidget* list = listOf(this);
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.first());
+}
+
+void ListBox::setFont(const std::string& family, int pointSize) {
+    QFont font = listOf(this)->font();
+    if (!family.empty()) font.setFamily(toQt(family));
+    if (pointSize > 0) font.setPointSize(pointSize);
+    listOf(this)->setFont(font);
+}
+
+ListBox* createListBox(int x, int y, int width, int height, Gadget* parent) {
+    if (!parent) return nullptr;
+    auto* widget = new QListWidget(parent->clientArea());
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* box = new ListBox(parent, widget);
+    box->setShape(x, y, width, height);
+    QObject::connect(widget, &QListWidget::currentRowChanged, [box](int row) {
+        if (row >= 0) emitEvent(EventKind::GadgetSelect, box, row);
+    });
+    QObject::connect(widget, &QListWidget::itemDoubleClicked, [box, widget](QListWidgetItem* item) {
+        emitEvent(EventKind::GadgetAction, box, widget->row(item));
+    });
+    widget->show();
+    return box;
+}
+
+}  // namespace platform
