@@ -16,8 +16,20 @@ protected:
     void SetUp() override {
         Vorauswahl::SetUp();
         language(0);
-        // The shipped lists of recent bars, as installed; a list a test wrote under the name the
-        // program opens ("New.RHLA") goes first, so that no spelling of it is left behind.
+        gelieferteListen();
+        neuVorher = fixture::readBytes(neu());
+        letzteVorher = fixture::readBytes(letzte());
+    }
+    // The lists go back as shipped also afterwards: a list a test removed or rewrote (one with
+    // the bars alone, no steps) would be what the next test of another fixture practises.
+    void TearDown() override {
+        gelieferteListen();
+        Vorauswahl::TearDown();
+    }
+
+    // The shipped lists of recent bars, as installed; a list a test wrote under the name the
+    // program opens ("New.RHLA") goes first, so that no spelling of it is left behind.
+    static void gelieferteListen() {
         namespace fs = std::filesystem;
         for (const char* liste : {"New.RHLA", "Last5.RHLA"}) fs::remove(ApiClass::AppPfad() + liste);
         for (const char* liste : {"New.rhla", "Last5.rhla"}) {
@@ -27,8 +39,6 @@ protected:
         // The program reads and writes them under these names.
         IniClass::UpdateIniFile(iniNeu());
         IniClass::UpdateIniFile(iniLetzte());
-        neuVorher = fixture::readBytes(neu());
-        letzteVorher = fixture::readBytes(letzte());
     }
 
     // The files as installed, and the names under which the program opens them.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gadgets/canvas.h"
+#include "platform/drawing/drawing.h"
 #include "platform/events/events.h"
 #include "platform/language/localization.h"
 #include "platform/gadgets/menu.h"
@@ -176,6 +177,34 @@ TEST_F(Gadgets, RedrawPaintsBeforeItReturnsIntoAnImageOfTheCanvasSize) {
     EXPECT_EQ(canvas->image().width, 100);
     EXPECT_EQ(canvas->image().height, 50);
     freeGadget(window);
+}
+
+// A window with a canvas that closes while the canvas's image is still the drawing target: what
+// is drawn next must not land in the freed image.
+TEST_F(Gadgets, AFreedCanvasLeavesNoDrawingTargetBehind) {
+    Window* window = createWindow("closing", 0, 0, 300, 200, nullptr, WindowTitleBar);
+    Canvas* kept = createCanvas(0, 0, 100, 80, window);
+    Canvas* gone = createCanvas(100, 0, 100, 80, window);
+
+    draw::setTarget(&kept->image());
+    freeGadget(gone);
+    EXPECT_EQ(draw::target(), &kept->image()) << "another canvas's target stays";
+
+    Image own(10, 10, 0xFF000000);
+    draw::setTarget(&own);
+    Window* other = createWindow("other", 0, 0, 100, 100, nullptr, WindowTitleBar);
+    createCanvas(0, 0, 50, 50, other);
+    freeGadget(other);
+    EXPECT_EQ(draw::target(), &own) << "a target the canvas does not own stays";
+
+    draw::setTarget(&kept->image());
+    freeGadget(window);
+    EXPECT_EQ(draw::target(), nullptr);
+    draw::setColor(255, 0, 0);
+    draw::drawRect(0, 0, 100, 80);  // nothing to draw into, and nothing drawn into freed memory
+    draw::cls();
+    draw::setTarget(nullptr);
+    draw::setColor(255, 255, 255);
 }
 
 TEST_F(Gadgets, MouseEventsCarryCanvasCoordinatesAndTheButton) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/drawing/drawing.h"
 #include "platform/events/events.h"
 #include "platform/gadgets/internal/qt_gadget.h"
 
@@ -68,6 +69,10 @@ private:
 };
 
 Canvas::Canvas(Gadget* parent, QWidget* widget) : Gadget(GadgetKind::Canvas, parent, widget) {}
+
+Canvas::~Canvas() {
+    if (draw::target() == &image_) draw::setTarget(nullptr);
+}
 
 Image& Canvas::image() {
     const int w = widget()->width(), h = widget()->height();

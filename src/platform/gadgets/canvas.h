@@ -10,6 +10,8 @@ namespace platform {
 
 class Canvas : public Gadget {
 public:
+    // A canvas freed while its image is the drawing target leaves no target behind.
+    ~Canvas() override;
     // The image to draw into: always the canvas's current size.
     Image& image();
     void redraw();
