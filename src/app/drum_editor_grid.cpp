@@ -59,7 +59,7 @@ void DrumGridMouse(int x, int y, int button) {
 
 void DrumInstrumentAction(int index) {
     if (index >= 0 && DrumWahlZeile >= 0 && DrumWahlZeile < DrumFeldZeilen) {
-        DrumInstrumente[DrumWahlZeile] = index + ErsteDrumNote;
+        DrumInstrumentSetzen(DrumWahlZeile, index + ErsteDrumNote);
         DrumGridToEvents();  // the row's hits now sound with the new instrument
     }
     if (platform::ComboBox* liste = Mdi::ComboBox[Mdi::COMBO_INSTR]) liste->hide();

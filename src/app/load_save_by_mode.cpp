@@ -41,7 +41,7 @@ void anhalten() {
     SoundTyp::ResetListe(SoundUhr(), 0);
     TaktOffset = 0;
     AktTaktMs = ZeitBasis.MsProTakt;
-    Lauf.MetronomAn = 0;
+    Lauf.Anhalten();
     if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
     if (Lauf.DrumAn == 1) DrumsEinplanen();
 }
@@ -81,7 +81,7 @@ void AllLoadingActions() {
     case Modus::DrumEditor: drumLaden(); break;
     case Modus::Vorauswahl: lektionLaden(); break;
     default:
-        Lauf.SpielMode = Modus::Uebung;
+        Lauf.ModusWechseln(Modus::Uebung);
         Mdi::StartAls(StartArt::Uebung, 1);  // asks for an exercise and opens it for a practice run
         break;
     }

@@ -39,12 +39,12 @@ void gedrueckt(int item, bool an) {
 // The toggles change only their switch or the click volume; what is queued keeps sounding, and
 // the change is heard from the next bar that is queued.
 void toneUmschalten() {
-    Lauf.MelodieAn = 1 - Lauf.MelodieAn;
+    Lauf.MelodieUmschalten();
     gedrueckt(M::TOOL_HOER, Lauf.MelodieAn == 1);
 }
 
 void schlagzeugUmschalten() {
-    Lauf.DrumAn = 1 - Lauf.DrumAn;
+    Lauf.DrumUmschalten();
     gedrueckt(M::TOOL_DRUM, Lauf.DrumAn == 1);
 }
 

@@ -22,7 +22,7 @@ void WindowSizeChanged() {
     SoundTyp::ResetListe(platform::millisecs(), 0);
     TaktOffset = 0;
     AktTaktMs = ZeitBasis.MsProTakt;
-    Lauf.MetronomAn = 0;
+    Lauf.Anhalten();
     if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
     if (Lauf.DrumAn == 1) DrumsEinplanen();
 

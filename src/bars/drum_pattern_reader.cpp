@@ -68,7 +68,7 @@ void instrLesen(const std::string& zeile) {
     for (int reihe = 0; reihe < 10; ++reihe) {
         const int note = wertNach(zeile, std::string(1, char('A' + reihe)) + "=");
         if (imBereich(note, 0, MaxVelocity))
-            DrumInstrumente[reihe] = note;
+            DrumInstrumentSetzen(reihe, note);
         else
             verworfen("row note", zeile);
     }

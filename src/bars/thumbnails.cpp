@@ -34,7 +34,7 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
     int nummer = 0;
     if (!IstGesamtTaktName(path, nummer) && !ApiClass::FileExists(path)) return std::nullopt;
 
-    Lauf.ErwartungenAn = 0;
+    Lauf.OhneErwartungen();
     FotoModus = 1;
     SetzeZoom(4);
     BlattBreite = 330;
@@ -43,7 +43,7 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
         return std::nullopt;
     }
 
-    Lauf.SpielLaeuft = 0;
+    Lauf.LaufEnde();
     std::optional<platform::Picture> bild = TaktFotografieren(340);
     bildModusEnde();
     return bild;

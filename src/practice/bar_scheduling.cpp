@@ -106,12 +106,8 @@ void TaktStarten(int metronom, int melodie, int lauf) {
     TaktOffset = 0;
     AktTaktMs = ZeitBasis.MsProTakt;
     SoundTyp::ResetListe(SoundUhr(), 0);
-    if (metronom != -1)
-        Lauf.MetronomAn = metronom;
-    else
-        metronom = Lauf.MetronomAn;
-    if (melodie != -1) Lauf.MelodieAn = melodie;
-    if (lauf != -1) Lauf.SpielLaeuft = lauf;
+    Lauf.TaktStart(metronom, melodie, lauf);
+    if (metronom == -1) metronom = Lauf.MetronomAn;
     if (metronom == 1) MetronomEinplanen();
     if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
     if (Lauf.DrumAn == 1) DrumsEinplanen();
@@ -119,7 +115,7 @@ void TaktStarten(int metronom, int melodie, int lauf) {
 
 void LaufBeenden() {
     SoundTyp::ResetListe(SoundUhr(), 0);
-    Lauf.SpielLaeuft = 0;
+    Lauf.LaufEnde();
     SchussTyp::ResetListe();
     PosTyp::ResetFeld();
     ResetDrumGrid();  // the drum pattern and the drum editor's grid

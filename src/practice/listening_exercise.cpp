@@ -146,7 +146,7 @@ void ZeigeVierBilderNeu() {
     SetzeZoom(4);
 
     const std::vector<int> reihe = zufallsReihenfolge();
-    Lauf.ErwartungenAn = 0;  // the bars pictured build no expectations
+    Lauf.OhneErwartungen();  // the bars pictured build no expectations
 
     std::vector<std::string> gezeigt;
     for (int q : reihe) {
@@ -160,7 +160,7 @@ void ZeigeVierBilderNeu() {
     HoerAntwort = reihe.back() - 1;
     Zoom = float(z);
 
-    Lauf.SpielMode = Modus::Hoeren;
+    Lauf.ModusWechseln(Modus::Hoeren);
     abspielen();
     ++HoerFragen;
 

@@ -17,7 +17,7 @@ void LeseMidiParameter() {
     MetronomTon1 = wert("Metronom1");
     MetronomTon2 = wert("Metronom2");
     MidiKanal = wert("MidiKanal");
-    SoundTyp::AudioViaMidi = wert("SignalOut");
+    SoundTyp::AudioViaMidiSetzen(wert("SignalOut"));
     Latenz = wert("msec");
     TastaturTonAn = wert("TastaturTonAn");
     const char* const linien[6] = {"C", "D", "E", "F", "G", "A"};

@@ -50,13 +50,12 @@ void verzoegerterStart() {
     const int64_t jetzt = SoundUhr();
     if (!(Lauf.NeustartZeit > 0 && Lauf.NeustartZeit < jetzt)) return;
     TaktStarten(-1, -1, -1);
-    Lauf.SignalIn = IniClass::Value("", "MIDI", "SignalIn");
-    Lauf.NeustartZeit = 0;
+    Lauf.NeustartErfolgt(IniClass::Value("", "MIDI", "SignalIn"));
 }
 
 }  // namespace
 
-void NeustartIn300ms(int64_t jetzt) { Lauf.NeustartZeit = jetzt + 300; }
+void NeustartIn300ms(int64_t jetzt) { Lauf.NeustartPlanen(jetzt + 300); }
 
 void LaufArbeit() {
     taktEnde();
