@@ -39,8 +39,8 @@ void anhalten() {
     werkzeug(Mdi::TOOL_STOP, false);
     werkzeug(Mdi::TOOL_PLAY, true);
     SoundTyp::ResetListe(SoundUhr(), 0);
-    TaktOffset = 0;
-    AktTaktMs = ZeitBasis.MsProTakt;
+    Practice.TaktOffset = 0;
+    Practice.AktTaktMs = ZeitBasis.MsProTakt;
     Lauf.Anhalten();
     if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
     if (Lauf.DrumAn == 1) DrumsEinplanen();

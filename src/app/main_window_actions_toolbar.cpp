@@ -51,13 +51,13 @@ void schlagzeugUmschalten() {
 // The clicks are never silenced: they carry the bar-end message that keeps the run going. The
 // released state plays them at volume 1.
 void metronomUmschalten() {
-    if (MetronomVolume > 4) {
-        MetronomVolume = 1;
+    if (Practice.MetronomVolume > 4) {
+        Practice.MetronomVolume = 1;
         gedrueckt(M::TOOL_METRO, false);
         return;
     }
-    MetronomVolume = IniClass::Value("", "MIDI", "MetronomVolume");
-    gedrueckt(M::TOOL_METRO, MetronomVolume > 5);
+    Practice.MetronomVolume = IniClass::Value("", "MIDI", "MetronomVolume");
+    gedrueckt(M::TOOL_METRO, Practice.MetronomVolume > 5);
 }
 
 }  // namespace

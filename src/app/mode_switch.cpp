@@ -78,9 +78,9 @@ void justieren() {
     werkzeugeAn({M::TOOL_EXIT});
     // The slider sets the latency on a reversed scale: its left end is 250 ms.
     tempoSchieber("{{Adjustment}} msec", 0, 250);
-    M::SetMySliderValue(M::SLID_TEMPO, Latenz, 250, "");
+    M::SetMySliderValue(M::SLID_TEMPO, Practice.Latenz, 250, "");
     zeige(M::Panel[M::PAN_SPIEL]);
-    TastaturTonAn = 0;
+    Practice.TastaturTonAn = 0;
     Lauf.ModusWechseln(ModusNach(StartArt::Justieren, Lauf.SpielMode));
 }
 
@@ -177,8 +177,8 @@ void schliessen() {
         if (Lauf.SpielMode == Modus::Hoeren) {
             // A listening exercise reports the questions it asked and the average its window
             // showed; the bar that stopping counts belongs to a practice run.
-            SchussTyp::TakteGespielt = HoerFragen;
-            SchussTyp::Durchschnitt = HoerDurchschnitt;
+            SchussTyp::TakteGespielt = Practice.HoerFragen;
+            SchussTyp::Durchschnitt = Practice.HoerDurchschnitt;
         }
         Lauf.ModusWechseln(Modus::Leer);
         ZeigeBewertung();  // in the info window, over the disabled main window
@@ -223,10 +223,10 @@ void schlagzeugEditor() {
     DrumRaster = 2;
     SetzeTempo(120);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
-    TaktOffset = 0;
+    Practice.TaktOffset = 0;
     SetzeTempoMultiplikator(TempoMultiplikatorVon(t));
     LeseMidiParameter();
-    MetronomVolume = 20;
+    Practice.MetronomVolume = 20;
     DrumVolume = 90;
     NeuerTakt();
     SetzeDrumGadgets();

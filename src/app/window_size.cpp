@@ -20,8 +20,8 @@ void WindowSizeChanged() {
         Mdi::ToolBar->enableItem(Mdi::TOOL_PLAY);
     }
     SoundTyp::ResetListe(platform::millisecs(), 0);
-    TaktOffset = 0;
-    AktTaktMs = ZeitBasis.MsProTakt;
+    Practice.TaktOffset = 0;
+    Practice.AktTaktMs = ZeitBasis.MsProTakt;
     Lauf.Anhalten();
     if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
     if (Lauf.DrumAn == 1) DrumsEinplanen();

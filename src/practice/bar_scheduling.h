@@ -6,8 +6,7 @@
 // bar.
 #include <cstdint>
 
-extern int TaktOffset;  // start of the bar being queued, ms after the queue's start
-extern int AktTaktMs;   // length of the bar queued last; the next bar starts this much later
+#include "practice/practice_state.h"  // Practice.TaktOffset, Practice.AktTaktMs
 
 // The clicks of one bar at TaktOffset: the first carries MESSAGE_NEXT_FRAGE, the last (one beat
 // before the bar's end) MESSAGE_TAKT_ENDE.

@@ -117,10 +117,10 @@ TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
         EXPECT_EQ(wertText(M::SLID_TEMPO), f.text) << f.position;
         EXPECT_EQ(M::Slider[M::SLID_TEMPO]->value(), f.position) << "the slider stays where it was put";
     }
-    Latenz = 0;
+    Practice.Latenz = 0;
     tick(aktionen::uhr + 201);
     EXPECT_EQ(einstellung("msec"), 60);
-    EXPECT_EQ(Latenz, 60);
+    EXPECT_EQ(Practice.Latenz, 60);
     EXPECT_EQ(Lauf.NeustartZeit, 0) << "a latency restarts nothing";
 }
 

@@ -261,7 +261,7 @@ TEST_F(DrumEditor, AnEditIsHeardFromTheNextBar) {
     ZeitBasis.Tempo = 120, ZeitBasis.TempoMultiplikator = 1;
     ZeitBasisBerechnen();
     SoundTyp::ResetListe(SoundUhr(), 1);
-    TaktOffset = 0, AktTaktMs = 0;
+    Practice.TaktOffset = 0, Practice.AktTaktMs = 0;
 
     DrumGridMouse(ZellX(0), ZeileY(0), 1);  // bass drum on 1
     NeuerTakt();
