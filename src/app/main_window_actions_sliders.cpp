@@ -193,7 +193,7 @@ void Mdi::SliderVerzoegertSetzen() {
         if (gleicherModus) schlagzeugTempoAnwenden(jetzt);
         break;
     case SLID_DRUM_VOLUME:
-        if (gleicherModus) DrumVolume = wertVon(SLID_DRUM_VOLUME);
+        if (gleicherModus) Bars.DrumVolume = wertVon(SLID_DRUM_VOLUME);
         break;
     case SlID_TEMPO_SUCH_1:
     case SlID_TEMPO_SUCH_2:

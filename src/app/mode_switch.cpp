@@ -219,15 +219,15 @@ void schlagzeugEditor() {
     Lauf.AnsichtOeffnen(ModusNach(StartArt::DrumEditor, Lauf.SpielMode));
     zeige(M::Panel[M::PAN_DRUM]);
     Lauf.SchlagzeugEditorKlang();
-    DrumLaenge = 999;
-    DrumRaster = 2;
+    Bars.DrumLaenge = 999;
+    Bars.DrumRaster = 2;
     SetzeTempo(120);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
     Practice.TaktOffset = 0;
     SetzeTempoMultiplikator(TempoMultiplikatorVon(t));
     LeseMidiParameter();
     Practice.MetronomVolume = 20;
-    DrumVolume = 90;
+    Bars.DrumVolume = 90;
     NeuerTakt();
     SetzeDrumGadgets();
 }

@@ -25,7 +25,7 @@ void klick(int zeit, int ton, int message) {
 }
 
 void drumSchlag(const DrumEventTyp& e, int tick) {
-    SoundTyp::AddSound(zeitVonTick(tick), e.Note, MIDI::DRUM_CHANNEL, e.Volume * DrumVolume / 127, 0, 0);
+    SoundTyp::AddSound(zeitVonTick(tick), e.Note, MIDI::DRUM_CHANNEL, e.Volume * Bars.DrumVolume / 127, 0, 0);
 }
 
 // Accent periods in ticks by the metre: strong beats, beats, subdivisions.
@@ -80,15 +80,15 @@ void GrundMelodieSpielen() {
 
 void DrumsEinplanen() {
     const int t = TaktLaenge();
-    for (const DrumEventTyp& e : DrumListe) {
+    for (const DrumEventTyp& e : Bars.DrumListe) {
         if (e.Pos >= t) break;
         drumSchlag(e, e.Pos);
     }
     // A pattern shorter than the bar sounds once more from its end, cut at the bar's end.
-    if (DrumLaenge >= t) return;
-    for (const DrumEventTyp& e : DrumListe) {
-        if (DrumLaenge + e.Pos >= t) break;
-        drumSchlag(e, DrumLaenge + e.Pos);
+    if (Bars.DrumLaenge >= t) return;
+    for (const DrumEventTyp& e : Bars.DrumListe) {
+        if (Bars.DrumLaenge + e.Pos >= t) break;
+        drumSchlag(e, Bars.DrumLaenge + e.Pos);
     }
 }
 

@@ -125,7 +125,7 @@ protected:
         SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = SchussTyp::Durchschnitt = 0;
         SaveTyp::LektionListe.clear();
         SaveTyp::LektionSteps = 0;
-        DrumListe.clear();
+        Bars.DrumListe.clear();
     }
 
     // What a user's action on a gadget of the main window reports; the main window holds the

@@ -69,9 +69,9 @@ inline void laufZuruecksetzen() {
     Practice.TaktOffset = Practice.AktTaktMs = 0;
     Lauf.MetronomAn = Lauf.MelodieAn = Lauf.DrumAn = 0;
     Lauf.SignalIn = 0;
-    DrumListe.clear();
-    DrumLaenge = 0;
-    DrumVolume = 127;
+    Bars.DrumListe.clear();
+    Bars.DrumLaenge = 0;
+    Bars.DrumVolume = 127;
     SaveTyp::LektionSteps = 0;
 }
 

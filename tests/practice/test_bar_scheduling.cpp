@@ -122,14 +122,14 @@ TEST_F(LaufTest, DrumPatternsAreCutAtTheBarsEndAndRepeatedWhenShorter) {
         {"a third of a 3/4 bar", 3, 24, {0, 12}, {0, 12, 24, 36}},
         {"empty", 4, 96, {}, {}},
     };
-    DrumVolume = 90;
+    Bars.DrumVolume = 90;
     ZeitBasis.MsProTick = 25;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ZeitBasis.Zaehler = f.zaehler;
-        DrumLaenge = f.laenge;
-        DrumListe.clear();
-        for (int p : f.positionen) DrumListe.push_back({38, 100, p});
+        Bars.DrumLaenge = f.laenge;
+        Bars.DrumListe.clear();
+        for (int p : f.positionen) Bars.DrumListe.push_back({38, 100, p});
         SoundTyp::SoundListe.clear();
         DrumsEinplanen();
         Ereignisse erwartet;
@@ -177,7 +177,7 @@ TEST_F(LaufTest, StoppingClearsTheRun) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     TaktStarten(1, 1, -1);
     SchussTyp::AddSchuss(60, 1, SoundTyp::StartZeit);
-    DrumListe.push_back({36, 100, 0});
+    Bars.DrumListe.push_back({36, 100, 0});
     const int gezaehlt = SchussTyp::TakteGespielt;
     uhr += 100;
     LaufBeenden();
@@ -186,7 +186,7 @@ TEST_F(LaufTest, StoppingClearsTheRun) {
     EXPECT_TRUE(SchussTyp::ErwartungsListe.empty());
     EXPECT_EQ(SchussTyp::TakteGespielt, gezaehlt + 1);
     EXPECT_EQ(PosTyp::PosFeld[0].Belegt, 0);
-    EXPECT_TRUE(DrumListe.empty());
+    EXPECT_TRUE(Bars.DrumListe.empty());
     EXPECT_EQ(SoundTyp::StartZeit, uhr);
     for (const auto& e : queue()) EXPECT_EQ(e[4], 0) << "no tone is left to sound";
 }

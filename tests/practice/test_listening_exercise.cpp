@@ -192,7 +192,7 @@ protected:
         Mdi::WindowHoehe = 600;
         Practice.HoerZufall = platform::randInt;
         platform::seedRandom(7);
-        LetzteSteps = {0, 0, 0, 0};
+        Bars.LetzteSteps = {0, 0, 0, 0};
         SaveTyp::LektionAktStep = 0;
         Lauf.SpielMode = Modus::Hoeren;  // as the lesson browser sets it before the mode switch
         SetzeZoom(10);
