@@ -60,7 +60,8 @@ void Texte(int n) {
     const int zellenLinks = DrumGitterX + DrumNamenBreite;
     // A resolution below 2 still steps forward, and a beat of no whole column counts every column.
     const int h = Bars.DrumRaster / 2 > 0 ? Bars.DrumRaster / 2 : 1;
-    const int q = ZeitBasis.Nenner > 0 && Bars.DrumRaster * 4 / ZeitBasis.Nenner > 0 ? Bars.DrumRaster * 4 / ZeitBasis.Nenner : 1;
+    const int q =
+        ZeitBasis.Nenner > 0 && Bars.DrumRaster * 4 / ZeitBasis.Nenner > 0 ? Bars.DrumRaster * 4 / ZeitBasis.Nenner : 1;
     for (int s = 0; s < n; s += h) {
         std::string text = "+";
         if (s % q == 0) text = std::to_string(int(float(s) / float(Bars.DrumRaster) * float(ZeitBasis.Nenner) * 0.25f + 1.0f));

@@ -26,7 +26,8 @@ int zufallsStep(int steps) {
     const int meiden = std::min<int>(Bars.LetzteSteps.size(), steps - 1);
     std::vector<int> erlaubt;
     for (int c = 1; c <= steps; ++c)
-        if (std::find(Bars.LetzteSteps.end() - meiden, Bars.LetzteSteps.end(), c) == Bars.LetzteSteps.end()) erlaubt.push_back(c);
+        if (std::find(Bars.LetzteSteps.end() - meiden, Bars.LetzteSteps.end(), c) == Bars.LetzteSteps.end())
+            erlaubt.push_back(c);
     return erlaubt[platform::randInt(0, int(erlaubt.size()) - 1)];
 }
 

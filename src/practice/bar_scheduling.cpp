@@ -55,7 +55,8 @@ void MetronomEinplanen() {
         const int ton = ZeitBasis.ZweiTakte == 1 && i == z / 2 ? Practice.MetronomTon1 : Practice.MetronomTon2;
         klick(int(float(i) * ZeitBasis.MsProSchlag + float(Practice.TaktOffset)), ton, 0);
     }
-    klick(int(float(z - 1) * ZeitBasis.MsProSchlag + float(Practice.TaktOffset)), Practice.MetronomTon2, MESSAGE_TAKT_ENDE);
+    klick(int(float(z - 1) * ZeitBasis.MsProSchlag + float(Practice.TaktOffset)), Practice.MetronomTon2,
+          MESSAGE_TAKT_ENDE);
 }
 
 void GrundMelodieSpielen() {

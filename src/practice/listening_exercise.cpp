@@ -197,7 +197,8 @@ void DrawVierBilder() {
         DrawRahmen(x, y, l.BoxBreite, 200, Practice.VierBilderMarke[i]);
         if (!Practice.VierBilder[i]) continue;
         const platform::Image& bild = Practice.VierBilder[i]->image;
-        draw::drawPicture(*Practice.VierBilder[i], float(x + (500 - bild.width) / 2 + 10), float(y + (200 - bild.height) / 2));
+        draw::drawPicture(*Practice.VierBilder[i], float(x + (500 - bild.width) / 2 + 10),
+                          float(y + (200 - bild.height) / 2));
     }
 }
 

@@ -36,7 +36,8 @@ void midiAbfragen() {
 void halteTasten() {
     const int64_t jetzt = SoundUhr();
     if (!(jetzt > Practice.NaechsteHalteZeit)) return;
-    if (Practice.TastenGedrueckt[0] != 1 && Practice.TastenGedrueckt[1] != 1 && Practice.TastenGedrueckt[2] != 1) return;
+    if (Practice.TastenGedrueckt[0] != 1 && Practice.TastenGedrueckt[1] != 1 && Practice.TastenGedrueckt[2] != 1)
+        return;
     if (const std::optional<TaktZeit> t = ZeitImTakt(SoundUhr())) {
         for (int code = 0; code <= 2; ++code)
             if (Practice.TastenGedrueckt[code] == 1) SchussTyp::ChangeSchuss(float(t->ms), code);

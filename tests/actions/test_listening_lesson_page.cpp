@@ -56,7 +56,8 @@ TEST_F(HoerSeite, ThePageOfTheLessonComesFirstAndConfirmingItLeavesTheExercise) 
 
     // The user clicks the picture that sounds.
     const VierBilderLage l = VierBilderLayout(M::Window->width(), M::Window->height());
-    const QPoint mitte((Practice.HoerAntwort % 2) * l.SpaltenSchritt + l.Links + 100, (Practice.HoerAntwort / 2) * l.ZeilenSchritt + l.Oben + 100);
+    const QPoint mitte((Practice.HoerAntwort % 2) * l.SpaltenSchritt + l.Links + 100,
+                       (Practice.HoerAntwort / 2) * l.ZeilenSchritt + l.Oben + 100);
     // From elsewhere: the pointer may still rest on that point from an earlier test, and a move
     // to where it is already reports nothing.
     QTest::mouseMove(M::Canvas->widget(), QPoint(1, 1));

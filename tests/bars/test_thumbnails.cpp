@@ -136,7 +136,8 @@ TEST_F(Thumbnails, BuiltInBarsLoadOnePerTickIntoTheirSlots) {
     platform::draw::setColor(255, 255, 255);
     int platz = 0;
     for (int n : {1, 13, 40, 100, 150, 200, 250, 300, 320, 340, 400, 420, 440, 460, 480, 489}) {
-        if (Bars.TaktFotos[n]) platform::draw::drawPicture(*Bars.TaktFotos[n], float(platz % 2 * 345), float(platz / 2 * 157));
+        if (Bars.TaktFotos[n])
+            platform::draw::drawPicture(*Bars.TaktFotos[n], float(platz % 2 * 345), float(platz / 2 * 157));
         ++platz;
     }
     platform::draw::setTarget(nullptr);

@@ -243,7 +243,8 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
     const Fall faelle[] = {{120.0f, 4, 4, 90, 2, 0}, {108.9f, 8, 4, 70, 3, 1}, {94.0f, 6, 8, 120, 4, 2},
                            {60.0f, 3, 4, 40, 6, 3}, {77.0f, 5, 4, 50, 5, 3}};
     for (const Fall& f : faelle) {
-        ZeitBasis.Tempo = f.tempo, ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, Bars.DrumVolume = f.volume, Bars.DrumRaster = f.raster;
+        ZeitBasis.Tempo = f.tempo, ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner,
+        Bars.DrumVolume = f.volume, Bars.DrumRaster = f.raster;
         SetzeDrumGadgets();
         EXPECT_EQ(M::Slider[M::SLID_DRUM_TEMPO]->value(), int(f.tempo));
         EXPECT_EQ(M::TextField[M::SLID_DRUM_TEMPO]->sourceText(), std::to_string(int(f.tempo)));

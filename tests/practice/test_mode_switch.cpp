@@ -260,7 +260,8 @@ TEST_F(ModeSwitch, TheBarEditorsMillisecondsFollowItsTempo) {
 
 TEST_F(ModeSwitch, TheDrumEditorPlaysItsPatternBarAfterBarAndLeavesTheDrumsOn) {
     M::StartAls(StartArt::DrumEditor, 1);
-    EXPECT_EQ(std::vector<int>({Lauf.DrumAn, Lauf.MelodieAn, Lauf.MetronomAn, Practice.MetronomVolume, Bars.DrumVolume, Bars.DrumLaenge}),
+    EXPECT_EQ(std::vector<int>({Lauf.DrumAn, Lauf.MelodieAn, Lauf.MetronomAn, Practice.MetronomVolume, Bars.DrumVolume,
+                                Bars.DrumLaenge}),
               std::vector<int>({1, 0, 1, 20, 90, 999}));
     EXPECT_EQ(ZeitBasis.Tempo, 120);
     EXPECT_EQ(ZeitBasis.MsProTakt, 2000);

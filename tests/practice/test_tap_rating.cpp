@@ -15,7 +15,9 @@ const std::vector<std::string> vierViertel = {"0|1|24|1|0|1", "24|1|24|1|0|1", "
 constexpr int64_t ersterDurchgang = 0;
 
 // The time in the bar (ms) of a tap at the fractional tick x, with the latency of the settings.
-int msBei(float x) { return int(std::lround(x * ZeitBasis.MsProTick - 0.5f * ZeitBasis.MsProTick + float(Practice.Latenz))); }
+int msBei(float x) {
+    return int(std::lround(x * ZeitBasis.MsProTick - 0.5f * ZeitBasis.MsProTick + float(Practice.Latenz)));
+}
 
 std::vector<std::vector<int>> marken() {
     std::vector<std::vector<int>> out;  // tick, row, quality, staff, style
