@@ -38,12 +38,7 @@ void werkzeug(int item, bool an) {
 void anhalten() {
     werkzeug(Mdi::TOOL_STOP, false);
     werkzeug(Mdi::TOOL_PLAY, true);
-    SoundTyp::ResetListe(SoundUhr(), 0);
-    Practice.TaktOffset = 0;
-    Practice.AktTaktMs = ZeitBasis.MsProTakt;
-    Lauf.Anhalten();
-    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
-    if (Lauf.DrumAn == 1) DrumsEinplanen();
+    LaufAnhalten(SoundUhr());
 }
 
 void taktLaden() {

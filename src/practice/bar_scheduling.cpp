@@ -112,6 +112,15 @@ void TaktStarten(int metronom, int melodie, int lauf) {
     if (Lauf.DrumAn == 1) DrumsEinplanen();
 }
 
+void LaufAnhalten(int64_t jetzt) {
+    SoundTyp::ResetListe(jetzt, 0);
+    Practice.TaktOffset = 0;
+    Practice.AktTaktMs = ZeitBasis.MsProTakt;
+    Lauf.Anhalten();
+    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
+    if (Lauf.DrumAn == 1) DrumsEinplanen();
+}
+
 void LaufBeenden() {
     SoundTyp::ResetListe(SoundUhr(), 0);
     Lauf.LaufEnde();

@@ -21,6 +21,9 @@ void NeuerTakt();
 // Starts playing from the bar's start, now. Each argument sets its switch (MetronomAn,
 // MelodieAn, SpielLaeuft); -1 keeps it.
 void TaktStarten(int metronom, int melodie, int lauf);
+// As the toolbar's Stop with the queue restarting at clock time jetzt: no more clicks, so the chain
+// of bars ends; the tones and drums, when switched on, sound once more from now.
+void LaufAnhalten(int64_t jetzt);
 // Stops a run: the schedule goes, no more taps, marks counted and cleared, grid and drum pattern
 // emptied.
 void LaufBeenden();
