@@ -93,8 +93,8 @@ platform::Sound impuls(double sekunden) {
 // Notes the onsets the scheduling has just queued for the bar at TaktOffset.
 void merkeTakt() {
     for (const SoundTyp& e : SoundTyp::SoundListe) {
-        if (e.Volume <= 0 || e.Ton <= 0 || e.Zeit < TaktOffset) continue;
-        Art art = e.Kanal != 10 ? Ton : (e.Ton == MetronomTon1 || e.Ton == MetronomTon2) ? Klick : Trommel;
+        if (e.Volume <= 0 || e.Ton <= 0 || e.Zeit < Practice.TaktOffset) continue;
+        Art art = e.Kanal != 10 ? Ton : (e.Ton == Practice.MetronomTon1 || e.Ton == Practice.MetronomTon2) ? Klick : Trommel;
         lauf.erwartet.push_back({SoundTyp::StartZeit + e.Zeit, art});
     }
 }
@@ -252,12 +252,12 @@ int main(int argc, char** argv) {
     }
 
     // Sound settings as shipped, samples as impulses of the shipped lengths.
-    MetronomTon1 = 81;
-    MetronomTon2 = 75;
-    MetronomVolume = 90;
-    MidiKanal = 1;
+    Practice.MetronomTon1 = 81;
+    Practice.MetronomTon2 = 75;
+    Practice.MetronomVolume = 90;
+    Practice.MidiKanal = 1;
     const int toene[6] = {60, 62, 64, 65, 67, 69};
-    std::copy(toene, toene + 6, TonTabelle);
+    std::copy(toene, toene + 6, Practice.TonTabelle);
     SoundTyp::AudioViaMidi = 0;
     SoundTyp::SoundNrOffset = 48;
     SoundTyp::SoundRamStart = 0;

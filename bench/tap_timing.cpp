@@ -355,9 +355,9 @@ int main(int argc, char** argv) {
     Lauf.SpielLaeuft = 1;
     Lauf.SignalIn = 1;
     ZeitBasis.ZweiSysteme = 1;
-    Latenz = 0;
-    TastaturTonAn = 0;
-    SchussStil = 0;
+    Practice.Latenz = 0;
+    Practice.TastaturTonAn = 0;
+    Practice.SchussStil = 0;
     ZeitBasis.MsProTick = 1.0f;
     ZeitBasis.MsProTakt = 1 << 30;
     SchussTyp::ErwartungsListe.clear();

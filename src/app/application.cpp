@@ -53,7 +53,7 @@ bool KeepsTheDrumPattern(int tag) {
 // that the drum editor keeps the pattern it shows for a command that stays with it.
 void StopBeforeMenuCommand(int tag) {
     SoundTyp::ResetListe(platform::millisecs(), 0);  // queued tones go; the time base restarts now
-    Lauf.SpielLaeuft = 0;                                 // no further taps
+    Lauf.LaufEnde();                                 // no further taps
     SchussTyp::ResetListe();                         // tap marks and expectations cleared
     PosTyp::ResetFeld();
     if (!KeepsTheDrumPattern(tag)) ResetDrumGrid();  // the drum pattern and its grid

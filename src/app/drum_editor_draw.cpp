@@ -19,7 +19,7 @@ constexpr int ErsteDrumNote = 35;
 
 // The cell width for the metre: narrower the more columns a bar has. Up to 12 it stays.
 void ZellenbreiteSetzen() {
-    const int m = ZeitBasis.Zaehler * DrumRaster;
+    const int m = ZeitBasis.Zaehler * Bars.DrumRaster;
     if (m >= 39)
         DrumZellenBreite = 15;
     else if (m >= 28)
@@ -59,11 +59,12 @@ std::string DrumName(int note) {
 void Texte(int n) {
     const int zellenLinks = DrumGitterX + DrumNamenBreite;
     // A resolution below 2 still steps forward, and a beat of no whole column counts every column.
-    const int h = DrumRaster / 2 > 0 ? DrumRaster / 2 : 1;
-    const int q = ZeitBasis.Nenner > 0 && DrumRaster * 4 / ZeitBasis.Nenner > 0 ? DrumRaster * 4 / ZeitBasis.Nenner : 1;
+    const int h = Bars.DrumRaster / 2 > 0 ? Bars.DrumRaster / 2 : 1;
+    const int q =
+        ZeitBasis.Nenner > 0 && Bars.DrumRaster * 4 / ZeitBasis.Nenner > 0 ? Bars.DrumRaster * 4 / ZeitBasis.Nenner : 1;
     for (int s = 0; s < n; s += h) {
         std::string text = "+";
-        if (s % q == 0) text = std::to_string(int(float(s) / float(DrumRaster) * float(ZeitBasis.Nenner) * 0.25f + 1.0f));
+        if (s % q == 0) text = std::to_string(int(float(s) / float(Bars.DrumRaster) * float(ZeitBasis.Nenner) * 0.25f + 1.0f));
         draw::drawText(text, float(zellenLinks) + float(DrumZellenBreite) * (float(s) + 0.4f),
                        float(DrumGitterY) + 0.25f * float(DrumZeilenHoehe));
     }
@@ -131,7 +132,7 @@ void DrawDrumEditor() {
 
     for (int r = 0; r < DrumFeldZeilen; ++r)
         for (int c = 0; c < n; ++c) {
-            const int v = DrumFeld[c][r];
+            const int v = Bars.DrumFeld[c][r];
             const int x = zellenLinks + c * w;
             const int y = DrumGitterY + (r + 1) * zh;
             if (v >= 1) {
@@ -141,7 +142,7 @@ void DrawDrumEditor() {
                     draw::setColor(1, 1, 1);
                     draw::drawText(std::to_string(15 * v), float(x + 3), float(y + 3));
                 }
-            } else if (DrumRaster > 0 && c % DrumRaster == 0) {
+            } else if (Bars.DrumRaster > 0 && c % Bars.DrumRaster == 0) {
                 // An empty cell on a quarter note.
                 draw::setColor(108, 114, 132);
                 draw::drawRect(float(x + 1), float(y + 5), float(w - 1), float(zh - 8));

@@ -23,10 +23,10 @@ void SetzeDrumGadgets() {
     ZeigeWert(Mdi::SLID_DRUM_TEMPO, int(ZeitBasis.Tempo));
     ZeigeWert(Mdi::SLID_DRUM_ZAHL, ZeitBasis.Zaehler);
     ZeigeWert(Mdi::SLID_DRUM_NENN, ZeitBasis.Nenner);
-    ZeigeWert(Mdi::SLID_DRUM_VOLUME, DrumVolume);
+    ZeigeWert(Mdi::SLID_DRUM_VOLUME, Bars.DrumVolume);
     platform::ComboBox* liste = Mdi::ComboBox[Mdi::COMBO_RASTER];
     if (!liste) return;
-    switch (DrumRaster) {
+    switch (Bars.DrumRaster) {
     case 2: liste->select(0); break;
     case 3: liste->select(1); break;
     case 4: liste->select(2); break;

@@ -44,7 +44,7 @@ void DrumGridMouse(int x, int y, int button) {
     const int n = DrumSpalten();
     if (!(x > zellenLinks && x < zellenLinks + n * DrumZellenBreite) || DrumZellenBreite <= 0) return;
     const int c = (x - zellenLinks) / DrumZellenBreite;
-    int& zelle = DrumFeld[c][r];
+    int& zelle = Bars.DrumFeld[c][r];
     if (button == 1) {
         // Steps 1 to 8 in a cycle; an empty cell starts at 7 (velocity 105).
         zelle = zelle <= 0 ? 7 : (zelle + 1) % 9;
@@ -59,7 +59,7 @@ void DrumGridMouse(int x, int y, int button) {
 
 void DrumInstrumentAction(int index) {
     if (index >= 0 && DrumWahlZeile >= 0 && DrumWahlZeile < DrumFeldZeilen) {
-        DrumInstrumente[DrumWahlZeile] = index + ErsteDrumNote;
+        DrumInstrumentSetzen(DrumWahlZeile, index + ErsteDrumNote);
         DrumGridToEvents();  // the row's hits now sound with the new instrument
     }
     if (platform::ComboBox* liste = Mdi::ComboBox[Mdi::COMBO_INSTR]) liste->hide();
@@ -68,5 +68,5 @@ void DrumInstrumentAction(int index) {
 void DrumRasterAction(int index) {
     ResetDrumGrid();
     static const int raster[] = {2, 3, 4, 6};
-    if (index >= 0 && index < 4) DrumRaster = raster[index];
+    if (index >= 0 && index < 4) Bars.DrumRaster = raster[index];
 }

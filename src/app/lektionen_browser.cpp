@@ -72,7 +72,7 @@ void LektionenBrowser::Event(platform::Event* event) {
     if (quelle == Button[BUT_OK]) {
         if (Mdi::Window) Mdi::Window->enable();
         Window->hide();
-        Lauf.SpielMode = NextSpielMode;
+        Lauf.ModusWechseln(NextSpielMode);
         Mdi::StartAls(StartArt::Uebung, 0);  // opens AktDatei in that mode without asking for a file
         return;
     }

@@ -38,12 +38,7 @@ void werkzeug(int item, bool an) {
 void anhalten() {
     werkzeug(Mdi::TOOL_STOP, false);
     werkzeug(Mdi::TOOL_PLAY, true);
-    SoundTyp::ResetListe(SoundUhr(), 0);
-    TaktOffset = 0;
-    AktTaktMs = ZeitBasis.MsProTakt;
-    Lauf.MetronomAn = 0;
-    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
-    if (Lauf.DrumAn == 1) DrumsEinplanen();
+    LaufAnhalten(SoundUhr());
 }
 
 void taktLaden() {
@@ -81,7 +76,7 @@ void AllLoadingActions() {
     case Modus::DrumEditor: drumLaden(); break;
     case Modus::Vorauswahl: lektionLaden(); break;
     default:
-        Lauf.SpielMode = Modus::Uebung;
+        Lauf.ModusWechseln(Modus::Uebung);
         Mdi::StartAls(StartArt::Uebung, 1);  // asks for an exercise and opens it for a practice run
         break;
     }

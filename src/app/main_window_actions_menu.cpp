@@ -49,7 +49,7 @@ void anleitung() {
 
 // One of the list lessons of the data folder as a practice run.
 void listenLektion(const std::string& datei) {
-    Lauf.SpielMode = Modus::Uebung;
+    Lauf.ModusWechseln(Modus::Uebung);
     AktDatei = ApiClass::AppPfad() + datei;
     M::StartAls(StartArt::Uebung, 0);
 }

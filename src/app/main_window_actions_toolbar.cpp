@@ -39,25 +39,25 @@ void gedrueckt(int item, bool an) {
 // The toggles change only their switch or the click volume; what is queued keeps sounding, and
 // the change is heard from the next bar that is queued.
 void toneUmschalten() {
-    Lauf.MelodieAn = 1 - Lauf.MelodieAn;
+    Lauf.MelodieUmschalten();
     gedrueckt(M::TOOL_HOER, Lauf.MelodieAn == 1);
 }
 
 void schlagzeugUmschalten() {
-    Lauf.DrumAn = 1 - Lauf.DrumAn;
+    Lauf.DrumUmschalten();
     gedrueckt(M::TOOL_DRUM, Lauf.DrumAn == 1);
 }
 
 // The clicks are never silenced: they carry the bar-end message that keeps the run going. The
 // released state plays them at volume 1.
 void metronomUmschalten() {
-    if (MetronomVolume > 4) {
-        MetronomVolume = 1;
+    if (Practice.MetronomVolume > 4) {
+        Practice.MetronomVolume = 1;
         gedrueckt(M::TOOL_METRO, false);
         return;
     }
-    MetronomVolume = IniClass::Value("", "MIDI", "MetronomVolume");
-    gedrueckt(M::TOOL_METRO, MetronomVolume > 5);
+    Practice.MetronomVolume = IniClass::Value("", "MIDI", "MetronomVolume");
+    gedrueckt(M::TOOL_METRO, Practice.MetronomVolume > 5);
 }
 
 }  // namespace

@@ -60,24 +60,16 @@ void uebungsMenues() {
                        {M::MENU_CLOSE});
 }
 
-void laufSchalter() {
-    Lauf.TaktSichtbar = 1;
-    Lauf.MetronomAn = 1;
-    Lauf.MelodieAn = 0;
-    Lauf.SpielLaeuft = 1;
-    Lauf.ErwartungenAn = 1;
-}
-
 void zurueckZuLeer() {
-    Lauf.SpielMode = Modus::Leer;
+    Lauf.ModusWechseln(Modus::Leer);
     M::StartAls(StartArt::Schliessen, 1);
 }
 
 void justieren() {
     uebungsMenues();
-    Lauf.JustierModus = 1;
+    Lauf.JustierenBeginnen();
     AktDatei = ArchivPfad + JustierTakt;
-    laufSchalter();
+    Lauf.UebungStarten();
     SaveTyp::LektionAblauf = 0;
     if (Lauf.SpielMode == Modus::Hoeren)
         StartHearMode(AktDatei);
@@ -86,14 +78,14 @@ void justieren() {
     werkzeugeAn({M::TOOL_EXIT});
     // The slider sets the latency on a reversed scale: its left end is 250 ms.
     tempoSchieber("{{Adjustment}} msec", 0, 250);
-    M::SetMySliderValue(M::SLID_TEMPO, Latenz, 250, "");
+    M::SetMySliderValue(M::SLID_TEMPO, Practice.Latenz, 250, "");
     zeige(M::Panel[M::PAN_SPIEL]);
-    TastaturTonAn = 0;
-    Lauf.SpielMode = ModusNach(StartArt::Justieren, Lauf.SpielMode);
+    Practice.TastaturTonAn = 0;
+    Lauf.ModusWechseln(ModusNach(StartArt::Justieren, Lauf.SpielMode));
 }
 
 void uebung(StartArt type, int ask) {
-    Lauf.SpielMode = ModusNach(type, Lauf.SpielMode);
+    Lauf.ModusWechseln(ModusNach(type, Lauf.SpielMode));
     PanelHoehe = 60;
     WindowSizeChanged();
     uebungsMenues();
@@ -107,10 +99,10 @@ void uebung(StartArt type, int ask) {
         zurueckZuLeer();
         return;
     }
-    laufSchalter();
+    Lauf.UebungStarten();
     if (Lauf.SpielMode == Modus::Hoeren) {
         const std::string name = platform::stripFolderAndExtension(AktDatei);
-        Lauf.SpielLaeuft = 0;
+        Lauf.LaufEnde();
         // The automatic lists of recent bars make no listening exercise.
         if (name == "New" || name == "Last5" || !StartHearMode(AktDatei)) {
             zurueckZuLeer();
@@ -140,12 +132,9 @@ void taktEditor() {
     WindowSizeChanged();
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI}, {M::MENU_CLOSE});
     werkzeugeAn({M::TOOL_LOAD});
-    Lauf.SpielMode = ModusNach(StartArt::TaktEditor, Lauf.SpielMode);
+    Lauf.ModusWechseln(ModusNach(StartArt::TaktEditor, Lauf.SpielMode));
     if (Lauf.SpielLaeuft == 1) LaufBeenden();
-    Lauf.TaktSichtbar = 1;
-    Lauf.MetronomAn = 0;
-    Lauf.MelodieAn = 1;
-    Lauf.SpielLaeuft = 0;
+    Lauf.TaktEditorOeffnen();
     LeseMidiParameter();
     SetzeZoom(8);
     SystemAbstand = 20;
@@ -162,7 +151,7 @@ void taktEditor() {
     if (auto* zwei = M::ButtonAt(M::BUT_ZWEI)) zwei->setPressed(false);
     werkzeugeAn({M::TOOL_EXIT});
     zeige(M::Panel[M::PAN_EDIT]);
-    EditorPos = -1;
+    EditorPosSetzen(-1);
     SetzeTempoMultiplikator(1.0f);
     for (std::string& zeile : SaveTyp::Zeile) zeile.clear();
     SaveTyp::AktZeile = 4;
@@ -175,11 +164,7 @@ void taktEditor() {
 void schliessen() {
     if (Lauf.JustierModus == 1 && M::Slider[M::SLID_TEMPO])
         IniClass::Schreiben("", "MIDI", "msec", std::to_string(250 - M::Slider[M::SLID_TEMPO]->value()));
-    Lauf.TaktSichtbar = 0;
-    Lauf.MetronomAn = 1;
-    Lauf.SpielLaeuft = 0;
-    Lauf.MelodieAn = 0;
-    Lauf.ErwartungenAn = 1;
+    Lauf.SchliessenBeginnen();
     EditorZweiSysteme = 0;
     LaufBeenden();
     M::DisableAllTools();
@@ -192,17 +177,15 @@ void schliessen() {
         if (Lauf.SpielMode == Modus::Hoeren) {
             // A listening exercise reports the questions it asked and the average its window
             // showed; the bar that stopping counts belongs to a practice run.
-            SchussTyp::TakteGespielt = HoerFragen;
-            SchussTyp::Durchschnitt = HoerDurchschnitt;
+            SchussTyp::TakteGespielt = Practice.HoerFragen;
+            SchussTyp::Durchschnitt = Practice.HoerDurchschnitt;
         }
-        Lauf.SpielMode = Modus::Leer;
+        Lauf.ModusWechseln(Modus::Leer);
         ZeigeBewertung();  // in the info window, over the disabled main window
     }
-    Lauf.SpielMode = ModusNach(StartArt::Schliessen, Lauf.SpielMode);
-    Lauf.JustierModus = 0;
-    Lauf.SignalIn = 0;
+    Lauf.SchliessenBeenden(ModusNach(StartArt::Schliessen, Lauf.SpielMode));
     MIDI::Stop();
-    EditorPos = -1;
+    EditorPosSetzen(-1);
     EditorZeile = 0;
     SchussTyp::TakteGespielt = 0;
     SchussTyp::ProzentSumme = 0;
@@ -213,8 +196,7 @@ void exportFeld() {
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
                        {M::MENU_OPEN, M::MENU_SAVE, M::MENU_CLOSE});
     zeige(M::Panel[M::PAN_PDF]);
-    Lauf.SpielMode = ModusNach(StartArt::Export, Lauf.SpielMode);
-    Lauf.TaktSichtbar = 1;
+    Lauf.AnsichtOeffnen(ModusNach(StartArt::Export, Lauf.SpielMode));
     SystemAbstand = 20;
     if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
@@ -234,21 +216,18 @@ void schlagzeugEditor() {
     werkzeugeAn({M::TOOL_STOP, M::TOOL_METRO});
     werkzeugGedrueckt(M::TOOL_METRO);
     ResetDrumGrid();
-    Lauf.SpielMode = ModusNach(StartArt::DrumEditor, Lauf.SpielMode);
-    Lauf.TaktSichtbar = 1;
+    Lauf.AnsichtOeffnen(ModusNach(StartArt::DrumEditor, Lauf.SpielMode));
     zeige(M::Panel[M::PAN_DRUM]);
-    Lauf.DrumAn = 1;
-    Lauf.MelodieAn = 0;
-    Lauf.MetronomAn = 1;
-    DrumLaenge = 999;
-    DrumRaster = 2;
+    Lauf.SchlagzeugEditorKlang();
+    Bars.DrumLaenge = 999;
+    Bars.DrumRaster = 2;
     SetzeTempo(120);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
-    TaktOffset = 0;
+    Practice.TaktOffset = 0;
     SetzeTempoMultiplikator(TempoMultiplikatorVon(t));
     LeseMidiParameter();
-    MetronomVolume = 20;
-    DrumVolume = 90;
+    Practice.MetronomVolume = 20;
+    Bars.DrumVolume = 90;
     NeuerTakt();
     SetzeDrumGadgets();
 }
@@ -262,8 +241,7 @@ void vorauswahl() {
     SucheTakte();  // the list of matching bars
     zeige(M::Slider[M::SLID_SUCH_QUELLE]);
     zeige(M::Slider[M::SLID_SUCH_ZIEL]);
-    Lauf.SpielMode = ModusNach(StartArt::Vorauswahl, Lauf.SpielMode);
-    Lauf.TaktSichtbar = 1;
+    Lauf.AnsichtOeffnen(ModusNach(StartArt::Vorauswahl, Lauf.SpielMode));
     SystemAbstand = 20;
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
 }

@@ -37,11 +37,11 @@ void zeigeSeite(int seite) {
     P::Panel[seite]->show();
     if (P::ToolBar) P::ToolBar->pressItem(seite);  // the toolbar shows which page is open
     if (seite == P::PAN_MIDI_IN) {
-        Lauf.SignalIn = 1;
+        Lauf.SignalInSetzen(1);
         P::AmpelStatus = 0;
         ZeigeAmpel(0);
     } else {
-        Lauf.SignalIn = 0;
+        Lauf.SignalInSetzen(0);
         MIDI::InMessages.clear();
     }
 }
@@ -94,11 +94,11 @@ void knopf(int index, int zustand) {
     case P::BUT_OUT_AUDIO:
         schreibe("SignalOut", "0");
         MIDI::AllNotesOff();
-        SoundTyp::AudioViaMidi = 0;
+        SoundTyp::AudioViaMidiSetzen(0);
         break;
     case P::BUT_OUT_MIDI:
         schreibe("SignalOut", "1");
-        SoundTyp::AudioViaMidi = 1;
+        SoundTyp::AudioViaMidiSetzen(1);
         break;
     case P::BUT_IN_TASTE:
         schreibe("SignalIn", "0");

@@ -25,8 +25,8 @@ int SpaltenHoehe() { return Mdi::Window ? Mdi::Window->height() - 140 : 0; }
 
 const platform::Picture* FotoVon(const std::string& name) {
     const int slot = TaktFotoSlot(name);
-    if (slot < 0 || !TaktFotos[size_t(slot)] || TaktFotos[size_t(slot)]->image.empty()) return nullptr;
-    return &*TaktFotos[size_t(slot)];
+    if (slot < 0 || !Bars.TaktFotos[size_t(slot)] || Bars.TaktFotos[size_t(slot)]->image.empty()) return nullptr;
+    return &*Bars.TaktFotos[size_t(slot)];
 }
 
 namespace {

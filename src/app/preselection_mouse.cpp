@@ -127,8 +127,8 @@ void loslassen(int x, int y) {
 
 // The dragged picture under the pointer, with a soft shadow below and right of it.
 void zugZeichnen() {
-    if (zug.quelle == KeinZug || zug.slot < 0 || !TaktFotos[size_t(zug.slot)]) return;
-    const platform::Picture& bild = *TaktFotos[size_t(zug.slot)];
+    if (zug.quelle == KeinZug || zug.slot < 0 || !Bars.TaktFotos[size_t(zug.slot)]) return;
+    const platform::Picture& bild = *Bars.TaktFotos[size_t(zug.slot)];
     const float w = float(bild.image.width), h = float(bild.image.height);
     const float px = float(MausX + zug.versatzX), py = float(MausY + zug.versatzY);
     draw::setBlend(draw::Blend::Alpha);

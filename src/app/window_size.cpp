@@ -4,11 +4,9 @@
 #include "app/preselection.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
-#include "core/time_base.h"
 #include "notation/sheet_geometry.h"
 #include "platform/events/clock.h"
 #include "practice/bar_scheduling.h"
-#include "sound/sound_queue.h"
 
 void WindowSizeChanged() {
     if (!Mdi::Window) return;
@@ -19,12 +17,7 @@ void WindowSizeChanged() {
         Mdi::ToolBar->disableItem(Mdi::TOOL_STOP);
         Mdi::ToolBar->enableItem(Mdi::TOOL_PLAY);
     }
-    SoundTyp::ResetListe(platform::millisecs(), 0);
-    TaktOffset = 0;
-    AktTaktMs = ZeitBasis.MsProTakt;
-    Lauf.MetronomAn = 0;
-    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
-    if (Lauf.DrumAn == 1) DrumsEinplanen();
+    LaufAnhalten(platform::millisecs());
 
     // The minimum size; height first, then width, the position kept.
     platform::Window* window = Mdi::Window;

@@ -7,7 +7,6 @@
 #include "core/time_base.h"
 #include "sound/samples.h"
 
-int DrumFeld[DrumFeldSpalten][DrumFeldZeilen] = {};
 
 namespace {
 
@@ -18,36 +17,36 @@ bool ImFeld(int spalte, int zeile) {
 }  // namespace
 
 int DrumSpalten() {
-    if (ZeitBasis.Nenner <= 0 || DrumRaster <= 0) return 0;
-    return std::clamp(ZeitBasis.Zaehler * DrumRaster * 4 / ZeitBasis.Nenner, 0, DrumFeldSpalten);
+    if (ZeitBasis.Nenner <= 0 || Bars.DrumRaster <= 0) return 0;
+    return std::clamp(ZeitBasis.Zaehler * Bars.DrumRaster * 4 / ZeitBasis.Nenner, 0, DrumFeldSpalten);
 }
 
 void DrumGridToEvents() {
-    DrumListe.clear();
+    Bars.DrumListe.clear();
     const int n = DrumSpalten();
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < DrumFeldZeilen; ++r)
-            if (DrumFeld[c][r] >= 1) {
+            if (Bars.DrumFeld[c][r] >= 1) {
                 DrumEventTyp hit;
                 hit.Note = DrumInstrumente[r];
-                hit.Volume = 15 * DrumFeld[c][r];
-                hit.Pos = (96 * c / DrumRaster) / 4;
-                DrumListe.push_back(hit);
+                hit.Volume = 15 * Bars.DrumFeld[c][r];
+                hit.Pos = (96 * c / Bars.DrumRaster) / 4;
+                Bars.DrumListe.push_back(hit);
             }
 }
 
 void DrumEventsToGrid() {
-    if (DrumRaster > 0) {
-        for (const DrumEventTyp& hit : DrumListe) {
-            const int spalte = hit.Pos * DrumRaster / 24;  // a tick between two columns: the earlier
+    if (Bars.DrumRaster > 0) {
+        for (const DrumEventTyp& hit : Bars.DrumListe) {
+            const int spalte = hit.Pos * Bars.DrumRaster / 24;  // a tick between two columns: the earlier
             for (int r = 0; r < DrumFeldZeilen; ++r)
-                if (DrumInstrumente[r] == hit.Note && ImFeld(spalte, r)) DrumFeld[spalte][r] = hit.Volume / 15;
+                if (DrumInstrumente[r] == hit.Note && ImFeld(spalte, r)) Bars.DrumFeld[spalte][r] = hit.Volume / 15;
         }
     }
     DrumGridGefuellt();
 }
 
 void ResetDrumGrid() {
-    DrumListe.clear();
-    for (auto& spalte : DrumFeld) std::fill(std::begin(spalte), std::end(spalte), 0);
+    Bars.DrumListe.clear();
+    for (auto& spalte : Bars.DrumFeld) std::fill(std::begin(spalte), std::end(spalte), 0);
 }

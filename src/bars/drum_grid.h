@@ -8,10 +8,7 @@
 // Columns: the bar has DrumSpalten() columns, DrumRaster per quarter note; column c lies at tick
 // 24 x c / DrumRaster, and an event at tick P lies in column P x DrumRaster / 24.
 
-constexpr int DrumFeldSpalten = 50;
-constexpr int DrumFeldZeilen = 10;
-// The grid, indexed [column][row]: 0 empty, else the velocity step.
-extern int DrumFeld[DrumFeldSpalten][DrumFeldZeilen];
+#include "bars/bars_state.h"  // Bars.DrumFeld, indexed [column][row]: 0 empty, else the velocity step
 
 // Columns of the bar for the current metre and DrumRaster, at most DrumFeldSpalten.
 int DrumSpalten();

@@ -13,20 +13,8 @@
 
 #include "bars/action_io.h"
 
-struct DrumEventTyp {
-    int Note = 0;    // General MIDI drum note
-    int Volume = 0;  // velocity, 0 to 127
-    int Pos = 0;     // tick from the start of the pattern
-
-    friend bool operator==(const DrumEventTyp&, const DrumEventTyp&) = default;
-};
-
-extern std::vector<DrumEventTyp> DrumListe;  // the current pattern's hits, in file order
-extern int DrumLaenge;                       // the pattern's length in ticks
-extern int DrumRaster;                       // the drum editor's cells per quarter note
-extern int DrumVolume;                       // the drum volume
-inline constexpr int DrumRasterStart = 4;    // their values at start-up
-inline constexpr int DrumVolumeStart = 90;
+#include "bars/bars_state.h"  // the pattern: Bars.DrumListe, DrumLaenge, DrumRaster, DrumVolume
+#include "bars/drum_event.h"
 
 // Reads the pattern at path: its hits, length, cells per quarter, volume and row notes. With flag
 // 1 (the drum editor) it also takes the pattern's metre and tempo as the current time base. A

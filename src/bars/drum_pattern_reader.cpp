@@ -10,10 +10,6 @@
 #include "settings/ini_store.h"
 #include "sound/samples.h"
 
-std::vector<DrumEventTyp> DrumListe;
-int DrumLaenge = 0;
-int DrumRaster = DrumRasterStart;
-int DrumVolume = DrumVolumeStart;
 
 namespace {
 
@@ -39,16 +35,16 @@ void paramLesen(const std::string& zeile, int flag) {
     const int N = wertNach(zeile, "N="), Z = wertNach(zeile, "Z="), R = wertNach(zeile, "R=");
     const int T = wertNach(zeile, "T="), V = wertNach(zeile, "V=");
     if (imBereich(R, 1, 24))
-        DrumRaster = R;
+        Bars.DrumRaster = R;
     else if (R != 0)
         verworfen("cells per quarter", zeile);
     if (imBereich(V, 0, MaxVelocity))
-        DrumVolume = V;
+        Bars.DrumVolume = V;
     else
         verworfen("volume", zeile);
     const bool mitMetrum = MetrumNutzbar(N, Z);
     if (mitMetrum)
-        DrumLaenge = Z * 96 / N;
+        Bars.DrumLaenge = Z * 96 / N;
     else if (N > 0 && Z > 0)
         verworfen("metre", zeile);
     if (flag != 1) return;
@@ -68,7 +64,7 @@ void instrLesen(const std::string& zeile) {
     for (int reihe = 0; reihe < 10; ++reihe) {
         const int note = wertNach(zeile, std::string(1, char('A' + reihe)) + "=");
         if (imBereich(note, 0, MaxVelocity))
-            DrumInstrumente[reihe] = note;
+            DrumInstrumentSetzen(reihe, note);
         else
             verworfen("row note", zeile);
     }
@@ -83,7 +79,7 @@ void eventLesen(const std::string& zeile) {
     hit.Volume = wertNach(zeile, "V=");
     if (imBereich(hit.Pos, 0, MaxTaktLaenge) && imBereich(hit.Note, 0, MaxVelocity) &&
         imBereich(hit.Volume, 0, MaxVelocity))
-        DrumListe.push_back(hit);
+        Bars.DrumListe.push_back(hit);
     else
         verworfen("hit", zeile);
 }

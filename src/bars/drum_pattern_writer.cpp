@@ -20,12 +20,12 @@ bool DrumPatternSchreiben(const std::string& path) {
     platform::TextStream datei;
     if (!datei.openWrite(path, platform::TextEncoding::OneByte)) return false;
     bool gut = datei.writeLine("Param" + paar("N", ZeitBasis.Nenner) + paar("Z", ZeitBasis.Zaehler) + paar("A", ZeitBasis.ZweiTakte) +
-                               paar("R", DrumRaster) + paar("T", platform::floatToText(ZeitBasis.Tempo)) +
-                               paar("V", DrumVolume));
+                               paar("R", Bars.DrumRaster) + paar("T", platform::floatToText(ZeitBasis.Tempo)) +
+                               paar("V", Bars.DrumVolume));
     std::string instr = "Instr";
     for (int reihe = 0; reihe < 10; ++reihe) instr += paar(std::string(1, char('A' + reihe)), DrumInstrumente[reihe]);
     gut = datei.writeLine(instr) && gut;
-    for (const DrumEventTyp& hit : DrumListe)
+    for (const DrumEventTyp& hit : Bars.DrumListe)
         gut = datei.writeLine("Event" + paar("P", hit.Pos) + paar("N", hit.Note) + paar("V", hit.Volume)) && gut;
     return datei.close() && gut;
 }

@@ -15,7 +15,6 @@
 #include "platform/program/random.h"
 #include "settings/folders.h"
 
-std::array<int, 4> LetzteSteps = {0, 0, 0, 0};
 
 namespace {
 
@@ -24,10 +23,11 @@ bool inDerReihe() { return SaveTyp::LektionAblauf == 1 || SaveTyp::LektionAblauf
 // A step drawn at random that is none of the steps chosen last. A lesson of five steps or more
 // avoids the last four; a shorter one can only avoid one fewer than it has steps.
 int zufallsStep(int steps) {
-    const int meiden = std::min<int>(LetzteSteps.size(), steps - 1);
+    const int meiden = std::min<int>(Bars.LetzteSteps.size(), steps - 1);
     std::vector<int> erlaubt;
     for (int c = 1; c <= steps; ++c)
-        if (std::find(LetzteSteps.end() - meiden, LetzteSteps.end(), c) == LetzteSteps.end()) erlaubt.push_back(c);
+        if (std::find(Bars.LetzteSteps.end() - meiden, Bars.LetzteSteps.end(), c) == Bars.LetzteSteps.end())
+            erlaubt.push_back(c);
     return erlaubt[platform::randInt(0, int(erlaubt.size()) - 1)];
 }
 
@@ -85,8 +85,8 @@ void SaveTyp::VerwendeIrgendeinenTakt() {
     } else {
         c = zufallsStep(LektionSteps);
     }
-    std::rotate(LetzteSteps.begin(), LetzteSteps.begin() + 1, LetzteSteps.end());
-    LetzteSteps.back() = c;
+    std::rotate(Bars.LetzteSteps.begin(), Bars.LetzteSteps.begin() + 1, Bars.LetzteSteps.end());
+    Bars.LetzteSteps.back() = c;
     VerwendeDiesenTakt(c);
 }
 

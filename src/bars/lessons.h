@@ -13,8 +13,7 @@
 
 #include "bars/lesson_step.h"
 
-// The numbers of the last four steps chosen, oldest first; kept across lessons.
-extern std::array<int, 4> LetzteSteps;
+#include "bars/bars_state.h"  // Bars.LetzteSteps: the last four steps chosen
 
 // Most steps read from one lesson file; a "Steps" value above it reads this many, one below 0
 // reads none.

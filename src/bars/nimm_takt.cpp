@@ -2,8 +2,8 @@
 // layout and the staff elements.
 #include <cstdio>
 
+#include "bars/bars_state.h"
 #include "bars/save_typ.h"
-#include "bars/thumbnail_mode.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/display_elements.h"
@@ -85,7 +85,7 @@ void SaveTyp::NimmTakt() {
     PosTyp::ArrangeFeld();
     TaktStricheErstellen(ZeitBasis.ZweiSysteme);
 
-    if (FotoModus == 1)
+    if (Bars.FotoModus == 1)
         BildElement::AddElement(int(float(int(PosTyp::PosFeld[0].X)) + 3 * Zoom), BlattOben, BILD_TEXT, -1, 0.7f, 11,
                                 TaktName, 0);
 

@@ -117,7 +117,7 @@ void SaveTyp::ScanZeile(int d) {
 }
 
 int SaveTyp::WelcheNoteIstNahe(int slot, int y) {
-    EditorPos = -1;
+    EditorPosSetzen(-1);
     long long besteDistanz = 99;
     int besteZeile = 0;
     for (int i = 0; i < AktZeile && i < MaxZeilen; ++i) {
@@ -132,14 +132,14 @@ int SaveTyp::WelcheNoteIstNahe(int slot, int y) {
     }
     if (besteDistanz < 8) {
         istNotenZeile(besteZeile);
-        EditorPos = locPos;
+        EditorPosSetzen(locPos);
         EditorSystem = locSystem;
         EditorZeile = besteZeile;
         // The bar editor's tool panels show the selected note; the parsed parts keep its values.
         NoteGewaehlt(locNote, AlsPause, locLang, locHalteBogen, locSystem);
         return besteZeile;
     }
-    EditorPos = -1;
+    EditorPosSetzen(-1);
     EditorSystem = -1;
     EditorZeile = -1;
     return besteZeile;

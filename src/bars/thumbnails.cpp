@@ -3,19 +3,14 @@
 #include "bars/action_io.h"
 #include "bars/bar_collection.h"
 #include "bars/bars_hooks.h"
+#include "bars/bars_state.h"
 #include "bars/save_typ.h"
-#include "bars/thumbnail_mode.h"
 #include "core/run_state.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
 #include "settings/folders.h"
 #include "sound/sound_queue.h"
 
-std::array<std::optional<platform::Picture>, TaktFotoAnzahl> TaktFotos;
-int FotoLadePhase = 0;
-int GesamtFotoNummer = 0;
-int EigeneFotoSlot = 0;
-int64_t NaechsteGesamtFotoZeit = 0;
 
 namespace {
 
@@ -25,7 +20,7 @@ bool ladenErlaubt() { return Lauf.SpielMode == Modus::Leer || Lauf.SpielMode == 
 
 void bildModusEnde() {
     BlattBreite = 950;
-    FotoModus = 0;
+    Bars.FotoModus = 0;
 }
 
 }  // namespace
@@ -34,8 +29,8 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
     int nummer = 0;
     if (!IstGesamtTaktName(path, nummer) && !ApiClass::FileExists(path)) return std::nullopt;
 
-    Lauf.ErwartungenAn = 0;
-    FotoModus = 1;
+    Lauf.OhneErwartungen();
+    Bars.FotoModus = 1;
     SetzeZoom(4);
     BlattBreite = 330;
     if (SaveTyp::LoadTaktFromKlartext(path) == 0) {
@@ -43,54 +38,54 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
         return std::nullopt;
     }
 
-    Lauf.SpielLaeuft = 0;
+    Lauf.LaufEnde();
     std::optional<platform::Picture> bild = TaktFotografieren(340);
     bildModusEnde();
     return bild;
 }
 
 void GesamtFotosLaden() {
-    if (SoundUhr() <= NaechsteGesamtFotoZeit || !ladenErlaubt()) return;
-    if (GesamtFotoNummer > GesamtFotosBis) return;  // all done
-    const int nummer = ++GesamtFotoNummer;
+    if (SoundUhr() <= Bars.NaechsteGesamtFotoZeit || !ladenErlaubt()) return;
+    if (Bars.GesamtFotoNummer > GesamtFotosBis) return;  // all done
+    const int nummer = ++Bars.GesamtFotoNummer;
     if (nummer > GesamtFotosBis) return;
 
     if (nummer == GesamtFotosBis) {
         ZeigeStatuszeile("all pattern loaded! ");
         FotosGeladen();
-        FotoLadePhase = 1;  // the user's bars follow
+        Bars.FotoLadePhase = 1;  // the user's bars follow
     }
     const std::string name = "Takt0000" + std::to_string(nummer) + ".tkt";
     std::optional<platform::Picture> bild = TaktFotoLaden(TaktPfad + name);
     if (nummer % 13 == 0) ZeigeStatuszeile("...Loading pattern " + name);
     if (bild) {
-        TaktFotos[nummer] = std::move(bild);
-        NaechsteGesamtFotoZeit = SoundUhr() + 1;
+        Bars.TaktFotos[nummer] = std::move(bild);
+        Bars.NaechsteGesamtFotoZeit = SoundUhr() + 1;
     }
     bildModusEnde();
 }
 
 void EigeneFotosLaden() {
-    if (!ladenErlaubt() || FotoLadePhase == 0) return;
+    if (!ladenErlaubt() || Bars.FotoLadePhase == 0) return;
 
     // A restart request comes first, also when it arrives just as the last slot is due: a bar
     // saved at that moment must still get its picture.
-    if (FotoLadePhase == 1) {
-        FotoLadePhase = 2;
-        EigeneFotoSlot = EigeneFotosAb;
-    } else if (EigeneFotoSlot >= EigeneFotosLetzterSlot - 1) {
-        EigeneFotoSlot = EigeneFotosLetzterSlot;
+    if (Bars.FotoLadePhase == 1) {
+        Bars.FotoLadePhase = 2;
+        Bars.EigeneFotoSlot = EigeneFotosAb;
+    } else if (Bars.EigeneFotoSlot >= EigeneFotosLetzterSlot - 1) {
+        Bars.EigeneFotoSlot = EigeneFotosLetzterSlot;
         ZeigeStatuszeile("additional pattern added! ");
         FotosGeladen();
-        FotoLadePhase = 0;
+        Bars.FotoLadePhase = 0;
     } else {
-        ++EigeneFotoSlot;
+        ++Bars.EigeneFotoSlot;
     }
 
-    const int slot = EigeneFotoSlot;
+    const int slot = Bars.EigeneFotoSlot;
     const std::string name = "Takt236" + std::to_string(slot - EigeneFotosAb) + ".tkt";
     std::optional<platform::Picture> bild = TaktFotoLaden(TaktPfad + name);
     if (slot % 13 == 0) ZeigeStatuszeile("...Loading user pattern " + name);
-    if (bild) TaktFotos[slot] = std::move(bild);  // an unreadable bar keeps its old picture
+    if (bild) Bars.TaktFotos[slot] = std::move(bild);  // an unreadable bar keeps its old picture
     bildModusEnde();
 }

@@ -3,3 +3,5 @@
 int EditorPos = -1;
 int EditorSystem = -1;
 int EditorZeile = -1;
+
+void EditorPosSetzen(int pos) { EditorPos = pos; }

@@ -4,3 +4,6 @@
 extern int EditorPos;     // start tick of the selected note; -1 when nothing is selected
 extern int EditorSystem;  // its staff, 1 or 2; -1 when a search found nothing
 extern int EditorZeile;   // index of its Note line in SaveTyp::Zeile; -1 when a search found nothing
+
+// Selects the note that starts at tick pos; -1 selects nothing.
+void EditorPosSetzen(int pos);

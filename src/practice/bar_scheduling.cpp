@@ -15,19 +15,17 @@
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
 
-int TaktOffset = 0;
-int AktTaktMs = 0;
 
 namespace {
 
-int zeitVonTick(int tick) { return int(float(tick) * ZeitBasis.MsProTick + float(TaktOffset)); }
+int zeitVonTick(int tick) { return int(float(tick) * ZeitBasis.MsProTick + float(Practice.TaktOffset)); }
 
 void klick(int zeit, int ton, int message) {
-    SoundTyp::AddSound(zeit, ton, MIDI::DRUM_CHANNEL, MetronomVolume, 0, message);
+    SoundTyp::AddSound(zeit, ton, MIDI::DRUM_CHANNEL, Practice.MetronomVolume, 0, message);
 }
 
 void drumSchlag(const DrumEventTyp& e, int tick) {
-    SoundTyp::AddSound(zeitVonTick(tick), e.Note, MIDI::DRUM_CHANNEL, e.Volume * DrumVolume / 127, 0, 0);
+    SoundTyp::AddSound(zeitVonTick(tick), e.Note, MIDI::DRUM_CHANNEL, e.Volume * Bars.DrumVolume / 127, 0, 0);
 }
 
 // Accent periods in ticks by the metre: strong beats, beats, subdivisions.
@@ -51,13 +49,14 @@ AkzentStufen AkzentStufenVon(int akzentDynamik) {
 
 void MetronomEinplanen() {
     const int z = ZeitBasis.Zaehler;
-    klick(TaktOffset, MetronomTon1, MESSAGE_NEXT_FRAGE);
+    klick(Practice.TaktOffset, Practice.MetronomTon1, MESSAGE_NEXT_FRAGE);
     for (int i = 1; i <= z - 2; ++i) {
         // A double bar accents the first beat of its second half too.
-        const int ton = ZeitBasis.ZweiTakte == 1 && i == z / 2 ? MetronomTon1 : MetronomTon2;
-        klick(int(float(i) * ZeitBasis.MsProSchlag + float(TaktOffset)), ton, 0);
+        const int ton = ZeitBasis.ZweiTakte == 1 && i == z / 2 ? Practice.MetronomTon1 : Practice.MetronomTon2;
+        klick(int(float(i) * ZeitBasis.MsProSchlag + float(Practice.TaktOffset)), ton, 0);
     }
-    klick(int(float(z - 1) * ZeitBasis.MsProSchlag + float(TaktOffset)), MetronomTon2, MESSAGE_TAKT_ENDE);
+    klick(int(float(z - 1) * ZeitBasis.MsProSchlag + float(Practice.TaktOffset)), Practice.MetronomTon2,
+          MESSAGE_TAKT_ENDE);
 }
 
 void GrundMelodieSpielen() {
@@ -69,57 +68,62 @@ void GrundMelodieSpielen() {
             const PosTyp& slot = PosTyp::PosFeld[i];
             if (slot.Belegt != 1 || slot.S_Lang[s] <= 0 || slot.S_NotenTyp[s] != 1) continue;
             const int linie = slot.S_Note[s];
-            const int ton = (linie >= 0 && linie < 9 ? TonTabelle[linie] : 0) + (s == 0 ? 12 : 0);
+            const int ton = (linie >= 0 && linie < 9 ? Practice.TonTabelle[linie] : 0) + (s == 0 ? 12 : 0);
             int velocity = stufen.nebenschlag;
             if (i % p.stark == 0) velocity = 100;
             else if (i % p.schlag == 0) velocity = stufen.schlag;
             else if (i % p.unterteilung == 0) velocity = stufen.unterteilung;
             const int laenge = int(float(slot.S_Lang[s]) * (ZeitBasis.MsProTick * 0.7f));
-            SoundTyp::AddSound(zeitVonTick(i), ton, MidiKanal, velocity, laenge, 0);
+            SoundTyp::AddSound(zeitVonTick(i), ton, Practice.MidiKanal, velocity, laenge, 0);
         }
     }
 }
 
 void DrumsEinplanen() {
     const int t = TaktLaenge();
-    for (const DrumEventTyp& e : DrumListe) {
+    for (const DrumEventTyp& e : Bars.DrumListe) {
         if (e.Pos >= t) break;
         drumSchlag(e, e.Pos);
     }
     // A pattern shorter than the bar sounds once more from its end, cut at the bar's end.
-    if (DrumLaenge >= t) return;
-    for (const DrumEventTyp& e : DrumListe) {
-        if (DrumLaenge + e.Pos >= t) break;
-        drumSchlag(e, DrumLaenge + e.Pos);
+    if (Bars.DrumLaenge >= t) return;
+    for (const DrumEventTyp& e : Bars.DrumListe) {
+        if (Bars.DrumLaenge + e.Pos >= t) break;
+        drumSchlag(e, Bars.DrumLaenge + e.Pos);
     }
 }
 
 void NeuerTakt() {
-    TaktOffset += AktTaktMs;
-    AktTaktMs = ZeitBasis.MsProTakt;
+    Practice.TaktOffset += Practice.AktTaktMs;
+    Practice.AktTaktMs = ZeitBasis.MsProTakt;
     MetronomEinplanen();
     if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
     if (Lauf.DrumAn == 1) DrumsEinplanen();
 }
 
 void TaktStarten(int metronom, int melodie, int lauf) {
-    TaktOffset = 0;
-    AktTaktMs = ZeitBasis.MsProTakt;
+    Practice.TaktOffset = 0;
+    Practice.AktTaktMs = ZeitBasis.MsProTakt;
     SoundTyp::ResetListe(SoundUhr(), 0);
-    if (metronom != -1)
-        Lauf.MetronomAn = metronom;
-    else
-        metronom = Lauf.MetronomAn;
-    if (melodie != -1) Lauf.MelodieAn = melodie;
-    if (lauf != -1) Lauf.SpielLaeuft = lauf;
+    Lauf.TaktStart(metronom, melodie, lauf);
+    if (metronom == -1) metronom = Lauf.MetronomAn;
     if (metronom == 1) MetronomEinplanen();
+    if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
+    if (Lauf.DrumAn == 1) DrumsEinplanen();
+}
+
+void LaufAnhalten(int64_t jetzt) {
+    SoundTyp::ResetListe(jetzt, 0);
+    Practice.TaktOffset = 0;
+    Practice.AktTaktMs = ZeitBasis.MsProTakt;
+    Lauf.Anhalten();
     if (Lauf.MelodieAn == 1) GrundMelodieSpielen();
     if (Lauf.DrumAn == 1) DrumsEinplanen();
 }
 
 void LaufBeenden() {
     SoundTyp::ResetListe(SoundUhr(), 0);
-    Lauf.SpielLaeuft = 0;
+    Lauf.LaufEnde();
     SchussTyp::ResetListe();
     PosTyp::ResetFeld();
     ResetDrumGrid();  // the drum pattern and the drum editor's grid

@@ -6,8 +6,7 @@
 // bar.
 #include <cstdint>
 
-extern int TaktOffset;  // start of the bar being queued, ms after the queue's start
-extern int AktTaktMs;   // length of the bar queued last; the next bar starts this much later
+#include "practice/practice_state.h"  // Practice.TaktOffset, Practice.AktTaktMs
 
 // The clicks of one bar at TaktOffset: the first carries MESSAGE_NEXT_FRAGE, the last (one beat
 // before the bar's end) MESSAGE_TAKT_ENDE.
@@ -22,6 +21,9 @@ void NeuerTakt();
 // Starts playing from the bar's start, now. Each argument sets its switch (MetronomAn,
 // MelodieAn, SpielLaeuft); -1 keeps it.
 void TaktStarten(int metronom, int melodie, int lauf);
+// As the toolbar's Stop with the queue restarting at clock time jetzt: no more clicks, so the chain
+// of bars ends; the tones and drums, when switched on, sound once more from now.
+void LaufAnhalten(int64_t jetzt);
 // Stops a run: the schedule goes, no more taps, marks counted and cleared, grid and drum pattern
 // emptied.
 void LaufBeenden();

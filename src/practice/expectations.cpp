@@ -7,7 +7,6 @@
 #include "notation/position_grid.h"
 #include "practice/tap_marks.h"
 
-int FruehesteErwartung[2] = {0, 0};
 
 void ErstelleErwartungsListe() {
     SchussTyp::ErwartungsListe.clear();
@@ -41,10 +40,10 @@ void SchussTyp::CompleteListe() {
     const int t = TaktLaenge();
     int a = 0;
     for (int s = 0; s <= 1; ++s) {
-        FruehesteErwartung[s] = t;
+        Practice.FruehesteErwartung[s] = t;
         for (const ErwartungsTyp& e : ErwartungsListe)
             if (e.System == s) a = e.Wo + 2 * e.Bis;
-        if (a < FruehesteErwartung[s]) FruehesteErwartung[s] = a + 1;
+        if (a < Practice.FruehesteErwartung[s]) Practice.FruehesteErwartung[s] = a + 1;
         a -= t;
         for (ErwartungsTyp& e : ErwartungsListe) {
             if (e.System != s) continue;

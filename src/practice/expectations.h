@@ -10,10 +10,9 @@ struct ErwartungsTyp {
     int SchonDa = 0;  // 1 once hit or marked forgotten in the current repetition
 };
 
-// Per staff index: the earliest tick of the next repetition's first window, seen from this bar.
-// Taps from there on belong to the next repetition; they make no forgotten marks and do not grow
-// held marks.
-extern int FruehesteErwartung[2];
+// Per staff index, the earliest tick of the next repetition's first window is
+// Practice.FruehesteErwartung.
+#include "practice/practice_state.h"
 
 // Rebuilds SchussTyp::ErwartungsListe from the position grid (upper staff first, each staff in
 // tick order; rests and tied continuations get none) and computes the windows. The layout calls

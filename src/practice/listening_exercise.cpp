@@ -16,14 +16,6 @@
 #include "practice/tap_marks.h"
 #include "sound/sound_queue.h"
 
-std::array<std::optional<platform::Picture>, 4> VierBilder;
-int VierBilderMarke[4] = {8, 8, 8, 8};
-int HoerAntwort = 0;
-int64_t HoerStart = 0;
-int HoerDauer = 20000;
-int HoerFragen = 0;
-int HoerDurchschnitt = 0;
-int (*HoerZufall)(int lo, int hi) = platform::randInt;
 Hook<void(const std::string& datei)> HoerLektionsSeite{"HoerLektionsSeite"};
 
 namespace draw = platform::draw;
@@ -49,7 +41,7 @@ std::vector<int> zufallsReihenfolge() {
     while (reihe.size() < 4) {
         if (ziehungen == MaxZiehungen) platform::runtimeError("ZEIGE VIER BILDER NEU: Vier aus zufall error");
         ++ziehungen;
-        const int q = HoerZufall(1, 4);
+        const int q = Practice.HoerZufall(1, 4);
         if (std::find(reihe.begin(), reihe.end(), q) == reihe.end()) reihe.push_back(q);
     }
     return reihe;
@@ -70,29 +62,29 @@ void abspielen() { TaktStarten(1, 1, 0); }
 
 void richtigeAntwort(int platz) {
     const int64_t jetzt = SoundUhr();
-    VierBilderMarke[platz] = MarkeRichtig;
+    Practice.VierBilderMarke[platz] = MarkeRichtig;
 
     // 0 to 100 points, more the quicker the answer.
-    const int64_t rest = std::max<int64_t>(HoerDauer + HoerStart - jetzt, 0);
+    const int64_t rest = std::max<int64_t>(Practice.HoerDauer + Practice.HoerStart - jetzt, 0);
     const int64_t m = rest / 20;
     const int punkte = int(m * m / 10000);
     SchussTyp::TakteGespielt += 1;
     SchussTyp::ProzentSumme += punkte;
 
-    HoerDauer = int(jetzt - HoerStart + 1000);  // the question ends one second from now
+    Practice.HoerDauer = int(jetzt - Practice.HoerStart + 1000);  // the question ends one second from now
     VersteckeFortschritt();
     ZeigePunkte(punkte + 20);
     SchussTyp::Durchschnitt =
         (SchussTyp::ProzentSumme + 10 * SchussTyp::TakteGespielt) / (SchussTyp::TakteGespielt + 10) + 20;
-    HoerDurchschnitt = SchussTyp::Durchschnitt;
-    ZeigeDurchschnitt(HoerDurchschnitt);
+    Practice.HoerDurchschnitt = SchussTyp::Durchschnitt;
+    ZeigeDurchschnitt(Practice.HoerDurchschnitt);
     SoundTyp::ResetListe(jetzt, 0);  // the tones stop
 }
 
 // A wrong answer takes a third of the question's time.
 void falscheAntwort(int platz) {
-    VierBilderMarke[platz] = MarkeFalsch;
-    HoerDauer = (HoerDauer / 3) * 2;
+    Practice.VierBilderMarke[platz] = MarkeFalsch;
+    Practice.HoerDauer = (Practice.HoerDauer / 3) * 2;
 }
 
 }  // namespace
@@ -133,9 +125,9 @@ bool StartHearMode(const std::string& lektion) {
 
     // The window shows this exercise's average from its start: nothing reached before the first
     // right answer, whatever a practice run or stopping it left in the label.
-    HoerFragen = 0;
-    HoerDurchschnitt = 0;
-    ZeigeDurchschnitt(HoerDurchschnitt);
+    Practice.HoerFragen = 0;
+    Practice.HoerDurchschnitt = 0;
+    ZeigeDurchschnitt(Practice.HoerDurchschnitt);
     ZeigeVierBilderNeu();
     abspielen();
     return true;
@@ -146,26 +138,26 @@ void ZeigeVierBilderNeu() {
     SetzeZoom(4);
 
     const std::vector<int> reihe = zufallsReihenfolge();
-    Lauf.ErwartungenAn = 0;  // the bars pictured build no expectations
+    Lauf.OhneErwartungen();  // the bars pictured build no expectations
 
     std::vector<std::string> gezeigt;
     for (int q : reihe) {
-        VierBilderMarke[q - 1] = MarkeOffen;
+        Practice.VierBilderMarke[q - 1] = MarkeOffen;
         naechsterNeuerTakt(gezeigt);
         gezeigt.push_back(SaveTyp::TaktName);
-        VierBilder[q - 1] = TaktFotografieren(9999);  // never cut
+        Practice.VierBilder[q - 1] = TaktFotografieren(9999);  // never cut
     }
 
     // The bar loaded last is the one played.
-    HoerAntwort = reihe.back() - 1;
+    Practice.HoerAntwort = reihe.back() - 1;
     Zoom = float(z);
 
-    Lauf.SpielMode = Modus::Hoeren;
+    Lauf.ModusWechseln(Modus::Hoeren);
     abspielen();
-    ++HoerFragen;
+    ++Practice.HoerFragen;
 
-    HoerDauer = FrageDauer;
-    HoerStart = SoundUhr();
+    Practice.HoerDauer = FrageDauer;
+    Practice.HoerStart = SoundUhr();
     FortschrittZeigen();
 }
 
@@ -179,12 +171,12 @@ void VierBilderMouse(int x, int y) {
     if (spalte < 0 || zeile < 0) return;  // outside the four places
 
     const int platz = spalte + 2 * zeile;
-    if (platz == HoerAntwort) {
-        if (VierBilderMarke[platz] != MarkeRichtig)
+    if (platz == Practice.HoerAntwort) {
+        if (Practice.VierBilderMarke[platz] != MarkeRichtig)
             richtigeAntwort(platz);
         else
             falscheAntwort(platz);  // clicked again after it turned green
-    } else if (VierBilderMarke[platz] != MarkeFalsch) {
+    } else if (Practice.VierBilderMarke[platz] != MarkeFalsch) {
         falscheAntwort(platz);
     }
 }
@@ -202,16 +194,17 @@ void DrawVierBilder() {
         const int y = (i / 2) * l.ZeilenSchritt + l.Oben;
         // The box leaves the colour of its mark, which tints the picture: a right answer shows
         // green, a wrong one red.
-        DrawRahmen(x, y, l.BoxBreite, 200, VierBilderMarke[i]);
-        if (!VierBilder[i]) continue;
-        const platform::Image& bild = VierBilder[i]->image;
-        draw::drawPicture(*VierBilder[i], float(x + (500 - bild.width) / 2 + 10), float(y + (200 - bild.height) / 2));
+        DrawRahmen(x, y, l.BoxBreite, 200, Practice.VierBilderMarke[i]);
+        if (!Practice.VierBilder[i]) continue;
+        const platform::Image& bild = Practice.VierBilder[i]->image;
+        draw::drawPicture(*Practice.VierBilder[i], float(x + (500 - bild.width) / 2 + 10),
+                          float(y + (200 - bild.height) / 2));
     }
 }
 
 void VierBilderCountdown() {
     if (Lauf.SpielMode != Modus::Hoeren) return;
-    const int64_t rest = HoerDauer + HoerStart - SoundUhr();
+    const int64_t rest = Practice.HoerDauer + Practice.HoerStart - SoundUhr();
     Fortschritt(float(rest) * 0.00005f);
     if (rest < 0) ZeigeVierBilderNeu();
 }

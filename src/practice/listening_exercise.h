@@ -11,23 +11,10 @@
 
 #include "platform/drawing/drawing.h"
 #include "platform/program/hook.h"
-
-// The pictures by place: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
-extern std::array<std::optional<platform::Picture>, 4> VierBilder;
-// The quality colour of each place's frame: 8 (white) not answered, 9 (light green) answered
-// right, 7 (light red) answered wrong.
-extern int VierBilderMarke[4];
-extern int HoerAntwort;    // the place, 0 to 3, whose bar is played
-extern int64_t HoerStart;  // clock time (SoundUhr) at which the question began
-extern int HoerDauer;      // the question's length in ms: 20000 at its start, shortened by answers
-// What the result page reports of the exercise: the questions asked since it started, and the
-// average it showed in the window last.
-extern int HoerFragen;
-extern int HoerDurchschnitt;
-
-// Draws a whole number from lo to hi, both included, for the order of the places; tests put
-// their own in its place.
-extern int (*HoerZufall)(int lo, int hi);
+// The exercise's pictures, marks, question, result and the draw of the places' order are kept
+// in PracticeState (VierBilder, VierBilderMarke, HoerAntwort, HoerStart, HoerDauer, HoerFragen,
+// HoerDurchschnitt, HoerZufall).
+#include "practice/practice_state.h"
 
 // Shows the page of the lesson file named datei (without folder) in the info window over the
 // disabled main window (platform/program/hook.h); the window installs it at start-up, and without it, or

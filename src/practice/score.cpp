@@ -107,7 +107,7 @@ void SchussTyp::ResetListe() {
     LastZeit = 0;
     LastZeile = 0;
     LastTaktBeginn.reset();
-    SchussStil = 2 * IniClass::Value("", "MIDI", "NotenLang");
+    Practice.SchussStil = 2 * IniClass::Value("", "MIDI", "NotenLang");
     VersteckeFortschritt();
 
     ProzentSumme = int(float(ProzentSumme) + ProzentZahl);

@@ -24,7 +24,7 @@ namespace {
 
 // The fractional tick of a moment ms after the bar's start, less the latency. The half tick makes
 // truncation round to the nearest tick, so a tap right on its note lies 0.5 after it.
-float tickVon(float ms) { return (ms - float(Latenz) + 0.5f * ZeitBasis.MsProTick) / ZeitBasis.MsProTick; }
+float tickVon(float ms) { return (ms - float(Practice.Latenz) + 0.5f * ZeitBasis.MsProTick) / ZeitBasis.MsProTick; }
 
 // A new repetition in a row of its own: every note may be tapped again, and the smoothed score
 // moves a fifth of the way towards the score of the marks on display.
@@ -84,7 +84,7 @@ void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     mark.Zeit = tick;
     mark.System = s;
     mark.X = PosTyp::GetXPos(tick);
-    mark.Typ = SchussStil;
+    mark.Typ = Practice.SchussStil;
     mark.Zeile = LastZeile;
     LastZeit = tick;
     SchussListe.push_back(mark);
@@ -115,7 +115,7 @@ void SchussTyp::VergesseneFinden(int ms, int code) {
     if (!(ZeitBasis.MsProTick > 0)) return;
     const float x = tickVon(float(ms));
     // A tap from here on belongs to the next repetition's first note.
-    if (x >= float(FruehesteErwartung[SystemVonCode(code)])) return;
+    if (x >= float(Practice.FruehesteErwartung[SystemVonCode(code)])) return;
     for (ErwartungsTyp& e : ErwartungsListe) {
         if (e.SchonDa != 0 || !(float(e.Bis) < x)) continue;
         SchussTyp mark;
@@ -131,10 +131,10 @@ void SchussTyp::VergesseneFinden(int ms, int code) {
 }
 
 void SchussTyp::ChangeSchuss(float ms, int code) {
-    if (SchussStil != 2 || !(ZeitBasis.MsProTick > 0)) return;
+    if (Practice.SchussStil != 2 || !(ZeitBasis.MsProTick > 0)) return;
     const int s = SystemVonCode(code);
     const float x = tickVon(ms);
-    if (x >= float(FruehesteErwartung[s])) return;
+    if (x >= float(Practice.FruehesteErwartung[s])) return;
     SchussTyp* m = s == 1 ? SchussUnten : SchussOben;
     if (!m) return;
     const int p = PosTyp::GetXPos(int(x));

@@ -10,8 +10,6 @@
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
 
-int TastenGedrueckt[3] = {0, 0, 0};
-int SchussStil = 0;
 
 namespace {
 
@@ -23,15 +21,15 @@ struct TastenBelegung {
 // Keys 1 to 5 tap the lower staff of a two-staff bar (left hand, an octave lower); every other key
 // taps the upper staff.
 TastenBelegung belegungVon(int key) {
-    if (key >= 49 && key <= 53) return {ZeitBasis.ZweiSysteme + 1, TonTabelle[key - 49] - 12};
-    if (key == 54) return {0, TonTabelle[0]};
-    if (key >= 55 && key <= 58) return {ZeitBasis.ZweiSysteme, TonTabelle[key - 54]};
-    if (key == 48) return {0, TonTabelle[4]};
+    if (key >= 49 && key <= 53) return {ZeitBasis.ZweiSysteme + 1, Practice.TonTabelle[key - 49] - 12};
+    if (key == 54) return {0, Practice.TonTabelle[0]};
+    if (key >= 55 && key <= 58) return {ZeitBasis.ZweiSysteme, Practice.TonTabelle[key - 54]};
+    if (key == 48) return {0, Practice.TonTabelle[4]};
     return {0, 77};
 }
 
 void alleLoslassen() {
-    for (int& gedrueckt : TastenGedrueckt) gedrueckt = 0;
+    for (int& gedrueckt : Practice.TastenGedrueckt) gedrueckt = 0;
 }
 
 void schuss(int64_t uhrMs, int code) {
@@ -63,9 +61,9 @@ void TastenSchuss(int key, int down, int64_t uhrMs) {
     }
     TastenBelegung b = belegungVon(key);
     b.code = std::clamp(b.code, 0, 2);
-    TastenGedrueckt[b.code] = 1;
+    Practice.TastenGedrueckt[b.code] = 1;
     schuss(uhrMs, b.code);
-    if (TastaturTonAn == 1) SoundTyp::AddSound(0, b.ton, MidiKanal, 120, 0, 0);
+    if (Practice.TastaturTonAn == 1) SoundTyp::AddSound(0, b.ton, Practice.MidiKanal, 120, 0, 0);
 }
 
 void MidiSchussVerarbeiten() {
@@ -74,12 +72,12 @@ void MidiSchussVerarbeiten() {
     const int code = std::clamp(ZeitBasis.ZweiSysteme + (message->Note < 58 ? 1 : 0), 0, 2);
     int velocity = 0;
     if (message->Typ == 9 && message->Volume > 0) {
-        TastenGedrueckt[code] = 1;
+        Practice.TastenGedrueckt[code] = 1;
         // A message without a time stamp counts as arriving now.
         schuss(message->Ankunft > 0 ? MillisekundenVon(message->Ankunft) : SoundUhr(), code);
         velocity = 120;
     } else {
         alleLoslassen();
     }
-    if (TastaturTonAn == 1) SoundTyp::AddSound(0, message->Note, 1, velocity, 0, 0);
+    if (Practice.TastaturTonAn == 1) SoundTyp::AddSound(0, message->Note, 1, velocity, 0, 0);
 }

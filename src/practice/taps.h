@@ -5,10 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-// 1 while a tap key of the staff code (0, 1 upper staff; 2 lower) is held.
-extern int TastenGedrueckt[3];
-// The style of new tap marks: 2 x the setting "NotenLang" (0 ovals, 2 bars that grow while held).
-extern int SchussStil;
+#include "practice/practice_state.h"  // Practice.TastenGedrueckt, Practice.SchussStil
 
 // A key event during a run: down = 1 taps, down = 0 releases every held key. uhrMs is the time
 // of the key event on the millisecond clock (SoundUhr).

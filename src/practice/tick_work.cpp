@@ -11,8 +11,6 @@
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
 
-int64_t NaechsteMidiAbfrage = 0;
-int64_t NaechsteHalteZeit = 0;
 Hook<bool()> MidiFuerEinstellungen{"MidiFuerEinstellungen"};
 
 namespace {
@@ -24,8 +22,8 @@ void taktEnde() {
 
 void midiAbfragen() {
     const int64_t jetzt = SoundUhr();
-    if (!(jetzt > NaechsteMidiAbfrage) || Lauf.SignalIn != 1) return;
-    NaechsteMidiAbfrage = jetzt + 10;
+    if (!(jetzt > Practice.NaechsteMidiAbfrage) || Lauf.SignalIn != 1) return;
+    Practice.NaechsteMidiAbfrage = jetzt + 10;
     MIDI::Receive();
     // While the settings dialog holds the focused element, it shows the message on its MIDI input
     // page instead. Every message carries its arrival time, so polling adds no lateness.
@@ -37,26 +35,26 @@ void midiAbfragen() {
 // learner expects both hands to be shown alike.
 void halteTasten() {
     const int64_t jetzt = SoundUhr();
-    if (!(jetzt > NaechsteHalteZeit)) return;
-    if (TastenGedrueckt[0] != 1 && TastenGedrueckt[1] != 1 && TastenGedrueckt[2] != 1) return;
+    if (!(jetzt > Practice.NaechsteHalteZeit)) return;
+    if (Practice.TastenGedrueckt[0] != 1 && Practice.TastenGedrueckt[1] != 1 && Practice.TastenGedrueckt[2] != 1)
+        return;
     if (const std::optional<TaktZeit> t = ZeitImTakt(SoundUhr())) {
         for (int code = 0; code <= 2; ++code)
-            if (TastenGedrueckt[code] == 1) SchussTyp::ChangeSchuss(float(t->ms), code);
+            if (Practice.TastenGedrueckt[code] == 1) SchussTyp::ChangeSchuss(float(t->ms), code);
     }
-    NaechsteHalteZeit = SoundUhr() + 50;
+    Practice.NaechsteHalteZeit = SoundUhr() + 50;
 }
 
 void verzoegerterStart() {
     const int64_t jetzt = SoundUhr();
     if (!(Lauf.NeustartZeit > 0 && Lauf.NeustartZeit < jetzt)) return;
     TaktStarten(-1, -1, -1);
-    Lauf.SignalIn = IniClass::Value("", "MIDI", "SignalIn");
-    Lauf.NeustartZeit = 0;
+    Lauf.NeustartErfolgt(IniClass::Value("", "MIDI", "SignalIn"));
 }
 
 }  // namespace
 
-void NeustartIn300ms(int64_t jetzt) { Lauf.NeustartZeit = jetzt + 300; }
+void NeustartIn300ms(int64_t jetzt) { Lauf.NeustartPlanen(jetzt + 300); }
 
 void LaufArbeit() {
     taktEnde();

@@ -7,10 +7,9 @@
 
 #include "platform/program/hook.h"
 
-// Clock times kept from one tick to the next: the next MIDI poll (at most every 10 ms) and the
-// next growth of a held key's mark (every 50 ms). Both 0 at start-up.
-extern int64_t NaechsteMidiAbfrage;
-extern int64_t NaechsteHalteZeit;
+// The clock times kept from one tick to the next are Practice.NaechsteMidiAbfrage and
+// Practice.NaechsteHalteZeit.
+#include "practice/practice_state.h"
 
 // The run's work of one timer tick.
 void LaufArbeit();

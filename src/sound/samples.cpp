@@ -14,6 +14,8 @@
 std::array<std::string, 50> GMDrumNamen;
 std::array<int, 10> DrumInstrumente = kStandardDrums;
 
+void DrumInstrumentSetzen(int reihe, int note) { DrumInstrumente[std::size_t(reihe)] = note; }
+
 namespace {
 
 // The driver LoadAudio selected last; empty until the first call.

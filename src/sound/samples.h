@@ -18,4 +18,6 @@ void ForgetSamples();
 extern std::array<std::string, 50> GMDrumNamen;
 // The General MIDI note of each drum editor row A to J.
 extern std::array<int, 10> DrumInstrumente;
+// Row reihe (0 to 9) plays General MIDI note note.
+void DrumInstrumentSetzen(int reihe, int note);
 inline constexpr std::array<int, 10> kStandardDrums = {36, 38, 42, 46, 49, 53, 41, 43, 45, 54};

@@ -36,6 +36,7 @@ struct SoundTyp {
     static int64_t StartZeit;
     // 1: events sound through the MIDI output; anything else: through the samples.
     static int AudioViaMidi;
+    static void AudioViaMidiSetzen(int wert) { AudioViaMidi = wert; }
 
     // Sample slots, filled by LoadAudio: 0..34 piano, 35..83 drums.
     static std::array<platform::Sound, 99> zqAudio;

@@ -125,7 +125,7 @@ protected:
         SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = SchussTyp::Durchschnitt = 0;
         SaveTyp::LektionListe.clear();
         SaveTyp::LektionSteps = 0;
-        DrumListe.clear();
+        Bars.DrumListe.clear();
     }
 
     // What a user's action on a gadget of the main window reports; the main window holds the
@@ -165,12 +165,12 @@ protected:
     static int klicks() {
         int n = 0;
         for (const SoundTyp& s : SoundTyp::SoundListe)
-            n += s.Volume > 0 && (s.Ton == MetronomTon1 || s.Ton == MetronomTon2) && s.Kanal == 10 ? 1 : 0;
+            n += s.Volume > 0 && (s.Ton == Practice.MetronomTon1 || s.Ton == Practice.MetronomTon2) && s.Kanal == 10 ? 1 : 0;
         return n;
     }
     static int toene() {
         int n = 0;
-        for (const SoundTyp& s : SoundTyp::SoundListe) n += s.Volume > 0 && s.Kanal == MidiKanal ? 1 : 0;
+        for (const SoundTyp& s : SoundTyp::SoundListe) n += s.Volume > 0 && s.Kanal == Practice.MidiKanal ? 1 : 0;
         return n;
     }
 

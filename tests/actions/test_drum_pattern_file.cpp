@@ -43,7 +43,7 @@ protected:
         std::set<Zelle> zellen;
         for (int c = 0; c < DrumFeldSpalten; ++c)
             for (int r = 0; r < DrumFeldZeilen; ++r)
-                if (DrumFeld[c][r] != 0) zellen.insert({c, r});
+                if (Bars.DrumFeld[c][r] != 0) zellen.insert({c, r});
         return zellen;
     }
     static std::vector<std::string> zeilen(const std::string& pfad) {
@@ -64,7 +64,7 @@ TEST_F(DrumDatei, ClickedHitsAreSavedAndOpenAgainIntoTheGrid) {
     M::Canvas->redraw();
     for (const auto& [c, r] : kBeat) klicke(c, r);
     ASSERT_EQ(gesetzteZellen(), kBeat) << "the clicks set the cells";
-    ASSERT_EQ(DrumListe.size(), kBeat.size());
+    ASSERT_EQ(Bars.DrumListe.size(), kBeat.size());
 
     // Saved where the requester opens: the data folder, beside the shipped patterns.
     const std::string datei = DatenPfad + "MeinBeat.drm";
@@ -93,8 +93,8 @@ TEST_F(DrumDatei, ClickedHitsAreSavedAndOpenAgainIntoTheGrid) {
     ASSERT_EQ(anfragen.size(), 2u);
     EXPECT_EQ(anfragen[1].title, "Load beat");
     EXPECT_EQ(gesetzteZellen(), kBeat);
-    for (const auto& [c, r] : kBeat) EXPECT_EQ(DrumFeld[c][r], 7) << c << "," << r;
-    EXPECT_EQ(DrumListe.size(), kBeat.size());
+    for (const auto& [c, r] : kBeat) EXPECT_EQ(Bars.DrumFeld[c][r], 7) << c << "," << r;
+    EXPECT_EQ(Bars.DrumListe.size(), kBeat.size());
     std::filesystem::remove(datei);  // the data folder serves the other tests as installed
 }
 
@@ -111,22 +111,22 @@ TEST_F(DrumDatei, SaveAndOpenKeepTheEditorsPatternAndTheOtherCommandsEmptyIt) {
         M::Window->enable();
         M::Canvas->redraw();
         klicke(3, 4);
-        ASSERT_EQ(DrumListe.size(), 1u);
+        ASSERT_EQ(Bars.DrumListe.size(), 1u);
         ASSERT_TRUE(M::Menus[f.tag]->action()->isEnabled());
         antwort.clear();  // a requester is cancelled
         waehle(f.tag);
-        EXPECT_EQ(DrumListe.size(), f.behalten ? 1u : 0u);
-        EXPECT_EQ(DrumFeld[3][4], f.behalten ? 7 : 0);
+        EXPECT_EQ(Bars.DrumListe.size(), f.behalten ? 1u : 0u);
+        EXPECT_EQ(Bars.DrumFeld[3][4], f.behalten ? 7 : 0);
     }
     // Outside the drum editor opening a file empties the pattern, as every command does.
     M::Window->enable();
     waehle(M::MENU_EDIT);
     ASSERT_EQ(Lauf.SpielMode, Modus::TaktEditor);
-    DrumListe = {{36, 105, 0}};
-    DrumFeld[0][0] = 7;
+    Bars.DrumListe = {{36, 105, 0}};
+    Bars.DrumFeld[0][0] = 7;
     waehle(M::MENU_OPEN);
-    EXPECT_TRUE(DrumListe.empty());
-    EXPECT_EQ(DrumFeld[0][0], 0);
+    EXPECT_TRUE(Bars.DrumListe.empty());
+    EXPECT_EQ(Bars.DrumFeld[0][0], 0);
 }
 
 }  // namespace

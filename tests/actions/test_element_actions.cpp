@@ -163,10 +163,10 @@ TEST_F(Elemente, TheDrumEditorsListsChooseTheInstrumentAndTheResolution) {
     EXPECT_EQ(DrumInstrumente[2], 36);
     EXPECT_TRUE(M::ComboBox[M::COMBO_INSTR]->isHidden());
 
-    DrumListe.push_back({36, 100, 0});
+    Bars.DrumListe.push_back({36, 100, 0});
     waehle(M::COMBO_RASTER, 3);
-    EXPECT_EQ(DrumRaster, 6);
-    EXPECT_TRUE(DrumListe.empty());
+    EXPECT_EQ(Bars.DrumRaster, 6);
+    EXPECT_TRUE(Bars.DrumListe.empty());
 }
 
 TEST_F(Elemente, TheDispatcherHandsTheMainWindowsActionsToItsHandler) {

@@ -46,7 +46,7 @@ TEST_F(HoerSeite, ThePageOfTheLessonComesFirstAndConfirmingItLeavesTheExercise) 
     EXPECT_EQ(text("#description").rfind("Two eighth notes fill one beat.", 0), 0u) << text("#description");
     ASSERT_TRUE(InfoFenster::HtmlView->elementBox("#description").has_value());
     EXPECT_EQ(InfoFenster::HtmlView->elementBox("#description")->width, 560);
-    for (const auto& bild : VierBilder) EXPECT_TRUE(bild.has_value()) << "the question is made behind the page";
+    for (const auto& bild : Practice.VierBilder) EXPECT_TRUE(bild.has_value()) << "the question is made behind the page";
 
     seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
     EXPECT_TRUE(InfoFenster::Window->isHidden());
@@ -56,13 +56,14 @@ TEST_F(HoerSeite, ThePageOfTheLessonComesFirstAndConfirmingItLeavesTheExercise) 
 
     // The user clicks the picture that sounds.
     const VierBilderLage l = VierBilderLayout(M::Window->width(), M::Window->height());
-    const QPoint mitte((HoerAntwort % 2) * l.SpaltenSchritt + l.Links + 100, (HoerAntwort / 2) * l.ZeilenSchritt + l.Oben + 100);
+    const QPoint mitte((Practice.HoerAntwort % 2) * l.SpaltenSchritt + l.Links + 100,
+                       (Practice.HoerAntwort / 2) * l.ZeilenSchritt + l.Oben + 100);
     // From elsewhere: the pointer may still rest on that point from an earlier test, and a move
     // to where it is already reports nothing.
     QTest::mouseMove(M::Canvas->widget(), QPoint(1, 1));
     QTest::mouseMove(M::Canvas->widget(), mitte);
     QTest::mouseClick(M::Canvas->widget(), Qt::LeftButton, Qt::NoModifier, mitte);
-    EXPECT_EQ(VierBilderMarke[HoerAntwort], 9);
+    EXPECT_EQ(Practice.VierBilderMarke[Practice.HoerAntwort], 9);
     EXPECT_EQ(SchussTyp::TakteGespielt, 1);
 }
 

@@ -40,15 +40,15 @@ TEST_F(Lauf, StartQueuesTheFirstBarWithItsClicksFromNowAndTheBarsThenChain) {
     werkzeug(M::TOOL_STOP);
     aktionen::uhr += 1234;
     const int64_t start = aktionen::uhr;
-    TaktOffset = 999;
+    Practice.TaktOffset = 999;
 
     werkzeug(M::TOOL_PLAY);
     EXPECT_FALSE(an(M::TOOL_PLAY));
     EXPECT_TRUE(an(M::TOOL_STOP));
     EXPECT_EQ(::Lauf.MetronomAn, 1);
     EXPECT_EQ(SoundTyp::StartZeit, start);
-    EXPECT_EQ(TaktOffset, 0);
-    EXPECT_EQ(AktTaktMs, ZeitBasis.MsProTakt);
+    EXPECT_EQ(Practice.TaktOffset, 0);
+    EXPECT_EQ(Practice.AktTaktMs, ZeitBasis.MsProTakt);
     EXPECT_EQ(klicks(), ZeitBasis.Zaehler);
     EXPECT_EQ(ereignisseMit(MESSAGE_TAKT_ENDE), 1) << "the last click carries the bar's end";
     EXPECT_EQ(toene(), 0) << "tones only when switched on";
@@ -56,7 +56,7 @@ TEST_F(Lauf, StartQueuesTheFirstBarWithItsClicksFromNowAndTheBarsThenChain) {
     // The last click posts the bar's end; the next tick queues the following bar.
     tick(start + ZeitBasis.MsProTakt - 1);
     tick(start + ZeitBasis.MsProTakt);
-    EXPECT_EQ(TaktOffset, ZeitBasis.MsProTakt);
+    EXPECT_EQ(Practice.TaktOffset, ZeitBasis.MsProTakt);
     EXPECT_EQ(ereignisseMit(MESSAGE_TAKT_ENDE), 1) << "the second bar's end is queued";
 }
 
@@ -83,7 +83,7 @@ TEST_F(Lauf, StopLetsTheTonesOfOneMoreBarSoundWithoutClicksThenNothingFollows) {
 
     for (int64_t t = halt; t <= halt + 3 * int64_t(ZeitBasis.MsProTakt); t += 20) tick(t);
     EXPECT_TRUE(SoundTyp::SoundListe.empty()) << "the run has come to rest";
-    EXPECT_EQ(TaktOffset, 0) << "no further bar was queued";
+    EXPECT_EQ(Practice.TaktOffset, 0) << "no further bar was queued";
 }
 
 TEST_F(Lauf, NextLoadsTheLessonsNextStepAndAfterStopPlaysItWithoutClicks) {
@@ -144,10 +144,10 @@ TEST_F(Lauf, TheMetronomeItemSwitchesTheClickVolumeBetween1AndTheSetting) {
     };
     for (const Fall& f : faelle) {
         testhilfe::setzeEinstellung("MIDI", "MetronomVolume", f.einstellung);
-        MetronomVolume = IniClass::Value("", "MIDI", "MetronomVolume");
+        Practice.MetronomVolume = IniClass::Value("", "MIDI", "MetronomVolume");
         for (size_t i = 0; i < f.lautstaerken.size(); ++i) {
             werkzeug(M::TOOL_METRO);
-            EXPECT_EQ(MetronomVolume, f.lautstaerken[i]) << f.einstellung << " press " << i;
+            EXPECT_EQ(Practice.MetronomVolume, f.lautstaerken[i]) << f.einstellung << " press " << i;
             EXPECT_EQ(gedrueckt(M::TOOL_METRO), f.gedrueckt[i]) << f.einstellung << " press " << i;
         }
     }
@@ -157,7 +157,7 @@ TEST_F(Lauf, TheMetronomeItemSwitchesTheClickVolumeBetween1AndTheSetting) {
 TEST_F(Lauf, ReleasedTheMetronomeStillCarriesTheBarsEndSoTheRunGoesOn) {
     oeffne();
     werkzeug(M::TOOL_METRO);
-    ASSERT_EQ(MetronomVolume, 1);
+    ASSERT_EQ(Practice.MetronomVolume, 1);
     werkzeug(M::TOOL_PLAY);
     const int64_t start = aktionen::uhr;
     EXPECT_EQ(klicks(), ZeitBasis.Zaehler);
@@ -167,7 +167,7 @@ TEST_F(Lauf, ReleasedTheMetronomeStillCarriesTheBarsEndSoTheRunGoesOn) {
         }
     tick(start + ZeitBasis.MsProTakt - 1);
     tick(start + ZeitBasis.MsProTakt);
-    EXPECT_EQ(TaktOffset, ZeitBasis.MsProTakt) << "the next bar was queued";
+    EXPECT_EQ(Practice.TaktOffset, ZeitBasis.MsProTakt) << "the next bar was queued";
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume
     Lauf.SpielMode = Modus::DrumEditor;
     ZeitBasis.Tempo = 120;
     ZeitBasis.TempoMultiplikator = 1;
-    DrumVolume = 90;
+    Bars.DrumVolume = 90;
     ZeitBasisBerechnen();
     const int msProTakt = ZeitBasis.MsProTakt;
     const int64_t t0 = aktionen::uhr;
@@ -89,7 +89,7 @@ TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume
     EXPECT_EQ(wertText(M::SLID_DRUM_VOLUME), "60");
 
     tick(t0 + 301);
-    EXPECT_EQ(DrumVolume, 60);
+    EXPECT_EQ(Bars.DrumVolume, 60);
     EXPECT_FLOAT_EQ(ZeitBasis.Tempo, 120.0f) << "the tempo that was overtaken is never applied";
     EXPECT_EQ(ZeitBasis.MsProTakt, msProTakt);
     EXPECT_EQ(M::Slider[M::SLID_DRUM_TEMPO]->value(), 200);
@@ -117,10 +117,10 @@ TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
         EXPECT_EQ(wertText(M::SLID_TEMPO), f.text) << f.position;
         EXPECT_EQ(M::Slider[M::SLID_TEMPO]->value(), f.position) << "the slider stays where it was put";
     }
-    Latenz = 0;
+    Practice.Latenz = 0;
     tick(aktionen::uhr + 201);
     EXPECT_EQ(einstellung("msec"), 60);
-    EXPECT_EQ(Latenz, 60);
+    EXPECT_EQ(Practice.Latenz, 60);
     EXPECT_EQ(Lauf.NeustartZeit, 0) << "a latency restarts nothing";
 }
 
@@ -207,22 +207,22 @@ TEST_F(Schieber, ANewTimeSignatureEmptiesTheBarAndInTheDrumEditorThePattern) {
     EditorInsertAction();
     EditorInsertAction();
     ASSERT_GT(SaveTyp::AktZeile, 4) << "the bar holds notes";
-    DrumListe.push_back({36, 100, 0});
-    DrumFeld[0][0] = 5;
+    Bars.DrumListe.push_back({36, 100, 0});
+    Bars.DrumFeld[0][0] = 5;
 
     schieber(M::SLID_ZAHL, 3);
     EXPECT_EQ(SaveTyp::AktZeile, 4) << "only the header lines are left";
     EXPECT_EQ(SaveTyp::Zeile[4], "");
     EXPECT_NE(SaveTyp::Zeile[1].find("3"), std::string::npos) << SaveTyp::Zeile[1];
     EXPECT_EQ(TaktLaenge(), 72);
-    EXPECT_EQ(DrumListe.size(), 1u) << "the bar editor's stepper leaves the drum pattern";
+    EXPECT_EQ(Bars.DrumListe.size(), 1u) << "the bar editor's stepper leaves the drum pattern";
 
     EditorInsertAction();
     schieber(M::SLID_DRUM_NENN, 5);
     EXPECT_EQ(SaveTyp::AktZeile, 4);
     EXPECT_EQ(TaktLaenge(), 36);  // 3/8
-    EXPECT_TRUE(DrumListe.empty());
-    EXPECT_EQ(DrumFeld[0][0], 0);
+    EXPECT_TRUE(Bars.DrumListe.empty());
+    EXPECT_EQ(Bars.DrumFeld[0][0], 0);
 }
 
 TEST_F(Schieber, TheTempoRangeOfTheStepsKeepsItsMinimumBelowItsMaximum) {

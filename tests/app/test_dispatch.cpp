@@ -76,7 +76,7 @@ TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
     SoundTyp::AddSound(500, 64, 1, 100, 200, 0);
     PosTyp::PosFeld[12].Belegt = 1;
     PosTyp::PosFeld[12].S_Lang[0] = 24;
-    DrumListe.push_back({36, 100, 0});
+    Bars.DrumListe.push_back({36, 100, 0});
     const int64_t before = millisecs();
 
     emitEvent(EventKind::MenuAction, Mdi::Menus[Mdi::MENU_EXIT], 999);  // a tag no command uses
@@ -86,7 +86,7 @@ TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
     EXPECT_GE(SoundTyp::StartZeit, before);
     EXPECT_EQ(PosTyp::PosFeld[12].Belegt, 0);
     EXPECT_EQ(PosTyp::PosFeld[12].S_Lang[0], 0);
-    EXPECT_TRUE(DrumListe.empty());
+    EXPECT_TRUE(Bars.DrumListe.empty());
 }
 
 TEST_F(Dispatch, ClosingAnotherWindowHidesItAndEnablesTheMainWindow) {

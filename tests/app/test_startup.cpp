@@ -410,20 +410,20 @@ TEST_F(StartUpFiles, FilesNamedLikeBarsThatAreNoFilesOrFarTooLargeDoNotHoldTheSt
 
     auto loadUserBars = [] {
         Lauf.SpielMode = Modus::Leer;
-        FotoLadePhase = 1;
-        for (int tick = 0; tick < 1000 && FotoLadePhase != 0; ++tick) EigeneFotosLaden();
+        Bars.FotoLadePhase = 1;
+        for (int tick = 0; tick < 1000 && Bars.FotoLadePhase != 0; ++tick) EigeneFotosLaden();
     };
     ASSERT_TRUE(fixture::finishesWithin(120, loadUserBars));
-    for (auto& foto : TaktFotos) foto.reset();
+    for (auto& foto : Bars.TaktFotos) foto.reset();
     loadUserBars();
-    EXPECT_TRUE(TaktFotos[EigeneFotosAb + 313].has_value());
-    for (int n : {310, 311, 312}) EXPECT_FALSE(TaktFotos[EigeneFotosAb + n].has_value()) << n;
+    EXPECT_TRUE(Bars.TaktFotos[EigeneFotosAb + 313].has_value());
+    for (int n : {310, 311, 312}) EXPECT_FALSE(Bars.TaktFotos[EigeneFotosAb + n].has_value()) << n;
     EXPECT_NE(std::find(status.begin(), status.end(),
                         "The file '" + TaktPfad + "Takt236312.tkt' is not read: it is larger than 64 MB."),
               status.end());
-    for (auto& foto : TaktFotos) foto.reset();
-    FotoLadePhase = 0;
-    EigeneFotoSlot = 0;
+    for (auto& foto : Bars.TaktFotos) foto.reset();
+    Bars.FotoLadePhase = 0;
+    Bars.EigeneFotoSlot = 0;
 }
 
 // Once the program runs, a settings file that cannot be written keeps the settings in memory,

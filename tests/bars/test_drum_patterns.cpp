@@ -25,10 +25,10 @@ class DrumPatterns : public testhilfe::MitOrdnern {
 protected:
     void SetUp() override {
         MitOrdnern::SetUp();
-        DrumListe = {{36, 100, 0}};
-        DrumLaenge = 96;
-        DrumRaster = 4;
-        DrumVolume = 90;
+        Bars.DrumListe = {{36, 100, 0}};
+        Bars.DrumLaenge = 96;
+        Bars.DrumRaster = 4;
+        Bars.DrumVolume = 90;
         DrumInstrumente = kStandardDrums;
         ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, ZeitBasis.Tempo = 61, ZeitBasis.ZweiTakte = 0;
         ZeitBasis.MsProTick = ZeitBasis.MsProSchlag = 0;
@@ -39,10 +39,10 @@ protected:
 
 TEST_F(DrumPatterns, AStepTakesTheHitsAndSettingsButNotTheMetre) {
     LoadDrumPattern(datei(walzer), 0);
-    EXPECT_EQ(DrumListe, (std::vector<DrumEventTyp>{{35, 105, 0}, {42, 75, 48}, {0, 0, 0}, {42, 75, 96}}));
-    EXPECT_EQ(DrumLaenge, 144);
-    EXPECT_EQ(DrumRaster, 3);
-    EXPECT_EQ(DrumVolume, 80);
+    EXPECT_EQ(Bars.DrumListe, (std::vector<DrumEventTyp>{{35, 105, 0}, {42, 75, 48}, {0, 0, 0}, {42, 75, 96}}));
+    EXPECT_EQ(Bars.DrumLaenge, 144);
+    EXPECT_EQ(Bars.DrumRaster, 3);
+    EXPECT_EQ(Bars.DrumVolume, 80);
     EXPECT_EQ(DrumInstrumente, (std::array<int, 10>{35, 38, 42, 46, 49, 53, 41, 43, 45, 81}));
     EXPECT_EQ(ZeitBasis.Zaehler, 4);
     EXPECT_EQ(ZeitBasis.Nenner, 4);
@@ -77,8 +77,8 @@ TEST_F(DrumPatterns, LinesInAnyOrderAndOtherLinesIgnored) {
                           "EventP=36N=46V=60\n"
                           "Event   V=64  N=49  P=72\n"),
                     1);
-    EXPECT_EQ(DrumListe, (std::vector<DrumEventTyp>{{38, 90, 12}, {46, 60, 36}, {49, 64, 72}}));
-    EXPECT_EQ(DrumLaenge, 72);
+    EXPECT_EQ(Bars.DrumListe, (std::vector<DrumEventTyp>{{38, 90, 12}, {46, 60, 36}, {49, 64, 72}}));
+    EXPECT_EQ(Bars.DrumLaenge, 72);
     EXPECT_EQ(ZeitBasis.Zaehler, 3);
     EXPECT_EQ(ZeitBasis.Tempo, 94.0f);  // the fraction is dropped
     EXPECT_EQ(DrumInstrumente, kStandardDrums);  // no "Instr" line: the rows stay
@@ -107,15 +107,15 @@ TEST_F(DrumPatterns, MissingOrUnusableParamValuesKeepWhatTheyWouldBreak) {
     for (const Fall& f : faelle) {
         ZeitBasis.Tempo = 61;
         ZeitBasis.Nenner = 4;
-        DrumRaster = 4;
-        DrumLaenge = 96;
+        Bars.DrumRaster = 4;
+        Bars.DrumLaenge = 96;
         LoadDrumPattern(datei(std::string(f.param) + "\r\nEvent P=0 N=36 V=1\r\n"), 1);
-        EXPECT_EQ(DrumLaenge, f.laenge) << f.param;
-        EXPECT_EQ(DrumRaster, f.raster) << f.param;
+        EXPECT_EQ(Bars.DrumLaenge, f.laenge) << f.param;
+        EXPECT_EQ(Bars.DrumRaster, f.raster) << f.param;
         EXPECT_EQ(ZeitBasis.Nenner, f.nenner) << f.param;
         EXPECT_EQ(ZeitBasis.Tempo, f.tempo) << f.param;
         EXPECT_TRUE(std::isfinite(ZeitBasis.MsProTick)) << f.param;
-        EXPECT_EQ(DrumListe.size(), 1u) << f.param;
+        EXPECT_EQ(Bars.DrumListe.size(), 1u) << f.param;
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(DrumPatterns, HitsAndRowNotesOutsideTheMidiRangeOrEveryBarAreLeftOut) {
     };
     for (const Fall& f : faelle) {
         LoadDrumPattern(datei(std::string("Param N=4 Z=4 R=4 T=100 V=90\r\n") + f.zeile), 1);
-        EXPECT_EQ(DrumListe.size(), f.genommen ? 1u : 0u) << f.zeile;
+        EXPECT_EQ(Bars.DrumListe.size(), f.genommen ? 1u : 0u) << f.zeile;
     }
 
     LoadDrumPattern(datei("Instr A=2147483647 B=-1 C=128 D=0 E=127 F=53 G=41 H=43 I=45 J=54\r\n"), 1);
@@ -149,14 +149,14 @@ TEST_F(DrumPatterns, HitsAndRowNotesOutsideTheMidiRangeOrEveryBarAreLeftOut) {
     EXPECT_EQ(DrumInstrumente[4], 127);
 
     LoadDrumPattern(datei("Param N=4 Z=4 R=4 T=100 V=2147483647\r\n"), 1);
-    EXPECT_EQ(DrumVolume, 90);
+    EXPECT_EQ(Bars.DrumVolume, 90);
 }
 
 TEST_F(DrumPatterns, WritingAPattern) {
     ZeitBasis.Nenner = 4, ZeitBasis.Zaehler = 8, ZeitBasis.ZweiTakte = 1, ZeitBasis.Tempo = 108;
-    DrumRaster = 2;
-    DrumVolume = 90;
-    DrumListe = {{36, 105, 0}, {42, 75, 0}, {49, 105, 0}, {38, 120, 24}};
+    Bars.DrumRaster = 2;
+    Bars.DrumVolume = 90;
+    Bars.DrumListe = {{36, 105, 0}, {42, 75, 0}, {49, 105, 0}, {38, 120, 24}};
     const std::string pfad = DatenPfad + "Rock.drm";
     ASSERT_TRUE(DrumPatternSchreiben(pfad));
     EXPECT_EQ(fixture::readBytes(pfad),
@@ -169,13 +169,13 @@ TEST_F(DrumPatterns, WritingAPattern) {
     EXPECT_NE(fixture::readBytes(pfad).find(" T=94.0000000 "), std::string::npos);
 
     // Read back, it is the same pattern.
-    const auto geschrieben = DrumListe;
-    DrumListe.clear();
+    const auto geschrieben = Bars.DrumListe;
+    Bars.DrumListe.clear();
     DrumInstrumente.fill(0);
     LoadDrumPattern(pfad, 1);
-    EXPECT_EQ(DrumListe, geschrieben);
+    EXPECT_EQ(Bars.DrumListe, geschrieben);
     EXPECT_EQ(DrumInstrumente, kStandardDrums);
-    EXPECT_EQ(DrumLaenge, 192);
+    EXPECT_EQ(Bars.DrumLaenge, 192);
     EXPECT_EQ(ZeitBasis.Tempo, 94.0f);
 }
 

@@ -53,8 +53,8 @@ protected:
         SaveTyp::LektionSteps = 0;
         SaveTyp::LektionAblauf = 0;
         SaveTyp::LektionAktStep = 0;
-        LetzteSteps = {0, 0, 0, 0};
-        DrumListe.clear();
+        Bars.LetzteSteps = {0, 0, 0, 0};
+        Bars.DrumListe.clear();
     }
 
     // A lesson of n steps, all on the same bar.
@@ -129,13 +129,13 @@ TEST_F(Lessons, StepsInOrderFollowTheStepUsedLast) {
         SaveTyp::LektionAktStep = f.zuletzt;
         SaveTyp::VerwendeIrgendeinenTakt();
         EXPECT_EQ(SaveTyp::LektionAktStep, f.naechster) << f.zuletzt;
-        EXPECT_EQ(LetzteSteps.back(), f.naechster);
+        EXPECT_EQ(Bars.LetzteSteps.back(), f.naechster);
     }
     // The last four choices are kept, oldest first.
     lektion(5, 1);
     SaveTyp::LektionAktStep = 0;
     for (int i = 0; i < 6; ++i) SaveTyp::VerwendeIrgendeinenTakt();
-    EXPECT_EQ(LetzteSteps, (std::array<int, 4>{3, 4, 5, 1}));
+    EXPECT_EQ(Bars.LetzteSteps, (std::array<int, 4>{3, 4, 5, 1}));
 }
 
 TEST_F(Lessons, RandomStepsAvoidTheLastChoices) {
@@ -169,7 +169,7 @@ TEST_F(Lessons, TheAdjustmentExerciseKeepsItsBar) {
         Lauf.JustierModus = 1;
         SaveTyp::Reset();
         SaveTyp::VerwendeIrgendeinenTakt();
-        EXPECT_EQ(LetzteSteps.back(), 0);
+        EXPECT_EQ(Bars.LetzteSteps.back(), 0);
         EXPECT_EQ(SaveTyp::LektionAktStep, 2);
         EXPECT_EQ(SaveTyp::Zeile[0], "");  // nothing was loaded
         SaveTyp::VerwendeDiesenTakt(3);
@@ -178,17 +178,17 @@ TEST_F(Lessons, TheAdjustmentExerciseKeepsItsBar) {
     // Without steps at all, too.
     lektion(0, 0);
     SaveTyp::VerwendeIrgendeinenTakt();
-    EXPECT_EQ(LetzteSteps.back(), 0);
+    EXPECT_EQ(Bars.LetzteSteps.back(), 0);
 }
 
 TEST_F(Lessons, ALessonWithoutStepsStartsNothingAndSaysSo) {
     ASSERT_EQ(SaveTyp::LoadTaktFromKlartext(TaktPfad + "Takt2362.tkt"), 1);
-    LetzteSteps = {1, 2, 3, 4};
+    Bars.LetzteSteps = {1, 2, 3, 4};
     for (int ablauf : {0, 1}) {
         lektion(0, ablauf);
         SaveTyp::VerwendeIrgendeinenTakt();
         EXPECT_EQ(LetzterStatus(), "Die Übung hat keine Schritte!");
-        EXPECT_EQ(LetzteSteps, (std::array<int, 4>{1, 2, 3, 4}));
+        EXPECT_EQ(Bars.LetzteSteps, (std::array<int, 4>{1, 2, 3, 4}));
         EXPECT_EQ(SaveTyp::TaktName, "Takt2362.tkt");
     }
 }
@@ -286,7 +286,7 @@ TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
         EXPECT_EQ(SaveTyp::LektionAktStep, 2);
         // What could not be read leaves what was in use.
         EXPECT_EQ(SaveTyp::TaktName, f.genommen);
-        EXPECT_EQ(DrumListe.size(), 1u);
+        EXPECT_EQ(Bars.DrumListe.size(), 1u);
     }
     Lauf.SpielLaeuft = 0;
 }
@@ -333,10 +333,10 @@ TEST_F(Lessons, AStepsDrumPatternIsLoadedFromTheDataFolderWhenItExists) {
     for (const Fall& f : faelle) {
         SaveTyp::LektionListe = {step(1, "Takt2361.tkt", 0, 0, f.drum)};
         SaveTyp::VerwendeDiesenTakt(1);
-        ASSERT_EQ(DrumListe.size(), 1u) << f.drum;
-        EXPECT_EQ(DrumListe[0].Note, f.note) << f.drum;
+        ASSERT_EQ(Bars.DrumListe.size(), 1u) << f.drum;
+        EXPECT_EQ(Bars.DrumListe[0].Note, f.note) << f.drum;
     }
-    EXPECT_EQ(DrumVolume, 80);
+    EXPECT_EQ(Bars.DrumVolume, 80);
     EXPECT_EQ(ZeitBasis.Zaehler, 4);  // a step's pattern does not set the metre
 }
 

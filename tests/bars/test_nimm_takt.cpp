@@ -143,9 +143,9 @@ TEST(TakingABar, BarPictureGetsItsNameAsCaption) {
     SaveTyp::TaktName = "Takt00042.tkt";
     nimmTakt("4|0|4", 24, 0, {"0|1|96|1|0|1"});
     const size_t texte = testhilfe::elementeVom(BILD_TEXT).size();
-    FotoModus = 1;
+    Bars.FotoModus = 1;
     nimmTakt("4|0|4", 24, 0, {"0|1|96|1|0|1"});
-    FotoModus = 0;
+    Bars.FotoModus = 0;
     EXPECT_EQ(testhilfe::elementeVom(BILD_TEXT).size(), texte + 1);
     bool gefunden = false;
     for (const BildElement& e : BildElement::BildListe) {

@@ -10,7 +10,7 @@
 #include "app/mdi.h"
 #include "app/pictures.h"
 #include "bars/bar_collection.h"
-#include "bars/thumbnail_mode.h"
+#include "bars/bars_state.h"
 #include "bars/thumbnails.h"
 #include "bars/user_folders_fixture.h"
 #include "core/run_state.h"
@@ -51,11 +51,11 @@ protected:
         Mdi::Menus[Mdi::MENU_LESSON] = menue;
         menue->disable();
         fenster->setStatusText("");
-        for (auto& foto : TaktFotos) foto.reset();
-        FotoLadePhase = 0;
-        GesamtFotoNummer = 0;
-        EigeneFotoSlot = 0;
-        NaechsteGesamtFotoZeit = 0;
+        for (auto& foto : Bars.TaktFotos) foto.reset();
+        Bars.FotoLadePhase = 0;
+        Bars.GesamtFotoNummer = 0;
+        Bars.EigeneFotoSlot = 0;
+        Bars.NaechsteGesamtFotoZeit = 0;
     }
     void TearDown() override {
         Mdi::Window = nullptr;
@@ -92,7 +92,7 @@ TEST_F(Thumbnails, PictureOfOneBarInPictureMode) {
     EXPECT_TRUE(mitName);
     EXPECT_EQ(Zoom, 4);
     EXPECT_EQ(BlattBreite, 950);
-    EXPECT_EQ(FotoModus, 0);
+    EXPECT_EQ(Bars.FotoModus, 0);
     EXPECT_EQ(Lauf.ErwartungenAn, 0);
 
     const std::string ohneBild[] = {TaktPfad + "Takt2361.tkt",      // no such file
@@ -101,33 +101,33 @@ TEST_F(Thumbnails, PictureOfOneBarInPictureMode) {
     for (const std::string& pfad : ohneBild) {
         EXPECT_FALSE(TaktFotoLaden(pfad).has_value()) << pfad;
         EXPECT_EQ(BlattBreite, 950);
-        EXPECT_EQ(FotoModus, 0);
+        EXPECT_EQ(Bars.FotoModus, 0);
     }
 }
 
 TEST_F(Thumbnails, BuiltInBarsLoadOnePerTickIntoTheirSlots) {
     for (int i = 0; i < 599; ++i) tick();
-    EXPECT_EQ(GesamtFotoNummer, 599);
-    EXPECT_EQ(FotoLadePhase, 0);
+    EXPECT_EQ(Bars.GesamtFotoNummer, 599);
+    EXPECT_EQ(Bars.FotoLadePhase, 0);
     EXPECT_FALSE(menueFrei());
 
     uhrzeit += 4;
     GesamtFotosLaden();  // bar 600 ends the built-in phase and asks for the user phase
-    EXPECT_EQ(GesamtFotoNummer, 600);
-    EXPECT_EQ(FotoLadePhase, 1);
+    EXPECT_EQ(Bars.GesamtFotoNummer, 600);
+    EXPECT_EQ(Bars.FotoLadePhase, 1);
     EXPECT_EQ(fenster->statusText(), "all pattern loaded! ");
     EXPECT_TRUE(menueFrei());
 
     for (int n : {1, 13, 100, 350, 400, 489}) {
-        ASSERT_TRUE(TaktFotos[n].has_value()) << n;
-        EXPECT_TRUE(TaktFotos[n]->image.height == 72 || TaktFotos[n]->image.height == 152) << n;
-        EXPECT_LE(TaktFotos[n]->image.width, 340) << n;
+        ASSERT_TRUE(Bars.TaktFotos[n].has_value()) << n;
+        EXPECT_TRUE(Bars.TaktFotos[n]->image.height == 72 || Bars.TaktFotos[n]->image.height == 152) << n;
+        EXPECT_LE(Bars.TaktFotos[n]->image.width, 340) << n;
     }
     // Bars without lines (351 to 360, 490 to 500), bars that do not exist, and the refused range
     // from 501 on leave their slots empty.
-    EXPECT_FALSE(TaktFotos[0].has_value());
-    for (int n = 351; n <= 399; ++n) EXPECT_FALSE(TaktFotos[n].has_value()) << n;
-    for (int n = 490; n <= 600; ++n) EXPECT_FALSE(TaktFotos[n].has_value()) << n;
+    EXPECT_FALSE(Bars.TaktFotos[0].has_value());
+    for (int n = 351; n <= 399; ++n) EXPECT_FALSE(Bars.TaktFotos[n].has_value()) << n;
+    for (int n = 490; n <= 600; ++n) EXPECT_FALSE(Bars.TaktFotos[n].has_value()) << n;
 
     // For review by eye: some of the pictures as the preselection view gets them.
     platform::Image blatt(2 * 345, 8 * 157, 0xFF808080);
@@ -136,7 +136,8 @@ TEST_F(Thumbnails, BuiltInBarsLoadOnePerTickIntoTheirSlots) {
     platform::draw::setColor(255, 255, 255);
     int platz = 0;
     for (int n : {1, 13, 40, 100, 150, 200, 250, 300, 320, 340, 400, 420, 440, 460, 480, 489}) {
-        if (TaktFotos[n]) platform::draw::drawPicture(*TaktFotos[n], float(platz % 2 * 345), float(platz / 2 * 157));
+        if (Bars.TaktFotos[n])
+            platform::draw::drawPicture(*Bars.TaktFotos[n], float(platz % 2 * 345), float(platz / 2 * 157));
         ++platz;
     }
     platform::draw::setTarget(nullptr);
@@ -147,30 +148,30 @@ TEST_F(Thumbnails, BuiltInBarsLoadOnePerTickIntoTheirSlots) {
     uhrzeit += 100;
     GesamtFotosLaden();
     GesamtFotosLaden();
-    EXPECT_FALSE(TaktFotos[601].has_value());
+    EXPECT_FALSE(Bars.TaktFotos[601].has_value());
 }
 
 TEST_F(Thumbnails, BuiltInLoadingWaitsForTheClockAndAnIdleMode) {
     uhrzeit = 5000;
     GesamtFotosLaden();
-    EXPECT_EQ(GesamtFotoNummer, 1);
+    EXPECT_EQ(Bars.GesamtFotoNummer, 1);
     GesamtFotosLaden();  // the same millisecond
     uhrzeit += 1;        // and the next one, the earliest time itself
     GesamtFotosLaden();
-    EXPECT_EQ(GesamtFotoNummer, 1);
+    EXPECT_EQ(Bars.GesamtFotoNummer, 1);
     uhrzeit += 1;
     GesamtFotosLaden();
-    EXPECT_EQ(GesamtFotoNummer, 2);
+    EXPECT_EQ(Bars.GesamtFotoNummer, 2);
 
     for (Modus modus : {Modus::TaktEditor, Modus::Uebung, Modus::Hoeren, Modus::Export, Modus::DrumEditor}) {
         Lauf.SpielMode = modus;
         tick();
-        EXPECT_EQ(GesamtFotoNummer, 2) << "mode " << modus;
+        EXPECT_EQ(Bars.GesamtFotoNummer, 2) << "mode " << modus;
     }
     Lauf.SpielMode = Modus::Vorauswahl;  // the preselection view goes on where it stopped
     tick();
-    EXPECT_EQ(GesamtFotoNummer, 3);
-    EXPECT_TRUE(TaktFotos[3].has_value());
+    EXPECT_EQ(Bars.GesamtFotoNummer, 3);
+    EXPECT_TRUE(Bars.TaktFotos[3].has_value());
 }
 
 TEST_F(Thumbnails, StatusLineNamesEveryThirteenthBar) {
@@ -184,68 +185,68 @@ TEST_F(Thumbnails, StatusLineNamesEveryThirteenthBar) {
 
 TEST_F(Thumbnails, UserBarsFillSlotsFrom600) {
     for (int n : {0, 7, 11, 399, 400, 1000}) eigenerTakt(n);
-    FotoLadePhase = 1;
-    GesamtFotoNummer = 601;  // the built-in bars are done
+    Bars.FotoLadePhase = 1;
+    Bars.GesamtFotoNummer = 601;  // the built-in bars are done
 
     for (int i = 0; i < 12; ++i) tick();
-    EXPECT_EQ(EigeneFotoSlot, 611);
+    EXPECT_EQ(Bars.EigeneFotoSlot, 611);
     EXPECT_EQ(fenster->statusText(), "...Loading user pattern Takt23611.tkt");
     for (int i = 12; i < 399; ++i) tick();
-    EXPECT_EQ(FotoLadePhase, 2);
+    EXPECT_EQ(Bars.FotoLadePhase, 2);
     EXPECT_FALSE(menueFrei());
     tick();  // the 400th tick loads user bar 399 and ends the phase
-    EXPECT_EQ(FotoLadePhase, 0);
+    EXPECT_EQ(Bars.FotoLadePhase, 0);
     EXPECT_EQ(fenster->statusText(), "additional pattern added! ");
     EXPECT_TRUE(menueFrei());
 
     for (int slot = 600; slot < TaktFotoAnzahl; ++slot) {
         const bool erwartet = slot == 600 || slot == 607 || slot == 611 || slot == 999;
-        EXPECT_EQ(TaktFotos[slot].has_value(), erwartet) << slot;
+        EXPECT_EQ(Bars.TaktFotos[slot].has_value(), erwartet) << slot;
     }
     tick();  // idle again
-    EXPECT_EQ(EigeneFotoSlot, 999);
+    EXPECT_EQ(Bars.EigeneFotoSlot, 999);
 }
 
 TEST_F(Thumbnails, SavingABarReloadsAllUserPictures) {
     eigenerTakt(7);
-    GesamtFotoNummer = 601;
-    FotoLadePhase = 1;
-    while (FotoLadePhase != 0) tick();
-    ASSERT_TRUE(TaktFotos[607].has_value());
+    Bars.GesamtFotoNummer = 601;
+    Bars.FotoLadePhase = 1;
+    while (Bars.FotoLadePhase != 0) tick();
+    ASSERT_TRUE(Bars.TaktFotos[607].has_value());
 
     // A bar saved while idle, and one bar gone: the next ticks reload everything; the slot of the
     // missing bar keeps its picture.
     eigenerTakt(3);
     std::filesystem::remove(TaktPfad + "Takt2367.tkt");
-    FotoLadePhase = 1;
+    Bars.FotoLadePhase = 1;
     tick();
-    EXPECT_EQ(EigeneFotoSlot, 600);
-    while (FotoLadePhase != 0) tick();
-    EXPECT_TRUE(TaktFotos[603].has_value());
-    EXPECT_TRUE(TaktFotos[607].has_value());
+    EXPECT_EQ(Bars.EigeneFotoSlot, 600);
+    while (Bars.FotoLadePhase != 0) tick();
+    EXPECT_TRUE(Bars.TaktFotos[603].has_value());
+    EXPECT_TRUE(Bars.TaktFotos[607].has_value());
 
     // A restart during loading begins again at bar 0.
-    FotoLadePhase = 1;
+    Bars.FotoLadePhase = 1;
     for (int i = 0; i < 50; ++i) tick();
     eigenerTakt(5);
-    FotoLadePhase = 1;
+    Bars.FotoLadePhase = 1;
     tick();
-    EXPECT_EQ(EigeneFotoSlot, 600);
-    while (FotoLadePhase != 0) tick();
-    EXPECT_TRUE(TaktFotos[605].has_value());
+    EXPECT_EQ(Bars.EigeneFotoSlot, 600);
+    while (Bars.FotoLadePhase != 0) tick();
+    EXPECT_TRUE(Bars.TaktFotos[605].has_value());
 }
 
 TEST_F(Thumbnails, RestartRequestedAtTheLastSlotIsNotLost) {
-    GesamtFotoNummer = 601;
-    FotoLadePhase = 1;
-    while (EigeneFotoSlot != 998) tick();
+    Bars.GesamtFotoNummer = 601;
+    Bars.FotoLadePhase = 1;
+    while (Bars.EigeneFotoSlot != 998) tick();
     eigenerTakt(2);
-    FotoLadePhase = 1;  // the file requester opened to save a bar just now
+    Bars.FotoLadePhase = 1;  // the file requester opened to save a bar just now
     tick();
-    EXPECT_EQ(FotoLadePhase, 2);
-    EXPECT_EQ(EigeneFotoSlot, 600);
-    while (FotoLadePhase != 0) tick();
-    EXPECT_TRUE(TaktFotos[602].has_value());
+    EXPECT_EQ(Bars.FotoLadePhase, 2);
+    EXPECT_EQ(Bars.EigeneFotoSlot, 600);
+    while (Bars.FotoLadePhase != 0) tick();
+    EXPECT_TRUE(Bars.TaktFotos[602].has_value());
 }
 
 }  // namespace

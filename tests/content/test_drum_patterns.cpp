@@ -58,23 +58,23 @@ TEST(ShippedDrumPatterns, ReadWithALengthAndHitsThatFitTheMetre) {
         EXPECT_EQ(platform::floatToText(platform::textToFloat(kopf.tempo)), kopf.tempo);
         EXPECT_GT(platform::textToInt(kopf.tempo), 0);
 
-        DrumLaenge = 0;
+        Bars.DrumLaenge = 0;
         LoadDrumPattern(ArchivPfad + name, 0);
-        ASSERT_FALSE(DrumListe.empty());
+        ASSERT_FALSE(Bars.DrumListe.empty());
         EXPECT_TRUE(kopf.nenner == 4 || kopf.nenner == 8);
         EXPECT_EQ(kopf.zaehler * 96 % kopf.nenner, 0);
-        EXPECT_EQ(DrumLaenge, kopf.zaehler * 96 / kopf.nenner);
-        EXPECT_LE(DrumLaenge, 192);
-        EXPECT_TRUE(DrumRaster == 2 || DrumRaster == 3 || DrumRaster == 4 || DrumRaster == 6);
-        EXPECT_LE(kopf.zaehler * DrumRaster * 4 / kopf.nenner, 50);  // fits the drum editor's grid
-        EXPECT_TRUE(DrumVolume > 0 && DrumVolume <= 127);
+        EXPECT_EQ(Bars.DrumLaenge, kopf.zaehler * 96 / kopf.nenner);
+        EXPECT_LE(Bars.DrumLaenge, 192);
+        EXPECT_TRUE(Bars.DrumRaster == 2 || Bars.DrumRaster == 3 || Bars.DrumRaster == 4 || Bars.DrumRaster == 6);
+        EXPECT_LE(kopf.zaehler * Bars.DrumRaster * 4 / kopf.nenner, 50);  // fits the drum editor's grid
+        EXPECT_TRUE(Bars.DrumVolume > 0 && Bars.DrumVolume <= 127);
         for (int note : DrumInstrumente) EXPECT_TRUE(note >= 35 && note <= 81) << note;
 
         int vorher = 0;
-        for (const DrumEventTyp& e : DrumListe) {
+        for (const DrumEventTyp& e : Bars.DrumListe) {
             if (e.Note == 0 && e.Volume == 0) continue;  // a silent leftover, loaded all the same
-            EXPECT_TRUE(e.Pos >= 0 && e.Pos < DrumLaenge) << "tick " << e.Pos;
-            EXPECT_EQ(e.Pos % (24 / DrumRaster), 0) << "tick " << e.Pos << " lies between the editor's cells";
+            EXPECT_TRUE(e.Pos >= 0 && e.Pos < Bars.DrumLaenge) << "tick " << e.Pos;
+            EXPECT_EQ(e.Pos % (24 / Bars.DrumRaster), 0) << "tick " << e.Pos << " lies between the editor's cells";
             EXPECT_GE(e.Pos, vorher) << "hits must rise: the scheduler stops at the first one past the bar";
             EXPECT_TRUE(e.Volume > 0 && e.Volume <= 120 && e.Volume % 15 == 0) << e.Volume;
             EXPECT_NE(std::find(DrumInstrumente.begin(), DrumInstrumente.end(), e.Note), DrumInstrumente.end())
@@ -100,7 +100,7 @@ TEST(ShippedDrumPatterns, RockWaltzAndDemoAsDocumented) {
     ZeitBasis.Nenner = 4;
     ZeitBasis.Tempo = 61;
     LoadDrumPattern(ArchivPfad + "Waltz.drm", 0);
-    EXPECT_EQ(DrumLaenge, 144);
+    EXPECT_EQ(Bars.DrumLaenge, 144);
     EXPECT_EQ(ZeitBasis.Zaehler, 4);
     EXPECT_EQ(ZeitBasis.Tempo, 61.0f);
     LoadDrumPattern(ArchivPfad + "Waltz.drm", 1);
@@ -109,6 +109,6 @@ TEST(ShippedDrumPatterns, RockWaltzAndDemoAsDocumented) {
     EXPECT_EQ(ZeitBasis.Tempo, 116.0f);
 
     LoadDrumPattern(ArchivPfad + "Demo_Pattern.drm", 0);
-    EXPECT_TRUE(std::any_of(DrumListe.begin(), DrumListe.end(),
+    EXPECT_TRUE(std::any_of(Bars.DrumListe.begin(), Bars.DrumListe.end(),
                             [](const DrumEventTyp& e) { return e.Note == 0 && e.Volume == 0; }));
 }

@@ -150,11 +150,11 @@ TEST(ShippedLessons, StepsNameBarsThatLoadAndDrumsThatAreInstalled) {
             const std::string drum = step.Drum.empty() ? standardMuster() : step.Drum;
             if (drum.empty()) continue;  // no drums in this metre
             EXPECT_TRUE(inhalt::istEintrag(drum) && istInstalliert(drum)) << wo << " plays " << drum;
-            DrumListe.clear();
-            DrumLaenge = 0;
+            Bars.DrumListe.clear();
+            Bars.DrumLaenge = 0;
             LoadDrumPattern(ArchivPfad + drum, 0);
-            EXPECT_FALSE(DrumListe.empty()) << wo << " " << drum;
-            EXPECT_TRUE(DrumLaenge > 0 && (laenge % DrumLaenge == 0 || DrumLaenge % laenge == 0))
+            EXPECT_FALSE(Bars.DrumListe.empty()) << wo << " " << drum;
+            EXPECT_TRUE(Bars.DrumLaenge > 0 && (laenge % Bars.DrumLaenge == 0 || Bars.DrumLaenge % laenge == 0))
                 << drum << " does not fit the bar of " << wo;
         }
     }
@@ -178,13 +178,13 @@ TEST(ShippedLessons, EveryStepsDrumPatternFitsItsBar) {
             ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << wo;
             const std::string drum = step.Drum.empty() ? standardMuster() : step.Drum;
             if (drum.empty()) continue;
-            DrumListe.clear();
+            Bars.DrumListe.clear();
             LoadDrumPattern(ArchivPfad + drum, 0);
-            ASSERT_FALSE(DrumListe.empty()) << wo << " " << drum;
-            EXPECT_TRUE(DrumLaenge == laenge || 2 * DrumLaenge == laenge)
-                << drum << " (" << DrumLaenge << " ticks) under " << wo << " (" << laenge << " ticks)";
+            ASSERT_FALSE(Bars.DrumListe.empty()) << wo << " " << drum;
+            EXPECT_TRUE(Bars.DrumLaenge == laenge || 2 * Bars.DrumLaenge == laenge)
+                << drum << " (" << Bars.DrumLaenge << " ticks) under " << wo << " (" << laenge << " ticks)";
             bool triolisch = false;
-            for (const DrumEventTyp& e : DrumListe) {
+            for (const DrumEventTyp& e : Bars.DrumListe) {
                 if (e.Note == 0 && e.Volume == 0) continue;
                 EXPECT_LT(e.Pos, laenge) << drum << ": the hit at tick " << e.Pos << " never sounds under " << wo;
                 triolisch = triolisch || e.Pos % 6 != 0;

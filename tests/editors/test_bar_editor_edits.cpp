@@ -219,8 +219,8 @@ TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
     Knopf(M::BUT_SONST)->setPressed(true);
     EditorBogen = 1;
     Lauf.SpielLaeuft = 1;
-    DrumListe.push_back({36, 105, 0});
-    DrumFeld[3][2] = 5;
+    Bars.DrumListe.push_back({36, 105, 0});
+    Bars.DrumFeld[3][2] = 5;
     SoundTyp::AddSound(100, 60, 1, 100, 50, 0);
     M::ToolBar->enableItem(M::TOOL_STOP);
     Waehle(4);
@@ -235,8 +235,8 @@ TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
     EXPECT_EQ(ZeitBasis.ZweiTakte, 0);
     EXPECT_EQ(Lauf.SpielLaeuft, 0);
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
-    EXPECT_TRUE(DrumListe.empty());
-    EXPECT_EQ(DrumFeld[3][2], 0);
+    EXPECT_TRUE(Bars.DrumListe.empty());
+    EXPECT_EQ(Bars.DrumFeld[3][2], 0);
     EXPECT_FALSE(Knopf(M::BUT_SONST)->isPressed());
     EXPECT_FALSE(Knopf(M::BUT_ZWEI)->isPressed());
     EXPECT_TRUE(Knopf(M::BUT_SYSTEM_1)->isPressed());

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         Lauf.SpielMode = Modus::DrumEditor;
-        ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, DrumRaster = 2;
+        ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, Bars.DrumRaster = 2;
         DrumZellenBreite = 50;
     }
 
@@ -61,26 +61,26 @@ TEST_F(DrumEditor, ColumnsOfTheBarAndTheirTicks) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.zaehler << "/" << f.nenner << " at " << f.raster);
-        ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, DrumRaster = f.raster;
+        ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, Bars.DrumRaster = f.raster;
         EXPECT_EQ(DrumSpalten(), f.spalten);
         ResetDrumGrid();
-        DrumFeld[1][0] = 1;
-        DrumFeld[f.spalten - 1][0] = 1;
+        Bars.DrumFeld[1][0] = 1;
+        Bars.DrumFeld[f.spalten - 1][0] = 1;
         DrumGridToEvents();
-        ASSERT_EQ(DrumListe.size(), 2u);
-        EXPECT_EQ(DrumListe[0].Pos, f.tickVonSpalte1);
-        EXPECT_EQ(DrumListe[1].Pos, 24 * (f.spalten - 1) / f.raster);
+        ASSERT_EQ(Bars.DrumListe.size(), 2u);
+        EXPECT_EQ(Bars.DrumListe[0].Pos, f.tickVonSpalte1);
+        EXPECT_EQ(Bars.DrumListe[1].Pos, 24 * (f.spalten - 1) / f.raster);
     }
 }
 
 TEST_F(DrumEditor, TheGridBecomesAListByColumnThenRow) {
-    DrumFeld[2][5] = 3;
-    DrumFeld[0][9] = 8;
-    DrumFeld[2][1] = 1;
-    DrumFeld[0][0] = 7;
-    DrumFeld[8][0] = 5;  // beyond the bar's 8 columns
+    Bars.DrumFeld[2][5] = 3;
+    Bars.DrumFeld[0][9] = 8;
+    Bars.DrumFeld[2][1] = 1;
+    Bars.DrumFeld[0][0] = 7;
+    Bars.DrumFeld[8][0] = 5;  // beyond the bar's 8 columns
     DrumGridToEvents();
-    EXPECT_EQ(DrumListe, Liste({{36, 105, 0}, {54, 120, 0}, {38, 15, 24}, {53, 45, 24}}));
+    EXPECT_EQ(Bars.DrumListe, Liste({{36, 105, 0}, {54, 120, 0}, {38, 15, 24}, {53, 45, 24}}));
 }
 
 TEST_F(DrumEditor, AListEntersTheGrid) {
@@ -101,33 +101,33 @@ TEST_F(DrumEditor, AListEntersTheGrid) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         ResetDrumGrid();
-        DrumRaster = f.raster;
-        DrumListe = f.liste;
+        Bars.DrumRaster = f.raster;
+        Bars.DrumListe = f.liste;
         DrumEventsToGrid();
         int gefuellt = 0;
-        for (auto& spalte : DrumFeld)
+        for (auto& spalte : Bars.DrumFeld)
             for (int v : spalte) gefuellt += v != 0;
         EXPECT_EQ(gefuellt, int(f.zellen.size()));
-        for (auto [c, r, v] : f.zellen) EXPECT_EQ(DrumFeld[c][r], v) << "cell " << c << ", " << r;
-        EXPECT_EQ(DrumListe, f.liste) << "the list stays as loaded";
+        for (auto [c, r, v] : f.zellen) EXPECT_EQ(Bars.DrumFeld[c][r], v) << "cell " << c << ", " << r;
+        EXPECT_EQ(Bars.DrumListe, f.liste) << "the list stays as loaded";
     }
 }
 
 TEST_F(DrumEditor, TwoRowsWithOneInstrumentBothGetTheHit) {
     DrumInstrumente[4] = 36;
-    DrumListe = Liste({{36, 60, 36}});
+    Bars.DrumListe = Liste({{36, 60, 36}});
     DrumEventsToGrid();
-    EXPECT_EQ(DrumFeld[3][0], 4);
-    EXPECT_EQ(DrumFeld[3][4], 4);
+    EXPECT_EQ(Bars.DrumFeld[3][0], 4);
+    EXPECT_EQ(Bars.DrumFeld[3][4], 4);
 }
 
 TEST_F(DrumEditor, AnEditWritesTheGridBackOnItsColumns) {
     // At resolution 3 a hit at tick 12 shows in column 1 (tick 8); velocity 100 as step 6.
-    DrumRaster = 3;
-    DrumListe = Liste({{36, 100, 12}});
+    Bars.DrumRaster = 3;
+    Bars.DrumListe = Liste({{36, 100, 12}});
     DrumEventsToGrid();
     DrumGridMouse(ZellX(5), ZeileY(1), 2);
-    EXPECT_EQ(DrumListe, Liste({{36, 90, 8}, {38, 60, 40}}));
+    EXPECT_EQ(Bars.DrumListe, Liste({{36, 90, 8}, {38, 60, 40}}));
 }
 
 TEST_F(DrumEditor, ClicksCycleTheVelocityStep) {
@@ -138,13 +138,13 @@ TEST_F(DrumEditor, ClicksCycleTheVelocityStep) {
     const Klick folge[] = {{1, 7}, {1, 8}, {1, 1}, {1, 2}, {2, 0}, {2, 4}, {3, 0}, {1, 7}};
     for (const Klick& k : folge) {
         DrumGridMouse(ZellX(3), ZeileY(2), k.knopf);
-        EXPECT_EQ(DrumFeld[3][2], k.schritt);
+        EXPECT_EQ(Bars.DrumFeld[3][2], k.schritt);
         EXPECT_EQ(DrumKlickSpalte, 3);
         EXPECT_EQ(DrumKlickZeile, 2);
         if (k.schritt == 0)
-            EXPECT_TRUE(DrumListe.empty());
+            EXPECT_TRUE(Bars.DrumListe.empty());
         else
-            EXPECT_EQ(DrumListe, Liste({{42, 15 * k.schritt, 36}}));
+            EXPECT_EQ(Bars.DrumListe, Liste({{42, 15 * k.schritt, 36}}));
     }
 }
 
@@ -174,17 +174,17 @@ TEST_F(DrumEditor, PressesOnTheEdgesAreIgnored) {
         DrumGridMouse(f.x, f.y, 1);
         EXPECT_EQ(DrumKlickSpalte, f.spalte);
         if (f.spalte >= 0) {
-            EXPECT_EQ(DrumFeld[f.spalte][f.zeile], 7);
-            EXPECT_EQ(DrumListe.size(), 1u);
+            EXPECT_EQ(Bars.DrumFeld[f.spalte][f.zeile], 7);
+            EXPECT_EQ(Bars.DrumListe.size(), 1u);
         } else {
-            EXPECT_TRUE(DrumListe.empty());
+            EXPECT_TRUE(Bars.DrumListe.empty());
         }
         EXPECT_TRUE(M::ComboBox[M::COMBO_INSTR]->isHidden());
     }
 }
 
 TEST_F(DrumEditor, ACaptionOpensTheRowsInstrumentList) {
-    DrumFeld[0][0] = 7;
+    Bars.DrumFeld[0][0] = 7;
     DrumGridToEvents();
     DrumGridMouse(DrumGitterX + 20, ZeileY(0), 1);
     ComboBox* liste = M::ComboBox[M::COMBO_INSTR];
@@ -199,7 +199,7 @@ TEST_F(DrumEditor, ACaptionOpensTheRowsInstrumentList) {
 
     Waehle(liste, 0);
     EXPECT_EQ(DrumInstrumente[0], 35);
-    EXPECT_EQ(DrumListe, Liste({{35, 105, 0}})) << "the row's hits sound with the new instrument";
+    EXPECT_EQ(Bars.DrumListe, Liste({{35, 105, 0}})) << "the row's hits sound with the new instrument";
     EXPECT_TRUE(liste->isHidden());
 
     // A row of an instrument beyond the list shows no item.
@@ -216,21 +216,21 @@ TEST_F(DrumEditor, TheResolutionListEmptiesThePattern) {
         int item, raster;
     };
     for (const Fall& f : {Fall{0, 2}, Fall{1, 3}, Fall{2, 4}, Fall{3, 6}, Fall{-1, 6}}) {
-        DrumFeld[1][1] = 3;
+        Bars.DrumFeld[1][1] = 3;
         DrumGridToEvents();
         Waehle(M::ComboBox[M::COMBO_RASTER], f.item);
-        EXPECT_EQ(DrumRaster, f.raster) << "item " << f.item;
-        EXPECT_TRUE(DrumListe.empty());
-        EXPECT_EQ(DrumFeld[1][1], 0);
+        EXPECT_EQ(Bars.DrumRaster, f.raster) << "item " << f.item;
+        EXPECT_TRUE(Bars.DrumListe.empty());
+        EXPECT_EQ(Bars.DrumFeld[1][1], 0);
     }
     // Another gadget's action leaves the resolution and the pattern alone.
-    DrumFeld[1][1] = 3;
+    Bars.DrumFeld[1][1] = 3;
     DrumGridToEvents();
     M::ComboBox[M::COMBO_RASTER]->select(0);
     Aktion(M::Slider[M::SLID_DRUM_TEMPO], M::Slider[M::SLID_DRUM_TEMPO]->value());
-    EXPECT_EQ(DrumRaster, 6);
-    EXPECT_EQ(DrumFeld[1][1], 3);
-    EXPECT_EQ(DrumListe.size(), 1u);
+    EXPECT_EQ(Bars.DrumRaster, 6);
+    EXPECT_EQ(Bars.DrumFeld[1][1], 3);
+    EXPECT_EQ(Bars.DrumListe.size(), 1u);
 }
 
 TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
@@ -243,7 +243,8 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
     const Fall faelle[] = {{120.0f, 4, 4, 90, 2, 0}, {108.9f, 8, 4, 70, 3, 1}, {94.0f, 6, 8, 120, 4, 2},
                            {60.0f, 3, 4, 40, 6, 3}, {77.0f, 5, 4, 50, 5, 3}};
     for (const Fall& f : faelle) {
-        ZeitBasis.Tempo = f.tempo, ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, DrumVolume = f.volume, DrumRaster = f.raster;
+        ZeitBasis.Tempo = f.tempo, ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner,
+        Bars.DrumVolume = f.volume, Bars.DrumRaster = f.raster;
         SetzeDrumGadgets();
         EXPECT_EQ(M::Slider[M::SLID_DRUM_TEMPO]->value(), int(f.tempo));
         EXPECT_EQ(M::TextField[M::SLID_DRUM_TEMPO]->sourceText(), std::to_string(int(f.tempo)));
@@ -257,11 +258,11 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
 TEST_F(DrumEditor, AnEditIsHeardFromTheNextBar) {
     // The editor's loop as the mode switch starts it: 4/4 at 120, drums on, the pattern never
     // repeated within a bar.
-    Lauf.DrumAn = 1, Lauf.MelodieAn = 0, Lauf.MetronomAn = 1, DrumLaenge = 999, DrumVolume = 127;
+    Lauf.DrumAn = 1, Lauf.MelodieAn = 0, Lauf.MetronomAn = 1, Bars.DrumLaenge = 999, Bars.DrumVolume = 127;
     ZeitBasis.Tempo = 120, ZeitBasis.TempoMultiplikator = 1;
     ZeitBasisBerechnen();
     SoundTyp::ResetListe(SoundUhr(), 1);
-    TaktOffset = 0, AktTaktMs = 0;
+    Practice.TaktOffset = 0, Practice.AktTaktMs = 0;
 
     DrumGridMouse(ZellX(0), ZeileY(0), 1);  // bass drum on 1
     NeuerTakt();
@@ -315,7 +316,7 @@ TEST_F(DrumLoading, APatternFileFillsTheEditor) {
                                     "Param N=4 Z=6 A=0 R=3 T=116.000000 V=80\r\n"
                                     "Instr A=36 B=38 C=42 D=46 E=49 F=53 G=41 H=43 I=45 J=54\r\n"
                                     "Event P=0 N=36 V=105\r\nEvent P=24 N=42 V=60\r\nEvent P=48 N=42 V=60\r\n");
-    DrumFeld[5][5] = 2;  // left over
+    Bars.DrumFeld[5][5] = 2;  // left over
     std::string aktDatei = "/somewhere/Bar.tkt";
     LoadDrumPatternAction(aktDatei, Antwort(pfad));
 
@@ -324,11 +325,11 @@ TEST_F(DrumLoading, APatternFileFillsTheEditor) {
     EXPECT_EQ(status, (std::vector<std::string>{"Aktion jetzt Drum-Pattern laden.", "Drum-Pattern wurde nicht geladen!",
                                                 "'" + pfad + "' geladen!", "Drum-Pattern " + pfad + " geladen!"}));
     EXPECT_EQ(ZeitBasis.Zaehler, 6);
-    EXPECT_EQ(DrumRaster, 3);
-    EXPECT_EQ(DrumFeld[0][0], 7);
-    EXPECT_EQ(DrumFeld[3][2], 4);
-    EXPECT_EQ(DrumFeld[6][2], 4);
-    EXPECT_EQ(DrumFeld[5][5], 0);
+    EXPECT_EQ(Bars.DrumRaster, 3);
+    EXPECT_EQ(Bars.DrumFeld[0][0], 7);
+    EXPECT_EQ(Bars.DrumFeld[3][2], 4);
+    EXPECT_EQ(Bars.DrumFeld[6][2], 4);
+    EXPECT_EQ(Bars.DrumFeld[5][5], 0);
     EXPECT_EQ(M::Slider[M::SLID_DRUM_TEMPO]->value(), 116);
     EXPECT_EQ(M::TextField[M::SLID_DRUM_ZAHL]->sourceText(), "6");
     EXPECT_EQ(M::ComboBox[M::COMBO_RASTER]->selectedIndex(), 1);
@@ -339,7 +340,7 @@ TEST_F(DrumLoading, APatternFileFillsTheEditor) {
 }
 
 TEST_F(DrumLoading, CancelledOrMissingLoadsNothing) {
-    DrumFeld[1][1] = 3;
+    Bars.DrumFeld[1][1] = 3;
     DrumGridToEvents();
     std::string aktDatei = Muster("Old.DRM", "Param N=4 Z=4 R=2 T=120 V=90\r\n");
     LoadDrumPatternAction(aktDatei, Antwort(""));
@@ -350,10 +351,10 @@ TEST_F(DrumLoading, CancelledOrMissingLoadsNothing) {
     const std::string fehlt = (ordner / "Missing.drm").string();
     LoadDrumPatternAction(aktDatei, Antwort(fehlt));
     EXPECT_EQ(status.back(), "'" + fehlt + "' geladen!");
-    EXPECT_EQ(DrumFeld[1][1], 3);
-    EXPECT_EQ(DrumListe.size(), 1u);
+    EXPECT_EQ(Bars.DrumFeld[1][1], 3);
+    EXPECT_EQ(Bars.DrumListe.size(), 1u);
     LoadBeat(fehlt, 1);
-    EXPECT_EQ(DrumListe.size(), 1u);
+    EXPECT_EQ(Bars.DrumListe.size(), 1u);
 }
 
 }  // namespace

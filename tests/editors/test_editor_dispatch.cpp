@@ -50,13 +50,13 @@ TEST_F(EditorDispatch, PicturePanelPressesReachTheirGroup) {
 
 TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
     Lauf.SpielMode = Modus::DrumEditor;
-    DrumRaster = 2;
+    Bars.DrumRaster = 2;
     DrumZellenBreite = 50;
     const int x = DrumGitterX + DrumNamenBreite + 2 * 50 + 10, y = DrumGitterY + 2 * DrumZeilenHoehe + 10;
     Druck(x, y, 1);
-    EXPECT_EQ(DrumFeld[2][1], 7);
+    EXPECT_EQ(Bars.DrumFeld[2][1], 7);
     Druck(x, y, 2);
-    EXPECT_EQ(DrumFeld[2][1], 0);
+    EXPECT_EQ(Bars.DrumFeld[2][1], 0);
 
     // In the bar editor a press far from every note only drops the selection.
     Lauf.SpielMode = Modus::TaktEditor;
@@ -64,12 +64,12 @@ TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
     EditorPos = 0;
     Druck(900, 100);
     EXPECT_EQ(EditorPos, -1);
-    EXPECT_EQ(DrumFeld[2][1], 0);
+    EXPECT_EQ(Bars.DrumFeld[2][1], 0);
 }
 
 TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     Lauf.SpielMode = Modus::DrumEditor;
-    DrumRaster = 2;
+    Bars.DrumRaster = 2;
     DrumZellenBreite = 50;
     // The dispatcher hands gadget actions to the window that holds the focus.
     M::Window->show();
@@ -83,7 +83,7 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     };
 
     // A press on row 2's caption opens the instrument list there; the next item is chosen.
-    DrumFeld[0][2] = 7;
+    Bars.DrumFeld[0][2] = 7;
     DrumGridToEvents();
     Druck(DrumGitterX + 20, DrumGitterY + 3 * DrumZeilenHoehe + 10);
     ComboBox* instrumente = M::ComboBox[M::COMBO_INSTR];
@@ -91,23 +91,23 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     ASSERT_EQ(instrumente->selectedIndex(), DrumInstrumente[2] - 35);
     waehleNaechstes(instrumente);
     EXPECT_EQ(DrumInstrumente[2], 43);
-    EXPECT_EQ(DrumListe.size(), 1u);
-    EXPECT_EQ(DrumListe.at(0).Note, 43) << "the row's hit sounds with the new instrument";
+    EXPECT_EQ(Bars.DrumListe.size(), 1u);
+    EXPECT_EQ(Bars.DrumListe.at(0).Note, 43) << "the row's hit sounds with the new instrument";
     EXPECT_TRUE(instrumente->isHidden());
 
     // The resolution list: 1/16 triplets after 1/16 empty the pattern.
     M::ComboBox[M::COMBO_RASTER]->select(2);
     waehleNaechstes(M::ComboBox[M::COMBO_RASTER]);
-    EXPECT_EQ(DrumRaster, 6);
-    EXPECT_TRUE(DrumListe.empty());
-    EXPECT_EQ(DrumFeld[0][2], 0);
+    EXPECT_EQ(Bars.DrumRaster, 6);
+    EXPECT_TRUE(Bars.DrumListe.empty());
+    EXPECT_EQ(Bars.DrumFeld[0][2], 0);
 }
 
 TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {
     Lauf.SpielMode = Modus::DrumEditor;
     Lauf.TaktSichtbar = 1;
-    DrumRaster = 2;
-    DrumFeld[0][0] = 8;
+    Bars.DrumRaster = 2;
+    Bars.DrumFeld[0][0] = 8;
     M::Canvas->redraw();
     const Image& bild = M::Canvas->image();
     ASSERT_GT(bild.width, 300);
@@ -115,11 +115,11 @@ TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {
 }
 
 TEST_F(EditorDispatch, AMenuCommandEmptiesTheDrumGrid) {
-    DrumFeld[4][4] = 2;
-    DrumListe.push_back({49, 30, 48});
+    Bars.DrumFeld[4][4] = 2;
+    Bars.DrumListe.push_back({49, 30, 48});
     emitEvent(EventKind::MenuAction, M::Window, M::MENU_EXIT + 100);  // no command of the menu
-    EXPECT_EQ(DrumFeld[4][4], 0);
-    EXPECT_TRUE(DrumListe.empty());
+    EXPECT_EQ(Bars.DrumFeld[4][4], 0);
+    EXPECT_TRUE(Bars.DrumListe.empty());
 }
 
 }  // namespace

@@ -116,13 +116,13 @@ TEST_F(Laden, TheDrumEditorOpensAPattern) {
     Lauf.SpielMode = Modus::DrumEditor;
     AktDatei = TaktPfad + EigenerName(1);
     antwort = ApiClass::AppPfad() + "Waltz.drm";
-    DrumListe.clear();
+    Bars.DrumListe.clear();
     AllLoadingActions();
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].title, "Load beat");
     EXPECT_EQ(fragen[0].startPath, DatenPfad);
     EXPECT_EQ(AktDatei, antwort);
-    EXPECT_FALSE(DrumListe.empty());
+    EXPECT_FALSE(Bars.DrumListe.empty());
     EXPECT_EQ(ZeitBasis.Zaehler, 6);
     EXPECT_TRUE(werkzeugAn(Mdi::TOOL_PLAY));
     EXPECT_FALSE(werkzeugAn(Mdi::TOOL_STOP));
@@ -155,7 +155,7 @@ TEST_F(Laden, SavingABarStopsTheChainAndEntersTheBarInTheRecentLists) {
 
 TEST_F(Laden, SavingADrumPatternLeavesTheRecentListsAlone) {
     Lauf.SpielMode = Modus::DrumEditor;
-    DrumListe = {{36, 100, 0}, {42, 80, 12}};
+    Bars.DrumListe = {{36, 100, 0}, {42, 80, 12}};
     antwort = UserPfad + "Mein.drm";
     AllSavingActions();
     ASSERT_EQ(fragen.size(), 1u);

@@ -88,18 +88,18 @@ TEST_F(Requester, SavingABarOffersTheUsersNumberedBarsByNameAnyOtherAsAutoInTheB
     };
     for (const auto& [pfad, angeboten] : faelle) {
         fragen.clear();
-        FotoLadePhase = 0;
+        Bars.FotoLadePhase = 0;
         DateiDialog(pfad, DateiTakt, 1);
         ASSERT_EQ(fragen.size(), 1u);
         EXPECT_EQ(fragen[0].startPath, angeboten) << pfad;
         EXPECT_EQ(fragen[0].title, "Save bar (AUTO=AutoNumber)");
-        EXPECT_EQ(FotoLadePhase, 1) << "the user's thumbnails are loaded again, saved or not";
+        EXPECT_EQ(Bars.FotoLadePhase, 1) << "the user's thumbnails are loaded again, saved or not";
     }
-    FotoLadePhase = 0;
+    Bars.FotoLadePhase = 0;
     antwort = "";
     DateiDialog(TaktPfad + "Takt2361.tkt", DateiTakt, 0);
     DateiDialog(UserPfad + "Walzer.RHL", DateiUebung, 1);
-    EXPECT_EQ(FotoLadePhase, 0) << "only saving a bar";
+    EXPECT_EQ(Bars.FotoLadePhase, 0) << "only saving a bar";
 }
 
 TEST_F(Requester, ACancelAnswersTheEmptyText) {

@@ -88,12 +88,12 @@ TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
     M::ToolBar->enableItem(M::TOOL_STOP);
     M::ToolBar->disableItem(M::TOOL_PLAY);
     Lauf.MetronomAn = 1;
-    TaktOffset = 1234;
+    Practice.TaktOffset = 1234;
     const int barLength = ZeitBasis.MsProTakt;  // before the bar is taken again
     resizeTo(1100, 600);
     EXPECT_EQ(Lauf.MetronomAn, 0);
-    EXPECT_EQ(TaktOffset, 0);
-    EXPECT_EQ(AktTaktMs, barLength);
+    EXPECT_EQ(Practice.TaktOffset, 0);
+    EXPECT_EQ(Practice.AktTaktMs, barLength);
     EXPECT_FALSE(M::ToolBar->isItemEnabled(M::TOOL_STOP));
     EXPECT_TRUE(M::ToolBar->isItemEnabled(M::TOOL_PLAY));
 }

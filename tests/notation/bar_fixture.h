@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bars/bars_state.h"
 #include "bars/save_typ.h"
-#include "bars/thumbnail_mode.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "helpers/program_state.h"

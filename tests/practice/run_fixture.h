@@ -61,17 +61,17 @@ inline void laufZuruecksetzen() {
     SchussTyp::ProzentZahl = SchussTyp::Wert = 0;
     SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = SchussTyp::Durchschnitt = 0;
     SchussTyp::WeiterAbProzent = 75;
-    FruehesteErwartung[0] = FruehesteErwartung[1] = 0;
-    for (int& t : TastenGedrueckt) t = 0;
-    SchussStil = 0;
-    NaechsteMidiAbfrage = NaechsteHalteZeit = 0;
+    Practice.FruehesteErwartung[0] = Practice.FruehesteErwartung[1] = 0;
+    for (int& t : Practice.TastenGedrueckt) t = 0;
+    Practice.SchussStil = 0;
+    Practice.NaechsteMidiAbfrage = Practice.NaechsteHalteZeit = 0;
     Lauf.NeustartZeit = 0;
-    TaktOffset = AktTaktMs = 0;
+    Practice.TaktOffset = Practice.AktTaktMs = 0;
     Lauf.MetronomAn = Lauf.MelodieAn = Lauf.DrumAn = 0;
     Lauf.SignalIn = 0;
-    DrumListe.clear();
-    DrumLaenge = 0;
-    DrumVolume = 127;
+    Bars.DrumListe.clear();
+    Bars.DrumLaenge = 0;
+    Bars.DrumVolume = 127;
     SaveTyp::LektionSteps = 0;
 }
 

@@ -33,7 +33,7 @@ std::map<int, int> lautstaerken() {
 
 TEST_F(LaufTest, ClicksOfABarEndOneBeatBeforeItsEnd) {
     ZeitBasis.MsProSchlag = 500;
-    TaktOffset = 4000;
+    Practice.TaktOffset = 4000;
     MetronomEinplanen();
     EXPECT_EQ(queue(), (Ereignisse{{4000, 67, 10, 90, 0, MESSAGE_NEXT_FRAGE},
                                    {4500, 75, 10, 90, 0, 0},
@@ -97,7 +97,7 @@ TEST_F(LaufTest, TonesAreAccentedByTheMetre) {
 }
 
 TEST_F(LaufTest, TonesSoundTheirStaffLineSeventyPercentLong) {
-    TaktOffset = 1000;
+    Practice.TaktOffset = 1000;
     takt("4|0|4", 1, {"0|1|24|0|0|1", "24|1|72|7|0|1", "0|1|48|2|0|2", "48|1|48|8|0|2"});
     SoundTyp::SoundListe.clear();
     GrundMelodieSpielen();
@@ -122,14 +122,14 @@ TEST_F(LaufTest, DrumPatternsAreCutAtTheBarsEndAndRepeatedWhenShorter) {
         {"a third of a 3/4 bar", 3, 24, {0, 12}, {0, 12, 24, 36}},
         {"empty", 4, 96, {}, {}},
     };
-    DrumVolume = 90;
+    Bars.DrumVolume = 90;
     ZeitBasis.MsProTick = 25;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ZeitBasis.Zaehler = f.zaehler;
-        DrumLaenge = f.laenge;
-        DrumListe.clear();
-        for (int p : f.positionen) DrumListe.push_back({38, 100, p});
+        Bars.DrumLaenge = f.laenge;
+        Bars.DrumListe.clear();
+        for (int p : f.positionen) Bars.DrumListe.push_back({38, 100, p});
         SoundTyp::SoundListe.clear();
         DrumsEinplanen();
         Ereignisse erwartet;
@@ -141,19 +141,19 @@ TEST_F(LaufTest, DrumPatternsAreCutAtTheBarsEndAndRepeatedWhenShorter) {
 TEST_F(LaufTest, TheNextBarStartsWhereTheQueuedOneEnds) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     TaktStarten(1, 1, -1);
-    ASSERT_EQ(AktTaktMs, 2400);
+    ASSERT_EQ(Practice.AktTaktMs, 2400);
     // The tempo changes between two bars of the chain.
     ZeitBasis.MsProTick = 20;
     ZeitBasis.MsProSchlag = 480;
     ZeitBasis.MsProTakt = 1920;
     SoundTyp::SoundListe.clear();
     NeuerTakt();
-    EXPECT_EQ(TaktOffset, 2400);
-    EXPECT_EQ(AktTaktMs, 1920);
+    EXPECT_EQ(Practice.TaktOffset, 2400);
+    EXPECT_EQ(Practice.AktTaktMs, 1920);
     EXPECT_EQ(queue().front(), (std::vector<int>{2400, 67, 10, 90, 0, MESSAGE_NEXT_FRAGE}));
     EXPECT_EQ(queue().back(), (std::vector<int>{2400, 74, 1, 100, 1344, 0})) << "the tone, 70 % of 96 ticks";
     NeuerTakt();
-    EXPECT_EQ(TaktOffset, 4320);
+    EXPECT_EQ(Practice.TaktOffset, 4320);
 }
 
 TEST_F(LaufTest, StartingSetsTheSwitchesGivenAndKeepsTheOthers) {
@@ -177,7 +177,7 @@ TEST_F(LaufTest, StoppingClearsTheRun) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     TaktStarten(1, 1, -1);
     SchussTyp::AddSchuss(60, 1, SoundTyp::StartZeit);
-    DrumListe.push_back({36, 100, 0});
+    Bars.DrumListe.push_back({36, 100, 0});
     const int gezaehlt = SchussTyp::TakteGespielt;
     uhr += 100;
     LaufBeenden();
@@ -186,7 +186,7 @@ TEST_F(LaufTest, StoppingClearsTheRun) {
     EXPECT_TRUE(SchussTyp::ErwartungsListe.empty());
     EXPECT_EQ(SchussTyp::TakteGespielt, gezaehlt + 1);
     EXPECT_EQ(PosTyp::PosFeld[0].Belegt, 0);
-    EXPECT_TRUE(DrumListe.empty());
+    EXPECT_TRUE(Bars.DrumListe.empty());
     EXPECT_EQ(SoundTyp::StartZeit, uhr);
     for (const auto& e : queue()) EXPECT_EQ(e[4], 0) << "no tone is left to sound";
 }

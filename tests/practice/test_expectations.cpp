@@ -43,8 +43,8 @@ TEST_F(LaufTest, WindowsOfTypicalBars) {
         SCOPED_TRACE(f.name);
         takt(f.metrum, f.zweiSysteme, f.noten);
         EXPECT_EQ(fenster(), f.fenster);
-        EXPECT_EQ(FruehesteErwartung[0], f.frueheste0);
-        EXPECT_EQ(FruehesteErwartung[1], f.frueheste1);
+        EXPECT_EQ(Practice.FruehesteErwartung[0], f.frueheste0);
+        EXPECT_EQ(Practice.FruehesteErwartung[1], f.frueheste1);
     }
 }
 

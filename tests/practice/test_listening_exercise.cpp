@@ -43,17 +43,17 @@ protected:
     }
     // A fresh question now, whose answer is the given place.
     static void frage(int antwort) {
-        for (int& m : VierBilderMarke) m = 8;
-        HoerAntwort = antwort;
-        HoerStart = lauf::uhr;
-        HoerDauer = 20000;
+        for (int& m : Practice.VierBilderMarke) m = 8;
+        Practice.HoerAntwort = antwort;
+        Practice.HoerStart = lauf::uhr;
+        Practice.HoerDauer = 20000;
     }
     // The place whose mark a click at (x, y) changed, or -1.
     static int platzVonKlick(int x, int y) {
         frage(3);
         VierBilderMouse(x, y);
         for (int i = 0; i < 4; ++i)
-            if (VierBilderMarke[i] != 8) return i;
+            if (Practice.VierBilderMarke[i] != 8) return i;
         return -1;
     }
 };
@@ -107,13 +107,13 @@ TEST_F(ListeningAnswers, RightAnswerScoresByItsSpeed) {
         SCOPED_TRACE(testing::Message() << "answer after " << f.nachMs << " ms");
         SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = 0;
         frage(1);
-        lauf::uhr = HoerStart + f.nachMs;
+        lauf::uhr = Practice.HoerStart + f.nachMs;
         VierBilderMouse(600, 100);  // place 1
-        EXPECT_EQ(VierBilderMarke[1], 9);
+        EXPECT_EQ(Practice.VierBilderMarke[1], 9);
         EXPECT_EQ(SchussTyp::TakteGespielt, 1);
         EXPECT_EQ(SchussTyp::ProzentSumme, f.punkte);
         EXPECT_EQ(PunkteAnzeige(), f.label);
-        EXPECT_EQ(HoerDauer, f.nachMs + 1000);  // the question ends a second later
+        EXPECT_EQ(Practice.HoerDauer, f.nachMs + 1000);  // the question ends a second later
         EXPECT_EQ(SchussTyp::Durchschnitt, (f.punkte + 10) / 11 + 20);
     }
     EXPECT_EQ(DurchschnittAnzeige(), "020%");
@@ -144,25 +144,25 @@ TEST_F(ListeningAnswers, RightAnswerStopsTheTones) {
 
 TEST_F(ListeningAnswers, WrongAnswersTakeAThirdOfTheTimeEach) {
     VierBilderMouse(100, 100);  // place 0
-    EXPECT_EQ(VierBilderMarke[0], 7);
-    EXPECT_EQ(HoerDauer, 13332);
+    EXPECT_EQ(Practice.VierBilderMarke[0], 7);
+    EXPECT_EQ(Practice.HoerDauer, 13332);
     VierBilderMouse(100, 100);  // the same place again changes nothing
-    EXPECT_EQ(HoerDauer, 13332);
+    EXPECT_EQ(Practice.HoerDauer, 13332);
     VierBilderMouse(600, 100);  // place 1
-    EXPECT_EQ(VierBilderMarke[1], 7);
-    EXPECT_EQ(HoerDauer, 8888);
+    EXPECT_EQ(Practice.VierBilderMarke[1], 7);
+    EXPECT_EQ(Practice.HoerDauer, 8888);
     EXPECT_EQ(SchussTyp::TakteGespielt, 0);
-    EXPECT_EQ(VierBilderMarke[3], 8);
+    EXPECT_EQ(Practice.VierBilderMarke[3], 8);
 }
 
 TEST_F(ListeningAnswers, RightPlaceClickedAgainCountsAsWrong) {
     lauf::uhr += 2000;
     VierBilderMouse(600, 300);
-    EXPECT_EQ(VierBilderMarke[3], 9);
-    EXPECT_EQ(HoerDauer, 3000);
+    EXPECT_EQ(Practice.VierBilderMarke[3], 9);
+    EXPECT_EQ(Practice.HoerDauer, 3000);
     VierBilderMouse(600, 300);
-    EXPECT_EQ(VierBilderMarke[3], 7);
-    EXPECT_EQ(HoerDauer, 2000);
+    EXPECT_EQ(Practice.VierBilderMarke[3], 7);
+    EXPECT_EQ(Practice.HoerDauer, 2000);
     EXPECT_EQ(SchussTyp::TakteGespielt, 1);  // scored once
 }
 
@@ -190,9 +190,9 @@ protected:
         Mdi::Window = nullptr;
         Mdi::WindowBreite = 1200;
         Mdi::WindowHoehe = 600;
-        HoerZufall = platform::randInt;
+        Practice.HoerZufall = platform::randInt;
         platform::seedRandom(7);
-        LetzteSteps = {0, 0, 0, 0};
+        Bars.LetzteSteps = {0, 0, 0, 0};
         SaveTyp::LektionAktStep = 0;
         Lauf.SpielMode = Modus::Hoeren;  // as the lesson browser sets it before the mode switch
         SetzeZoom(10);
@@ -201,7 +201,7 @@ protected:
     }
     void TearDown() override {
         HoerLektionsSeite.remove();
-        HoerZufall = platform::randInt;
+        Practice.HoerZufall = platform::randInt;
         SoundUhr = platform::millisecs;
         MitOrdnern::TearDown();
     }
@@ -220,7 +220,7 @@ protected:
     }
     static std::set<std::vector<uint32_t>> verschiedeneBilder() {
         std::set<std::vector<uint32_t>> out;
-        for (const auto& b : VierBilder)
+        for (const auto& b : Practice.VierBilder)
             if (b) out.insert(b->image.pixels);
         return out;
     }
@@ -233,12 +233,12 @@ TEST_F(ListeningQuestions, StartShowsFourBarsAndPlaysTheLastLoaded) {
     EXPECT_EQ(Lauf.SpielLaeuft, 0);  // no taps are taken
     EXPECT_EQ(Lauf.ErwartungenAn, 0);
     EXPECT_EQ(Zoom, 10);        // the window's scale again
-    EXPECT_EQ(HoerStart, lauf::uhr);
-    EXPECT_EQ(HoerDauer, 20000);
+    EXPECT_EQ(Practice.HoerStart, lauf::uhr);
+    EXPECT_EQ(Practice.HoerDauer, 20000);
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(VierBilder[i].has_value()) << i;
-        EXPECT_EQ(VierBilderMarke[i], 8);
-        EXPECT_EQ(VierBilder[i]->image.height, 72);  // one staff at the picture scale
+        ASSERT_TRUE(Practice.VierBilder[i].has_value()) << i;
+        EXPECT_EQ(Practice.VierBilderMarke[i], 8);
+        EXPECT_EQ(Practice.VierBilder[i]->image.height, 72);  // one staff at the picture scale
     }
     EXPECT_EQ(verschiedeneBilder().size(), 4u);
     // The four steps were 1 to 4; the answer shows the bar still loaded, which is playing.
@@ -246,7 +246,7 @@ TEST_F(ListeningQuestions, StartShowsFourBarsAndPlaysTheLastLoaded) {
     SetzeZoom(4);
     auto gespielt = TaktFotografieren(9999);
     ASSERT_TRUE(gespielt.has_value());
-    EXPECT_TRUE(gleich(*VierBilder[HoerAntwort], *gespielt));
+    EXPECT_TRUE(gleich(*Practice.VierBilder[Practice.HoerAntwort], *gespielt));
 
     // Metronome and tones of the bar are queued from now, the clicks chaining the bars.
     EXPECT_EQ(SoundTyp::StartZeit, lauf::uhr);
@@ -265,9 +265,9 @@ TEST_F(ListeningQuestions, StartShowsFourBarsAndPlaysTheLastLoaded) {
 
 TEST_F(ListeningQuestions, TheLessonsPageIsShownAfterReadingItAndBeforeTheQuestion) {
     HoerLektionsSeite.install([](const std::string& datei) {
-        seiten.push_back({datei, SaveTyp::LektionSteps, VierBilder[0].has_value()});
+        seiten.push_back({datei, SaveTyp::LektionSteps, Practice.VierBilder[0].has_value()});
     });
-    for (auto& b : VierBilder) b.reset();
+    for (auto& b : Practice.VierBilder) b.reset();
     const std::string pfad = lektion({1, 2, 3, 4, 5});
     ASSERT_TRUE(StartHearMode(pfad));
     ASSERT_EQ(seiten.size(), 1u);
@@ -298,29 +298,29 @@ TEST_F(ListeningQuestions, PlacesShowDifferentBarsWhereTheLessonHasThem) {
     // A lesson of two bars cannot fill four places differently, but questions still come.
     ASSERT_TRUE(StartHearMode(lektion({7, 8}, 0)));
     EXPECT_EQ(verschiedeneBilder().size(), 2u);
-    for (const auto& b : VierBilder) EXPECT_TRUE(b.has_value());
+    for (const auto& b : Practice.VierBilder) EXPECT_TRUE(b.has_value());
 }
 
 TEST_F(ListeningQuestions, CountdownStartsTheNextQuestionWhenTimeIsUsedUp) {
     ASSERT_TRUE(StartHearMode(lektion({1, 2, 3, 4, 5, 6})));
-    const int64_t start = HoerStart;
+    const int64_t start = Practice.HoerStart;
     lauf::uhr += 500;
     VierBilderMouse(100, 100);  // answers shorten the question; it ends at HoerStart + HoerDauer
     VierBilderMouse(700, 100);
-    ASSERT_LT(HoerDauer, 20000);
-    lauf::uhr = start + HoerDauer;
+    ASSERT_LT(Practice.HoerDauer, 20000);
+    lauf::uhr = start + Practice.HoerDauer;
     VierBilderCountdown();
-    EXPECT_EQ(HoerStart, start);  // not below 0 yet
+    EXPECT_EQ(Practice.HoerStart, start);  // not below 0 yet
     lauf::uhr += 1;
     VierBilderCountdown();
-    EXPECT_EQ(HoerStart, lauf::uhr);
-    EXPECT_EQ(HoerDauer, 20000);
-    for (int m : VierBilderMarke) EXPECT_EQ(m, 8);
+    EXPECT_EQ(Practice.HoerStart, lauf::uhr);
+    EXPECT_EQ(Practice.HoerDauer, 20000);
+    for (int m : Practice.VierBilderMarke) EXPECT_EQ(m, 8);
 
     Lauf.SpielMode = Modus::Leer;  // only in the exercise
     lauf::uhr += 30000;
     VierBilderCountdown();
-    EXPECT_EQ(HoerStart, lauf::uhr - 30000);
+    EXPECT_EQ(Practice.HoerStart, lauf::uhr - 30000);
 }
 
 TEST_F(ListeningQuestions, OrderOfThePlacesIsDrawnAndEveryPlaceCanBeTheAnswer) {
@@ -330,18 +330,18 @@ TEST_F(ListeningQuestions, OrderOfThePlacesIsDrawnAndEveryPlaceCanBeTheAnswer) {
     static const int folge[] = {2, 2, 4, 4, 1, 2, 3};
     static size_t naechste = 0;
     naechste = 0;
-    HoerZufall = [](int, int) { return folge[naechste++]; };
+    Practice.HoerZufall = [](int, int) { return folge[naechste++]; };
     ZeigeVierBilderNeu();
     EXPECT_EQ(naechste, 7u);
-    EXPECT_EQ(HoerAntwort, 2);  // place 3 came last
+    EXPECT_EQ(Practice.HoerAntwort, 2);  // place 3 came last
 
-    HoerZufall = platform::randInt;
+    Practice.HoerZufall = platform::randInt;
     int antworten[4] = {};
     for (int i = 0; i < 200; ++i) {
         ZeigeVierBilderNeu();
-        ASSERT_GE(HoerAntwort, 0);
-        ASSERT_LE(HoerAntwort, 3);
-        ++antworten[HoerAntwort];
+        ASSERT_GE(Practice.HoerAntwort, 0);
+        ASSERT_LE(Practice.HoerAntwort, 3);
+        ++antworten[Practice.HoerAntwort];
     }
     for (int p = 0; p < 4; ++p) EXPECT_GT(antworten[p], 25) << "place " << p;
 }
@@ -351,19 +351,19 @@ TEST_F(ListeningQuestions, MoreThanAHundredDrawsEndTheProgram) {
     static int gezogen = 0;
     // Exactly a hundred draws are still enough.
     gezogen = 0;
-    HoerZufall = [](int, int) { return ++gezogen <= 97 ? 1 : gezogen - 96; };
+    Practice.HoerZufall = [](int, int) { return ++gezogen <= 97 ? 1 : gezogen - 96; };
     ZeigeVierBilderNeu();
     EXPECT_EQ(gezogen, 100);
 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     gezogen = 0;
-    HoerZufall = [](int, int) { return ++gezogen <= 98 ? 1 : gezogen - 97; };
+    Practice.HoerZufall = [](int, int) { return ++gezogen <= 98 ? 1 : gezogen - 97; };
     EXPECT_EXIT(ZeigeVierBilderNeu(), testing::ExitedWithCode(255), "ZEIGE VIER BILDER NEU: Vier aus zufall error$");
 }
 
 TEST_F(ListeningQuestions, ScreenShowsFourFramedPicturesInTheirMarks) {
     ASSERT_TRUE(StartHearMode(lektion({12, 40, 130, 250, 300, 301})));
-    const int richtig = HoerAntwort, falsch = (HoerAntwort + 1) % 4;
+    const int richtig = Practice.HoerAntwort, falsch = (Practice.HoerAntwort + 1) % 4;
     lauf::uhr += 3000;
     const VierBilderLage l = VierBilderLayout(1200, 600);
     auto klickAuf = [&](int p) { VierBilderMouse((p % 2) * l.SpaltenSchritt + l.Links + 100, (p / 2) * l.ZeilenSchritt + l.Oben + 100); };
@@ -388,7 +388,7 @@ TEST_F(ListeningQuestions, ScreenShowsFourFramedPicturesInTheirMarks) {
 
         // The picture is centred in the field, tinted by the mark's colour: its white sheet takes
         // the field's colour, its black notes stay black.
-        const platform::Image& bild = VierBilder[p]->image;
+        const platform::Image& bild = Practice.VierBilder[p]->image;
         const int bx = x + (500 - bild.width) / 2 + 10, by = y + (200 - bild.height) / 2;
         int gleich = 0, dunkel = 0;
         for (int j = 0; j < bild.height; ++j)

@@ -46,14 +46,14 @@ protected:
     // A click on the picture that sounds.
     static void klickeRichtig() {
         const VierBilderLage l = VierBilderLayout(M::Window->width(), M::Window->height());
-        const QPoint mitte((HoerAntwort % 2) * l.SpaltenSchritt + l.Links + 100,
-                           (HoerAntwort / 2) * l.ZeilenSchritt + l.Oben + 100);
+        const QPoint mitte((Practice.HoerAntwort % 2) * l.SpaltenSchritt + l.Links + 100,
+                           (Practice.HoerAntwort / 2) * l.ZeilenSchritt + l.Oben + 100);
         // The canvas places a press where the mouse last moved over it; a move to where the
         // pointer already is (as a test before may have left it) reports nothing.
         QTest::mouseMove(M::Canvas->widget(), QPoint(1, 1));
         QTest::mouseMove(M::Canvas->widget(), mitte);
         QTest::mouseClick(M::Canvas->widget(), Qt::LeftButton, Qt::NoModifier, mitte);
-        ASSERT_EQ(VierBilderMarke[HoerAntwort], 9);
+        ASSERT_EQ(Practice.VierBilderMarke[Practice.HoerAntwort], 9);
     }
     static std::string ergebnisSeite() {
         std::string seite;
@@ -80,12 +80,12 @@ TEST_F(HoerErgebnis, ThePageReportsTheQuestionsAskedAndTheAverageTheWindowShowed
         ASSERT_NO_FATAL_FAILURE(oeffneHoeren());
         EXPECT_EQ(M::SummeLabel->shownText(), "000%") << "the exercise's own average from its start";
         if (f.ersteFrageVerstreicht) {
-            const int64_t erste = HoerStart;
+            const int64_t erste = Practice.HoerStart;
             tick(erste + 20001);
-            ASSERT_EQ(HoerStart, erste + 20001) << "the next question";
+            ASSERT_EQ(Practice.HoerStart, erste + 20001) << "the next question";
         }
         // Answered five seconds into the question: 56 points, an average of (56 + 10) / 11 + 20.
-        tick(HoerStart + 5000);
+        tick(Practice.HoerStart + 5000);
         ASSERT_NO_FATAL_FAILURE(klickeRichtig());
         EXPECT_EQ(M::PunkteLabel->shownText(), "076%");
         const std::string durchschnitt = M::SummeLabel->shownText();

@@ -182,12 +182,12 @@ TEST_F(ModeSwitch, AskingForTheExerciseRunsTheChosenFileOrReturnsToIdle) {
 }
 
 TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
-    Latenz = 60;
+    Practice.Latenz = 60;
     M::StartAls(StartArt::Justieren, 1);
     EXPECT_EQ(Lauf.SpielMode, Modus::Uebung);
     EXPECT_EQ(Lauf.JustierModus, 1);
     EXPECT_EQ(AktDatei, ArchivPfad + JustierTakt);
-    EXPECT_EQ(TastaturTonAn, 0);
+    EXPECT_EQ(Practice.TastaturTonAn, 0);
     EXPECT_GT(SchussTyp::ErwartungsListe.size(), 0u) << "the built-in adjustment bar";
     EXPECT_EQ(M::SliderCaption[M::SLID_TEMPO]->sourceText(), "{{Adjustment}} msec");
     EXPECT_EQ(M::Slider[M::SLID_TEMPO]->maximum(), 250);
@@ -260,7 +260,8 @@ TEST_F(ModeSwitch, TheBarEditorsMillisecondsFollowItsTempo) {
 
 TEST_F(ModeSwitch, TheDrumEditorPlaysItsPatternBarAfterBarAndLeavesTheDrumsOn) {
     M::StartAls(StartArt::DrumEditor, 1);
-    EXPECT_EQ(std::vector<int>({Lauf.DrumAn, Lauf.MelodieAn, Lauf.MetronomAn, MetronomVolume, DrumVolume, DrumLaenge}),
+    EXPECT_EQ(std::vector<int>({Lauf.DrumAn, Lauf.MelodieAn, Lauf.MetronomAn, Practice.MetronomVolume, Bars.DrumVolume,
+                                Bars.DrumLaenge}),
               std::vector<int>({1, 0, 1, 20, 90, 999}));
     EXPECT_EQ(ZeitBasis.Tempo, 120);
     EXPECT_EQ(ZeitBasis.MsProTakt, 2000);

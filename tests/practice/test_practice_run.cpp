@@ -76,7 +76,7 @@ protected:
     }
     // The clock time of an exact tap on tick `wo` of repetition `k`.
     int64_t exakt(int64_t start, int k, int wo) const {
-        return start + int64_t(k) * ZeitBasis.MsProTakt + Latenz + int64_t(float(wo) * ZeitBasis.MsProTick);
+        return start + int64_t(k) * ZeitBasis.MsProTakt + Practice.Latenz + int64_t(float(wo) * ZeitBasis.MsProTick);
     }
 
     static std::vector<std::vector<int>> marken() {
@@ -306,7 +306,7 @@ class PlannedTaps : public PracticeRun, public ::testing::WithParamInterface<std
 protected:
     // The clock time of a tap at `tick` in pass `takt`, to the nearest millisecond.
     int64_t zeitVon(int64_t start, int takt, float tick) const {
-        return start + int64_t(takt) * ZeitBasis.MsProTakt + Latenz + std::lround(tick * ZeitBasis.MsProTick);
+        return start + int64_t(takt) * ZeitBasis.MsProTakt + Practice.Latenz + std::lround(tick * ZeitBasis.MsProTick);
     }
     // A tap made at the clock time `zeit`: a key, handled as its event comes, or a MIDI note, taken
     // by the next polls with its time stamp. The run paints only after it, so that the tap's own
@@ -363,7 +363,7 @@ TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
     testhilfe::setzeEinstellung("MIDI", "SignalIn", quelle == Quelle::Midi ? "1" : "0");
     oeffne(lektion);
     ASSERT_EQ(Lauf.SpielLaeuft, 1);
-    ASSERT_EQ(Latenz, fall.latenz);
+    ASSERT_EQ(Practice.Latenz, fall.latenz);
     InfoFenster::Bestaetigt();
     const int64_t start = starte();
     ASSERT_EQ(ZeitBasis.MsProTakt, 2400);

@@ -15,7 +15,9 @@ const std::vector<std::string> vierViertel = {"0|1|24|1|0|1", "24|1|24|1|0|1", "
 constexpr int64_t ersterDurchgang = 0;
 
 // The time in the bar (ms) of a tap at the fractional tick x, with the latency of the settings.
-int msBei(float x) { return int(std::lround(x * ZeitBasis.MsProTick - 0.5f * ZeitBasis.MsProTick + float(Latenz))); }
+int msBei(float x) {
+    return int(std::lround(x * ZeitBasis.MsProTick - 0.5f * ZeitBasis.MsProTick + float(Practice.Latenz)));
+}
 
 std::vector<std::vector<int>> marken() {
     std::vector<std::vector<int>> out;  // tick, row, quality, staff, style
@@ -98,7 +100,7 @@ TEST_F(LaufTest, ATapAfterTheLastWindowIsAnEarlyTapForTheNextRepetition) {
 }
 
 TEST_F(LaufTest, TwoTapsWithinTheLatencyOpenTwoRows) {
-    Latenz = 100;
+    Practice.Latenz = 100;
     takt("4|0|4", 0, vierViertel);
     SchussTyp::AddSchuss(25, 1, ersterDurchgang);  // x = -2.5
     EXPECT_EQ(SchussTyp::LastZeit, -2);
@@ -121,7 +123,7 @@ TEST_F(LaufTest, NotesPassedUntappedBecomeForgottenInTheRowOfTheTap) {
     EXPECT_EQ(marken(), erwartet);
     // Past the earliest tick of the next repetition nothing is marked forgotten.
     const size_t vorher = SchussTyp::SchussListe.size();
-    SchussTyp::VergesseneFinden(msBei(float(FruehesteErwartung[0]) + 0.5f), 1);
+    SchussTyp::VergesseneFinden(msBei(float(Practice.FruehesteErwartung[0]) + 0.5f), 1);
     EXPECT_EQ(SchussTyp::SchussListe.size(), vorher);
 }
 
@@ -137,20 +139,20 @@ TEST_F(LaufTest, KeysTapTheStaffOfTheirHandAndEchoTheirNote) {
         {49, 1, 2, 60 - 12}, {53, 1, 2, 67 - 12}, {54, 1, 0, 60}, {55, 1, 1, 62},     // keys 1, 5, 6, 7
         {57, 1, 1, 65},      {48, 1, 0, 67},      {81, 1, 0, 77}, {32, 0, 0, 77},     // 9, 0, Q, space
     };
-    TastaturTonAn = 1;
+    Practice.TastaturTonAn = 1;
     for (const Taste& t : tasten) {
         SCOPED_TRACE(t.key);
         takt("4|0|4", t.zweiSysteme, t.zweiSysteme ? std::vector<std::string>{"0|1|96|1|0|1", "0|1|96|1|0|2"} : vierViertel);
         SoundTyp::SoundListe.clear();
         TastenSchuss(t.key, 1, uhr);
-        EXPECT_EQ(TastenGedrueckt[t.code], 1);
+        EXPECT_EQ(Practice.TastenGedrueckt[t.code], 1);
         EXPECT_EQ(SchussTyp::SchussListe.back().System, t.code == 2 ? 1 : 0);
         ASSERT_EQ(SoundTyp::SoundListe.size(), 1u);
         const SoundTyp& echo = SoundTyp::SoundListe.back();
         EXPECT_EQ(std::vector<int>({int(echo.Zeit), echo.Ton, echo.Kanal, echo.Volume, echo.Lang}),
-                  std::vector<int>({0, t.ton, MidiKanal, 120, 0}));
+                  std::vector<int>({0, t.ton, Practice.MidiKanal, 120, 0}));
         TastenSchuss(t.key, 0, uhr);
-        EXPECT_EQ(std::vector<int>(TastenGedrueckt, TastenGedrueckt + 3), std::vector<int>({0, 0, 0}));
+        EXPECT_EQ(std::vector<int>(Practice.TastenGedrueckt, Practice.TastenGedrueckt + 3), std::vector<int>({0, 0, 0}));
     }
 }
 
@@ -165,7 +167,7 @@ TEST_F(LaufTest, AKeyTapIsTimedByItsEventNotByItsHandling) {
 TEST_F(LaufTest, MidiNotesTapByTheirArrivalTime) {
     takt("4|0|4", 1, {"0|1|48|1|0|1", "48|1|48|1|0|1", "0|1|96|1|0|2"});
     SoundTyp::StartZeit = uhr;
-    TastaturTonAn = 1;
+    Practice.TastaturTonAn = 1;
     auto nachricht = [](int typ, int note, int velocity, int64_t ankunftMs) {
         MIDI::InMessages.push_back({typ, 0, note, velocity, ankunftMs * 1000});
     };
@@ -176,10 +178,10 @@ TEST_F(LaufTest, MidiNotesTapByTheirArrivalTime) {
     for (int i = 0; i < 2; ++i) MidiSchussVerarbeiten();
     // The first tap also marks the untapped first upper note as forgotten.
     EXPECT_EQ(marken(), (std::vector<std::vector<int>>{{48, 0, 0, 0, 0}, {0, 0, 7, 0, 1}, {0, 1, 0, 1, 0}}));
-    EXPECT_EQ(TastenGedrueckt[2], 1);
+    EXPECT_EQ(Practice.TastenGedrueckt[2], 1);
     MidiSchussVerarbeiten();
     EXPECT_EQ(SchussTyp::SchussListe.size(), 3u);
-    EXPECT_EQ(TastenGedrueckt[2], 0);
+    EXPECT_EQ(Practice.TastenGedrueckt[2], 0);
     std::vector<std::vector<int>> echos;
     for (const SoundTyp& s : SoundTyp::SoundListe) echos.push_back({s.Ton, s.Kanal, s.Volume});
     EXPECT_EQ(echos, (std::vector<std::vector<int>>{{60, 1, 120}, {57, 1, 120}, {57, 1, 0}}));
@@ -189,7 +191,7 @@ TEST_F(LaufTest, HeldMarksGrowOnBothStavesAndWrapAtTheBarsEnd) {
     testhilfe::setzeEinstellung("MIDI", "NotenLang", "1");
     SchussTyp::ResetListe();
     takt("4|0|4", 1, {"0|1|48|1|0|1", "48|1|48|1|0|1", "0|1|48|1|0|2", "48|1|48|1|0|2"});
-    ASSERT_EQ(SchussStil, 2);
+    ASSERT_EQ(Practice.SchussStil, 2);
 
     SchussTyp::AddSchuss(msBei(48.5f), 1, ersterDurchgang);
     SchussTyp::AddSchuss(msBei(0.5f) + ZeitBasis.MsProTakt / 2, 2, ersterDurchgang);  // 48 ticks later: the lower staff at 48

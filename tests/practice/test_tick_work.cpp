@@ -23,7 +23,7 @@ TEST_F(LaufTest, BarsChainOnOneTimeBase) {
     TaktStarten(-1, -1, -1);
     const int64_t start = SoundTyp::StartZeit;
     ticks(5000);
-    EXPECT_EQ(TaktOffset, 4800) << "the third bar is queued when the second one's last click sounds";
+    EXPECT_EQ(Practice.TaktOffset, 4800) << "the third bar is queued when the second one's last click sounds";
     EXPECT_EQ(SoundTyp::StartZeit, start);
     EXPECT_EQ(SoundTyp::SoundListe.front().Zeit, 4800 + 600) << "what is left to sound: the third bar";
 }
@@ -77,7 +77,7 @@ TEST_F(LaufTest, AHeldKeyGrowsItsMarkAboutTwentyTimesASecond) {
         SCOPED_TRACE(key);
         SchussTyp::ResetListe();
         takt("4|0|4", 1, {"0|1|96|1|0|1", "0|1|96|1|0|2"});
-        SoundTyp::StartZeit = uhr - Latenz;  // a tap now lies on the bar's first tick
+        SoundTyp::StartZeit = uhr - Practice.Latenz;  // a tap now lies on the bar's first tick
         TastenSchuss(key, 1, uhr);
         const SchussTyp& marke = SchussTyp::SchussListe.back();
         int laengen = 0, ende = marke.Ende;

@@ -107,7 +107,7 @@ protected:
         std::filesystem::remove_all(TaktPfad);
         std::filesystem::create_directories(TaktPfad);
         for (const auto& [n, takt] : vorauswahltest::EigeneFixture()) vorauswahltest::EigenenTaktSchreiben(n, takt);
-        for (auto& foto : TaktFotos) foto.reset();
+        for (auto& foto : Bars.TaktFotos) foto.reset();
         for (int i = 30; i <= 44; ++i) ButtonStatus[i] = 0;
         SaveTyp::LektionListe.clear();
         SaveTyp::LektionAblauf = 0;
@@ -121,7 +121,7 @@ protected:
     }
     void TearDown() override {
         platform::setFileDialogHook(nullptr);
-        for (auto& foto : TaktFotos) foto.reset();
+        for (auto& foto : Bars.TaktFotos) foto.reset();
         Lauf.SpielMode = Modus::Leer;
         MainWindow::TearDown();
     }
@@ -129,9 +129,9 @@ protected:
     // Real thumbnails of the fixture bars, in their slots.
     static void FotosLaden() {
         for (const auto& [n, takt] : vorauswahltest::GesamtFixture())
-            TaktFotos[size_t(n)] = TaktFotoLaden(TaktPfad + vorauswahltest::GesamtName(n));
+            Bars.TaktFotos[size_t(n)] = TaktFotoLaden(TaktPfad + vorauswahltest::GesamtName(n));
         for (const auto& [n, takt] : vorauswahltest::EigeneFixture())
-            TaktFotos[size_t(600 + n)] = TaktFotoLaden(TaktPfad + vorauswahltest::EigenerName(n));
+            Bars.TaktFotos[size_t(600 + n)] = TaktFotoLaden(TaktPfad + vorauswahltest::EigenerName(n));
     }
 
     std::vector<std::string> Gefunden() const { return {SuchZeile + 1, SuchZeile + 1 + SuchAnzahl}; }

@@ -113,7 +113,7 @@ TEST_F(Vorauswahl, ThumbnailSlotsOfBarNames) {
 
 TEST_F(Vorauswahl, ScrollRangesSpanBothColumns) {
     FotosLaden();
-    TaktFotos[3].reset();  // not loaded yet: takes no place
+    Bars.TaktFotos[3].reset();  // not loaded yet: takes no place
     ButtonStatus[41] = 1;  // B1 B2 B5 B6 U1 U45
     SaveTyp::LektionListe = {Schritt(B1), Schritt(B6), Schritt("Takt0000400.tkt")};
     SucheTakte();

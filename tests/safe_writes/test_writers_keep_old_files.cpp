@@ -51,7 +51,7 @@ protected:
                               "Note=0|1|96|1|0|1"})
             SaveTyp::Zeile[SaveTyp::AktZeile++] = z;
         SaveTyp::LektionListe = {LektionTyp{"Takt2361.tkt", 80, 90, 0, 0, "", 0, 0, 1}};
-        DrumListe = {DrumEventTyp{36, 105, 0}};
+        Bars.DrumListe = {DrumEventTyp{36, 105, 0}};
         ZeigeStatus("");
     }
     void TearDown() override {

@@ -1,3 +1,0 @@
-#include "bars/thumbnail_mode.h"
-
-int FotoModus = 0;
