@@ -68,5 +68,5 @@ void DrumInstrumentAction(int index) {
 void DrumRasterAction(int index) {
     ResetDrumGrid();
     static const int raster[] = {2, 3, 4, 6};
-    if (index >= 0 && index < 4) Bars.DrumRaster = raster[index];
+    if (index >= 0 && index < 4) DrumRasterSetzen(raster[index]);
 }

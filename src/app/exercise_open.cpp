@@ -23,7 +23,7 @@ bool OpenExerciseFile(const std::string& path) {
         return true;
     }
     SaveTyp::LoadTaktFromKlartext(path);
-    SaveTyp::LektionSteps = 0;
+    SaveTyp::LektionStepsSetzen(0);
     NeustartIn300ms(SoundUhr());
     return true;
 }

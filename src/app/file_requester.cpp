@@ -62,7 +62,7 @@ std::string DateiDialog(const std::string& path, int art, int save) {
     }
 
     if ((art & DateiTakt) != 0 && frage.save) {
-        Bars.FotoLadePhase = 1;  // the user's thumbnails are loaded anew, saved or not
+        EigeneFotosNeuLaden();  // the user's thumbnails are loaded anew, saved or not
         // "AUTO" is offered in the user's bar folder, where the lessons of recent bars, the
         // thumbnails and the search look for the user's bars.
         const bool eigener = !DateiEndungGross(frage.startPath).empty() && istEigenerTakt(frage.startPath);

@@ -44,7 +44,7 @@ void anhalten() {
 void taktLaden() {
     AktDatei = DateiDialog(AktDatei, DateiTakt, Laden);
     SaveTyp::LoadTaktFromKlartext(AktDatei);
-    SaveTyp::LektionSteps = 0;
+    SaveTyp::LektionStepsSetzen(0);
     werkzeug(Mdi::TOOL_PLAY, true);
     EditorZweiSysteme = ZeitBasis.ZweiSysteme;
 }

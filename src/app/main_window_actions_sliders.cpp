@@ -79,7 +79,7 @@ void neuStarten(int64_t jetzt) {
 void tempoAnwenden(int64_t jetzt, bool gleicherModus) {
     if (wartendeLatenz) {
         IniClass::Schreiben("", "MIDI", "msec", std::to_string(250 - wertVon(M::SLID_TEMPO)));
-        Practice.Latenz = 250 - M::SliderWert;
+        LatenzSetzen(250 - M::SliderWert);
         return;
     }
     const int f = wertVon(M::SLID_TEMPO);
@@ -193,7 +193,7 @@ void Mdi::SliderVerzoegertSetzen() {
         if (gleicherModus) schlagzeugTempoAnwenden(jetzt);
         break;
     case SLID_DRUM_VOLUME:
-        if (gleicherModus) Bars.DrumVolume = wertVon(SLID_DRUM_VOLUME);
+        if (gleicherModus) DrumVolumeSetzen(wertVon(SLID_DRUM_VOLUME));
         break;
     case SlID_TEMPO_SUCH_1:
     case SlID_TEMPO_SUCH_2:

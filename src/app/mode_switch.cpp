@@ -70,7 +70,7 @@ void justieren() {
     Lauf.JustierenBeginnen();
     AktDatei = ArchivPfad + JustierTakt;
     Lauf.UebungStarten();
-    SaveTyp::LektionAblauf = 0;
+    SaveTyp::LektionAblaufSetzen(0);
     if (Lauf.SpielMode == Modus::Hoeren)
         StartHearMode(AktDatei);
     else
@@ -80,16 +80,16 @@ void justieren() {
     tempoSchieber("{{Adjustment}} msec", 0, 250);
     M::SetMySliderValue(M::SLID_TEMPO, Practice.Latenz, 250, "");
     zeige(M::Panel[M::PAN_SPIEL]);
-    Practice.TastaturTonAn = 0;
+    TastaturTonSetzen(0);
     Lauf.ModusWechseln(ModusNach(StartArt::Justieren, Lauf.SpielMode));
 }
 
 void uebung(StartArt type, int ask) {
     Lauf.ModusWechseln(ModusNach(type, Lauf.SpielMode));
-    PanelHoehe = 60;
+    PanelHoeheSetzen(60);
     WindowSizeChanged();
     uebungsMenues();
-    SystemAbstand = 20;
+    SystemAbstandSetzen(20);
     if (ask == 1) {
         if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
         // Type 1 also offers bars; a cancel gives "", which returns to idle below.
@@ -128,7 +128,7 @@ void uebung(StartArt type, int ask) {
 }
 
 void taktEditor() {
-    PanelHoehe = 170;
+    PanelHoeheSetzen(170);
     WindowSizeChanged();
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI}, {M::MENU_CLOSE});
     werkzeugeAn({M::TOOL_LOAD});
@@ -137,7 +137,7 @@ void taktEditor() {
     Lauf.TaktEditorOeffnen();
     LeseMidiParameter();
     SetzeZoom(8);
-    SystemAbstand = 20;
+    SystemAbstandSetzen(20);
     SetzeZweiSysteme(1);
     // Metre 4/4, shown on the editor's and the drum editor's steppers alike.
     M::SetMySliderValue(M::SLID_ZAHL, 4, 0, "");
@@ -145,7 +145,7 @@ void taktEditor() {
     werkzeugeAn({M::TOOL_METRO});
     werkzeugGedrueckt(M::TOOL_METRO);
     SetzeZweiTakte(0);
-    SaveTyp::LektionSteps = 0;
+    SaveTyp::LektionStepsSetzen(0);
     EditorZweiSysteme = 0;
     if (M::ToolBar) M::ToolBar->disableItem(M::TOOL_NEXT);
     if (auto* zwei = M::ButtonAt(M::BUT_ZWEI)) zwei->setPressed(false);
@@ -154,7 +154,7 @@ void taktEditor() {
     EditorPosSetzen(-1);
     SetzeTempoMultiplikator(1.0f);
     for (std::string& zeile : SaveTyp::Zeile) zeile.clear();
-    SaveTyp::AktZeile = 4;
+    SaveTyp::AktZeileSetzen(4);
     SetzeZweiSysteme(0);
     PosTyp::ResetFeld();
     SaveTyp::NimmTakt();
@@ -177,8 +177,7 @@ void schliessen() {
         if (Lauf.SpielMode == Modus::Hoeren) {
             // A listening exercise reports the questions it asked and the average its window
             // showed; the bar that stopping counts belongs to a practice run.
-            SchussTyp::TakteGespielt = Practice.HoerFragen;
-            SchussTyp::Durchschnitt = Practice.HoerDurchschnitt;
+            HoerErgebnisUebernehmen();
         }
         Lauf.ModusWechseln(Modus::Leer);
         ZeigeBewertung();  // in the info window, over the disabled main window
@@ -186,10 +185,8 @@ void schliessen() {
     Lauf.SchliessenBeenden(ModusNach(StartArt::Schliessen, Lauf.SpielMode));
     MIDI::Stop();
     EditorPosSetzen(-1);
-    EditorZeile = 0;
-    SchussTyp::TakteGespielt = 0;
-    SchussTyp::ProzentSumme = 0;
-    SchussTyp::Durchschnitt = 0;
+    EditorZeileSetzen(0);
+    SchussTyp::BewertungZuruecksetzen();
 }
 
 void exportFeld() {
@@ -197,7 +194,7 @@ void exportFeld() {
                        {M::MENU_OPEN, M::MENU_SAVE, M::MENU_CLOSE});
     zeige(M::Panel[M::PAN_PDF]);
     Lauf.AnsichtOeffnen(ModusNach(StartArt::Export, Lauf.SpielMode));
-    SystemAbstand = 20;
+    SystemAbstandSetzen(20);
     if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
     // The answer stays in AktDatei; nothing is exported.
@@ -205,7 +202,7 @@ void exportFeld() {
 }
 
 void schlagzeugEditor() {
-    PanelHoehe = 100;
+    PanelHoeheSetzen(100);
     WindowSizeChanged();
     SetzeMetrum(4, 4);
     SetzeZweiTakte(0);
@@ -219,21 +216,21 @@ void schlagzeugEditor() {
     Lauf.AnsichtOeffnen(ModusNach(StartArt::DrumEditor, Lauf.SpielMode));
     zeige(M::Panel[M::PAN_DRUM]);
     Lauf.SchlagzeugEditorKlang();
-    Bars.DrumLaenge = 999;
-    Bars.DrumRaster = 2;
+    DrumLaengeSetzen(999);
+    DrumRasterSetzen(2);
     SetzeTempo(120);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
-    Practice.TaktOffset = 0;
+    TaktOffsetSetzen(0);
     SetzeTempoMultiplikator(TempoMultiplikatorVon(t));
     LeseMidiParameter();
-    Practice.MetronomVolume = 20;
-    Bars.DrumVolume = 90;
+    MetronomVolumeSetzen(20);
+    DrumVolumeSetzen(90);
     NeuerTakt();
     SetzeDrumGadgets();
 }
 
 void vorauswahl() {
-    PanelHoehe = 140;
+    PanelHoeheSetzen(140);
     WindowSizeChanged();
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
                        {M::MENU_OPEN, M::MENU_CLOSE});
@@ -242,7 +239,7 @@ void vorauswahl() {
     zeige(M::Slider[M::SLID_SUCH_QUELLE]);
     zeige(M::Slider[M::SLID_SUCH_ZIEL]);
     Lauf.AnsichtOeffnen(ModusNach(StartArt::Vorauswahl, Lauf.SpielMode));
-    SystemAbstand = 20;
+    SystemAbstandSetzen(20);
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
 }
 

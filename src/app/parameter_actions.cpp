@@ -42,7 +42,7 @@ void zeigeSeite(int seite) {
         ZeigeAmpel(0);
     } else {
         Lauf.SignalInSetzen(0);
-        MIDI::InMessages.clear();
+        MIDI::EingangLeeren();
     }
 }
 
@@ -88,7 +88,7 @@ void knopf(int index, int zustand) {
         TMusiker::PlayMetronom(IniClass::Value("", "MIDI", "Metronom1"), IniClass::Value("", "MIDI", "Metronom2"));
         break;
     case P::BUT_TESTTON:
-        SoundTyp::StartZeit = 0;
+        SoundTyp::StartZeitSetzen(0);
         TMusiker::PlayTonleiter();
         break;
     case P::BUT_OUT_AUDIO:

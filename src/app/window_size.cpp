@@ -27,7 +27,7 @@ void WindowSizeChanged() {
         window->setShape(window->x(), window->y(), MinFensterBreite, window->height());
 
     // The drawing scale for the new height.
-    MainWindowHeight = window->height();
+    MainWindowHeightSetzen(window->height());
     SetzeZoom(10);
 
     // The canvas fills the window above the mode panel, less a margin of 20 pixels on either side.

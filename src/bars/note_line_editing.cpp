@@ -133,14 +133,14 @@ int SaveTyp::WelcheNoteIstNahe(int slot, int y) {
     if (besteDistanz < 8) {
         istNotenZeile(besteZeile);
         EditorPosSetzen(locPos);
-        EditorSystem = locSystem;
-        EditorZeile = besteZeile;
+        EditorSystemSetzen(locSystem);
+        EditorZeileSetzen(besteZeile);
         // The bar editor's tool panels show the selected note; the parsed parts keep its values.
         NoteGewaehlt(locNote, AlsPause, locLang, locHalteBogen, locSystem);
         return besteZeile;
     }
     EditorPosSetzen(-1);
-    EditorSystem = -1;
-    EditorZeile = -1;
+    EditorSystemSetzen(-1);
+    EditorZeileSetzen(-1);
     return besteZeile;
 }

@@ -20,6 +20,7 @@ struct SaveTyp {
     // --- bar_text.cpp: the lines and their parts -------------------------------------------
     static std::string Zeile[MaxZeilen];  // the bar text; header lines 0 to 3, Note lines from 4
     static int AktZeile;                  // lines in use, and the index of the next line
+    static void AktZeileSetzen(int zeilen) { AktZeile = zeilen; }
     static std::string TaktName;          // file name (without folder) of the bar last read
     static std::vector<std::string> Teil; // fields of the value last split at "|"
     // The six parts of the Note line last split.
@@ -108,6 +109,8 @@ struct SaveTyp {
     static std::string LektionName;               // lesson file name without folder and extension
     static int LektionAblauf;                     // 1 or 2 in order, any other value at random
     static int LektionSteps;                      // number of steps
+    static void LektionAblaufSetzen(int ablauf) { LektionAblauf = ablauf; }
+    static void LektionStepsSetzen(int steps) { LektionSteps = steps; }
     static int LektionAktStep;                    // number of the step used last; kept across lessons
     // Reads the lesson file at path into the lesson state (a missing file gives 0 steps).
     static void LoadLektionFromKlartext(const std::string& path);

@@ -19,7 +19,7 @@ constexpr int EigeneFotosLetzterSlot = TaktFotoAnzahl - 1;
 bool ladenErlaubt() { return Lauf.SpielMode == Modus::Leer || Lauf.SpielMode == Modus::Vorauswahl; }
 
 void bildModusEnde() {
-    BlattBreite = 950;
+    BlattBreiteSetzen(950);
     Bars.FotoModus = 0;
 }
 
@@ -32,7 +32,7 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
     Lauf.OhneErwartungen();
     Bars.FotoModus = 1;
     SetzeZoom(4);
-    BlattBreite = 330;
+    BlattBreiteSetzen(330);
     if (SaveTyp::LoadTaktFromKlartext(path) == 0) {
         bildModusEnde();
         return std::nullopt;
@@ -53,7 +53,7 @@ void GesamtFotosLaden() {
     if (nummer == GesamtFotosBis) {
         ZeigeStatuszeile("all pattern loaded! ");
         FotosGeladen();
-        Bars.FotoLadePhase = 1;  // the user's bars follow
+        EigeneFotosNeuLaden();  // the user's bars follow
     }
     const std::string name = "Takt0000" + std::to_string(nummer) + ".tkt";
     std::optional<platform::Picture> bild = TaktFotoLaden(TaktPfad + name);
@@ -89,3 +89,5 @@ void EigeneFotosLaden() {
     if (bild) Bars.TaktFotos[slot] = std::move(bild);  // an unreadable bar keeps its old picture
     bildModusEnde();
 }
+
+void EigeneFotosNeuLaden() { Bars.FotoLadePhase = 1; }

@@ -27,3 +27,6 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path);
 void GesamtFotosLaden();
 // One step of loading the user's bars; called on every timer tick right after GesamtFotosLaden.
 void EigeneFotosLaden();
+// Asks for the user's bars to be loaded again from the first slot, from the next tick on; a
+// loading under way starts over.
+void EigeneFotosNeuLaden();

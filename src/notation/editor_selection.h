@@ -7,3 +7,6 @@ extern int EditorZeile;   // index of its Note line in SaveTyp::Zeile; -1 when a
 
 // Selects the note that starts at tick pos; -1 selects nothing.
 void EditorPosSetzen(int pos);
+// The selected note's staff and Note line, as the search for it found them.
+void EditorSystemSetzen(int system);
+void EditorZeileSetzen(int zeile);

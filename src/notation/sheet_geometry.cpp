@@ -37,3 +37,13 @@ void SetzeZoom(int z) {
     NotenOffsetY = int(5.0f * Zoom);
     NotenOffsetX = int(16.0f * Zoom);
 }
+
+void PanelHoeheSetzen(int hoehe) { PanelHoehe = hoehe; }
+
+void SystemAbstandSetzen(int abstand) { SystemAbstand = abstand; }
+
+void MainWindowHeightSetzen(int hoehe) { MainWindowHeight = hoehe; }
+
+void BlattBreiteSetzen(int breite) { BlattBreite = breite; }
+
+void ZoomWiederherstellen(int z) { Zoom = float(z); }

@@ -150,7 +150,7 @@ void ZeigeVierBilderNeu() {
 
     // The bar loaded last is the one played.
     Practice.HoerAntwort = reihe.back() - 1;
-    Zoom = float(z);
+    ZoomWiederherstellen(z);
 
     Lauf.ModusWechseln(Modus::Hoeren);
     abspielen();
@@ -207,4 +207,9 @@ void VierBilderCountdown() {
     const int64_t rest = Practice.HoerDauer + Practice.HoerStart - SoundUhr();
     Fortschritt(float(rest) * 0.00005f);
     if (rest < 0) ZeigeVierBilderNeu();
+}
+
+void HoerErgebnisUebernehmen() {
+    SchussTyp::TakteGespielt = Practice.HoerFragen;
+    SchussTyp::Durchschnitt = Practice.HoerDurchschnitt;
 }

@@ -43,6 +43,9 @@ void ZeigeVierBilderNeu();
 void VierBilderMouse(int x, int y);
 // Draws the four framed places with their pictures on the current drawing target.
 void DrawVierBilder();
+// For the result page: the score's counted bars and average become the questions the exercise
+// asked and the average its window showed last.
+void HoerErgebnisUebernehmen();
 // The countdown, for every timer tick: in mode 5 it shows the part of the 20 seconds left on the
 // practice panel's progress bar, and starts the next question when the time is used up.
 void VierBilderCountdown();

@@ -16,3 +16,9 @@ void LeseMidiParameter() {
     const char* const linien[6] = {"C", "D", "E", "F", "G", "A"};
     for (int i = 0; i < 6; ++i) Practice.TonTabelle[i] = wert(linien[i]);
 }
+
+void MetronomVolumeSetzen(int volume) { Practice.MetronomVolume = volume; }
+
+void LatenzSetzen(int ms) { Practice.Latenz = ms; }
+
+void TastaturTonSetzen(int an) { Practice.TastaturTonAn = an; }

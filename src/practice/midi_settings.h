@@ -7,3 +7,9 @@
 
 // Reloads those settings and SoundTyp::AudioViaMidi ("SignalOut"). A missing key reads 0.
 void LeseMidiParameter();
+
+// Single values set for the run at hand, until the next LeseMidiParameter; the settings file
+// stays as it is. Taps, clicks and echo tones read them when they happen.
+void MetronomVolumeSetzen(int volume);
+void LatenzSetzen(int ms);
+void TastaturTonSetzen(int an);

@@ -122,3 +122,9 @@ void SchussTyp::ResetListe() {
 }
 
 void SchussTyp::SetFarbe(int code) { SetQualityColour(code); }
+
+void SchussTyp::BewertungZuruecksetzen() {
+    TakteGespielt = 0;
+    ProzentSumme = 0;
+    Durchschnitt = 0;
+}

@@ -34,6 +34,8 @@ struct MIDI {
     static int OutStarted;
     static int InStarted;
     static std::list<MidiMessageTyp> InMessages;
+    // Drops the received messages not taken yet.
+    static void EingangLeeren() { InMessages.clear(); }
 
     // Creates whatever client is missing; a side with ports goes to state 2.
     static void StartUp();

@@ -34,6 +34,7 @@ struct SoundTyp {
     static std::list<SoundTyp> SoundListe;
     // The queue's start time on the millisecond clock.
     static int64_t StartZeit;
+    static void StartZeitSetzen(int64_t start) { StartZeit = start; }
     // 1: events sound through the MIDI output; anything else: through the samples.
     static int AudioViaMidi;
     static void AudioViaMidiSetzen(int wert) { AudioViaMidi = wert; }
