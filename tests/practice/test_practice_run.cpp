@@ -199,6 +199,23 @@ const std::vector<std::string> ganze = {"0|1|96|1|0|1"};
 const std::vector<std::string> halbe = {"0|1|48|1|0|1", "48|1|48|1|0|1"};
 const std::vector<std::string> viertel = {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|24|1|0|1", "72|1|24|1|0|1"};
 
+// Half notes, beat 1 a tick and a half early and beat 3 on time, bar by bar: the score folds at
+// each repetition and the step changes at the first tap of the eighth.
+const std::vector<Schlag> halbeBeatEinsFrueh = {
+    {1, -1.5f, -1, 1, 0, "020%"},
+    {1, 48, 48, 1, 0, "020%"},
+    {2, -1.5f, -1, 2, 0, "036%"},
+    {2, 48, 48, 2, 0, "036%"},
+    {3, -1.5f, -1, 3, 0, "048%"},
+    {3, 48, 48, 3, 0, "048%"},
+    {4, -1.5f, -1, 4, 0, "058%"},
+    {4, 48, 48, 4, 0, "058%"},
+    {5, -1.5f, -1, 5, 0, "066%"},
+    {5, 48, 48, 4, 0, "066%"},
+    {6, -1.5f, -1, 5, 0, "072%"},
+    {6, 48, 48, 4, 0, "072%"},
+    {7, -1.5f, -1, 5, 0, "077%", true}};
+
 // A tap opens a new row when its tick lies before the previous tap's, when it is early for the
 // next repetition's first note (after the staff's last window), or when it falls in a later pass
 // of the bar; one row at most, and each new row folds the score of the marks on display into the
@@ -243,35 +260,11 @@ const GeplanteSchlaege geplanteSchlaege[] = {
     {"half notes, beat 1 a tick and a half early before the bar's start, beat 3 on time",
      halbe,
      0,
-     {{1, -1.5f, -1, 1, 0, "020%"},
-      {1, 48, 48, 1, 0, "020%"},
-      {2, -1.5f, -1, 2, 0, "036%"},
-      {2, 48, 48, 2, 0, "036%"},
-      {3, -1.5f, -1, 3, 0, "048%"},
-      {3, 48, 48, 3, 0, "048%"},
-      {4, -1.5f, -1, 4, 0, "058%"},
-      {4, 48, 48, 4, 0, "058%"},
-      {5, -1.5f, -1, 5, 0, "066%"},
-      {5, 48, 48, 4, 0, "066%"},
-      {6, -1.5f, -1, 5, 0, "072%"},
-      {6, 48, 48, 4, 0, "072%"},
-      {7, -1.5f, -1, 5, 0, "077%", true}}},
+     halbeBeatEinsFrueh},
     {"half notes, beat 1 a tick and a half early within the latency, beat 3 on time",
      halbe,
      60,
-     {{1, -1.5f, -1, 1, 0, "020%"},
-      {1, 48, 48, 1, 0, "020%"},
-      {2, -1.5f, -1, 2, 0, "036%"},
-      {2, 48, 48, 2, 0, "036%"},
-      {3, -1.5f, -1, 3, 0, "048%"},
-      {3, 48, 48, 3, 0, "048%"},
-      {4, -1.5f, -1, 4, 0, "058%"},
-      {4, 48, 48, 4, 0, "058%"},
-      {5, -1.5f, -1, 5, 0, "066%"},
-      {5, 48, 48, 4, 0, "066%"},
-      {6, -1.5f, -1, 5, 0, "072%"},
-      {6, 48, 48, 4, 0, "072%"},
-      {7, -1.5f, -1, 5, 0, "077%", true}}},
+     halbeBeatEinsFrueh},
     // A bar left out: the tap on beat 4 of the bar after it is a new repetition, whose first three
     // notes were not played.
     {"quarters, a bar without taps, then beat 4",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/jack_client.h"
+#include "platform/midi/internal/jack_midi_ports.h"
 #include "platform/audio/jack_clock.h"
 
 namespace platform {
@@ -87,20 +88,10 @@ private:
     static constexpr size_t kSeenPerCall = 64;
     static constexpr size_t kIncomingPerCall = 256;  // the messages one cycle may bring
 
-    std::vector<std::string> sources() {
-        std::vector<std::string> names;
-        if (const char** ports = jack_get_ports(client_->handle(), nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput)) {
-            for (const char** p = ports; *p; ++p) names.emplace_back(*p);
-            jack_free(ports);
-        }
-        return names;
-    }
+    std::vector<std::string> sources() { return jackMidiPorts(client_->handle(), JackPortIsOutput); }
     void registerPort(const std::string& name) {
         closePort();
-        jack_port_t* port =
-            jack_port_register(client_->handle(), name.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-        if (!port) throw MidiError("MIDI port " + name + " could not be made");
-        port_.store(port);
+        port_.store(registerJackMidiPort(client_->handle(), name, JackPortIsInput));
     }
 
     bool ignored(unsigned char status) const {

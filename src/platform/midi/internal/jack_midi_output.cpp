@@ -10,6 +10,7 @@
 
 #include "platform/events/clock.h"
 #include "platform/audio/jack_client.h"
+#include "platform/midi/internal/jack_midi_ports.h"
 
 namespace platform {
 namespace {
@@ -72,20 +73,10 @@ private:
         std::array<unsigned char, kMaxBytes> bytes{};
     };
 
-    std::vector<std::string> destinations() {
-        std::vector<std::string> names;
-        if (const char** ports = jack_get_ports(client_->handle(), nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput)) {
-            for (const char** p = ports; *p; ++p) names.emplace_back(*p);
-            jack_free(ports);
-        }
-        return names;
-    }
+    std::vector<std::string> destinations() { return jackMidiPorts(client_->handle(), JackPortIsInput); }
     void registerPort(const std::string& name) {
         closePort();
-        jack_port_t* port =
-            jack_port_register(client_->handle(), name.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        if (!port) throw MidiError("MIDI port " + name + " could not be made");
-        port_.store(port);
+        port_.store(registerJackMidiPort(client_->handle(), name, JackPortIsOutput));
     }
 
     // JACK's thread: the waiting messages at the cycle's first frame, in the order sent; what the
