@@ -30,6 +30,7 @@
 #include "platform/events/events.h"
 #include "platform/program/program.h"
 #include "settings/folders.h"
+#include "support/own_home.h"
 
 namespace {
 
@@ -130,17 +131,7 @@ platform::Event* scenario(int, platform::Event* event, void*) {
 int main(int argc, char** argv) {
     if (argc > 1) ownBars = std::max(0, std::atoi(argv[1]));
     // Folders of its own, no display and no sound server.
-    char pattern[] = "/tmp/vellumore-own-bars-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    const std::string home = pattern;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    unsetenv("XDG_MUSIC_DIR");
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("JACK_NO_START_SERVER", "1", 1);
-    setenv("PULSE_SERVER", "unix:/nonexistent", 1);
+    if (!benchsupport::useHomeOfItsOwn("vellumore-own-bars")) return 1;
     platform::addEmitHook(&scenario, nullptr, 1);  // before the program's own hooks
-    std::atexit([] { std::filesystem::remove_all(std::getenv("HOME")); });
     MainProgram();
 }
