@@ -110,6 +110,7 @@ platform::Event* scenario(int, platform::Event* event, void*) {
     if (event->kind != platform::EventKind::TimerTick || done) return event;
     done = true;
     std::printf("load average before: %s\n", loadAverage().c_str());
+    measure();  // once to warm up, so that the first figures are taken as the second ones are
     const Figures none = measure();
     writeOwnBars(ownBars);
     const Figures many = measure();
