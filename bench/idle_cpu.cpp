@@ -23,6 +23,7 @@
 #include "platform/program/program.h"
 #include "core/run_state.h"
 #include "settings/folders.h"
+#include "support/own_home.h"
 
 namespace {
 
@@ -108,20 +109,10 @@ platform::Event* scenario(int, platform::Event* event, void*) {
 int main(int argc, char** argv) {
     if (argc > 1) bench.measureMs = std::max(1, std::atoi(argv[1])) * int64_t(1000);
     // Folders of its own, no display and no sound server.
-    char pattern[] = "/tmp/vellumore-idle-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    const std::string home = pattern;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    unsetenv("XDG_MUSIC_DIR");
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("JACK_NO_START_SERVER", "1", 1);
-    setenv("PULSE_SERVER", "unix:/nonexistent", 1);
+    if (!benchsupport::useHomeOfItsOwn("vellumore-idle")) return 1;
     std::printf("CPU time of the whole program, %lld s per state after %lld s to settle:\n",
                 (long long)(bench.measureMs / 1000), (long long)(kSettleMs / 1000));
     std::fflush(stdout);
     platform::addEmitHook(&scenario, nullptr, 1);  // before the program's own hooks
-    std::atexit([] { std::filesystem::remove_all(std::getenv("HOME")); });
     MainProgram();
 }

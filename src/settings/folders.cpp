@@ -43,7 +43,12 @@ bool SperreDatenOrdner() {
 }
 
 void RaeumeTemporaereDateienAuf() {
-    if (!sperreGehalten) return;
-    for (const std::string& ordner : {DatenPfad, DatenPfad + "tempSounds", UserPfad, TaktPfad})
-        if (!ordner.empty()) platform::removeTemporaryFiles(ordner);
+    if (sperreGehalten)
+        for (const std::string& ordner : {DatenPfad, DatenPfad + "tempSounds"})
+            if (!ordner.empty()) platform::removeTemporaryFiles(ordner);
+    if (UserPfad.empty()) return;
+    platform::shareFolderLock(UserPfad.substr(0, UserPfad.size() - ApiClass::Slash.size()), [] {
+        for (const std::string& ordner : {UserPfad, TaktPfad})
+            if (!ordner.empty()) platform::removeTemporaryFiles(ordner);
+    });
 }

@@ -21,9 +21,12 @@ void CreateUserFolders();
 // the folder when missing) for as long as this copy runs. False when another running copy holds
 // it; true also when the folder or its file system allows no lock, so that start-up goes on.
 bool SperreDatenOrdner();
-// Removes the temporary files that interrupted saves left in the program's folders (the data
-// folder, its sound scratch folder, the user folder and the bar folder). Only while this copy
-// holds the data folder's lock: another copy may be saving into them.
+// Removes the temporary files that interrupted saves left in the program's folders, where no other
+// running copy can be saving: in the data folder and its sound scratch folder while this copy holds
+// the data folder's lock; in the user folder and its bar folder only when no other copy runs on
+// them. Copies with data folders of their own may share one music folder: each holds a shared lock
+// on the user folder from here until it ends, and only a copy that finds no other holding it
+// tidies there.
 void RaeumeTemporaereDateienAuf();
 
 // Installs the shipped files on the first start, when the settings ask for a reset, and after an

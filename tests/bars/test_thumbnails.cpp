@@ -19,6 +19,7 @@
 #include "notation/display_elements.h"
 #include "notation/sheet_geometry.h"
 #include "platform/files/archive.h"
+#include "platform/files/file_names.h"
 #include "platform/drawing/drawing.h"
 #include "platform/gadgets/menu.h"
 #include "platform/drawing/png_io.h"
@@ -234,6 +235,28 @@ TEST_F(Thumbnails, SavingABarReloadsAllUserPictures) {
     EXPECT_EQ(Bars.EigeneFotoSlot, 600);
     while (Bars.FotoLadePhase != 0) tick();
     EXPECT_TRUE(Bars.TaktFotos[605].has_value());
+}
+
+// Hundreds of bars under the user's own names: a loading pass reads the bar folder once, not at
+// every tick, and finds the numbered bars in any letter case; a bar another program puts there
+// while the pass runs gets its picture when the pass comes to it.
+TEST_F(Thumbnails, ALoadingPassReadsTheBarFolderOnceAndSeesItChange) {
+    for (int n = 1; n <= 500; ++n) schreibe(TaktPfad + "Walzer " + std::to_string(n) + ".tkt", testhilfe::taktDatei(4, 0, 4, 90));
+    schreibe(TaktPfad + "TAKT2367.TKT", testhilfe::taktDatei(4, 0, 3, 90));
+    Bars.GesamtFotoNummer = 601;
+    Bars.FotoLadePhase = 1;
+    const std::string ordner = TaktPfad.substr(0, TaktPfad.size() - 1);
+    const long vorher = platform::folderReadings(ordner);
+    for (int i = 0; i < 100; ++i) tick();
+    ASSERT_EQ(Bars.EigeneFotoSlot, 699);
+    fixture::changeKeepingFolderTime(ordner, [&] {
+        schreibe(TaktPfad + "takt236200.tkt", testhilfe::taktDatei(4, 0, 2, 90));
+    });
+    while (Bars.FotoLadePhase != 0) tick();
+    EXPECT_EQ(platform::folderReadings(ordner) - vorher, 2);
+
+    for (int slot = 600; slot < TaktFotoAnzahl; ++slot)
+        EXPECT_EQ(Bars.TaktFotos[slot].has_value(), slot == 607 || slot == 800) << slot;
 }
 
 TEST_F(Thumbnails, RestartRequestedAtTheLastSlotIsNotLost) {

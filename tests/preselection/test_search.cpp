@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/mdi.h"
+#include "platform/files/file_names.h"
 #include "platform/language/localization.h"
 #include "platform/gadgets/picture_panel.h"
 #include "preselection/preselection_fixture.h"
@@ -20,6 +21,22 @@ const std::string B1 = GesamtName(1), B2 = GesamtName(2), B3 = GesamtName(3), B4
                   B5 = GesamtName(5), B6 = GesamtName(6), U1 = EigenerName(1), U45 = EigenerName(45);
 
 std::string suchListe() { return ApiClass::AppPfad() + "Search.rhla"; }
+
+// Bars the user saved under names of their own, beside the numbered ones.
+void TakteMitEigenenNamen(int anzahl) {
+    std::string text;
+    for (const std::string& zeile : Zeilen(EigeneFixture().at(45))) text += zeile + "\r\n";
+    for (int n = 1; n <= anzahl; ++n) fixture::writeBytes(TaktPfad + "Walzer " + std::to_string(n) + ".tkt", text);
+}
+
+// How often the bar folder was read since the last call.
+long gelesenSeit() {
+    static long bisher = 0;
+    const long jetzt = platform::folderReadings(TaktPfad.substr(0, TaktPfad.size() - 1));
+    const long seither = jetzt - bisher;
+    bisher = jetzt;
+    return seither;
+}
 
 }  // namespace
 
@@ -73,6 +90,62 @@ TEST_F(Vorauswahl, UnreadableBarsAreNoHits) {
     GesamtTaktSetzen(501, GesamtFixture().at(1));                                                     // refused range
     SucheTakte();
     EXPECT_EQ(Gefunden(), (std::vector<std::string>{B1, B2, B3, B4, B5, B6, U1, U45}));
+}
+
+// Hundreds of bars under the user's own names: a search reads the bar folder once, not once for
+// each of the 399 numbered names it tries, and the next search not at all. It finds the numbered
+// bars in any letter case, and every change of the folder since: a bar another program put there,
+// one that this program saved.
+TEST_F(Vorauswahl, BarsUnderOwnNamesCostASearchOneReadingOfTheBarFolder) {
+    TakteMitEigenenNamen(500);
+    std::filesystem::rename(TaktPfad + U45, TaktPfad + "takt23645.TKT");
+    ButtonStatus[30] = 1;  // whole values: B6 and U45 of the fixture, and the bars named here
+    gelesenSeit();
+    SucheTakte();
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, U45}));
+    EXPECT_EQ(gelesenSeit(), 1);
+    SucheTakte();
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, U45}));
+    EXPECT_EQ(gelesenSeit(), 0);
+
+    const std::string ordner = TaktPfad.substr(0, TaktPfad.size() - 1);
+    fixture::changeKeepingFolderTime(ordner, [] {
+        fixture::writeBytes(TaktPfad + "TAKT2367.tkt", fixture::readBytes(TaktPfad + "Walzer 1.tkt"));
+    });
+    SucheTakte();
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, EigenerName(7), U45}));
+    EXPECT_EQ(gelesenSeit(), 1);
+
+    const auto zeilen = Zeilen(EigeneFixture().at(45));
+    for (size_t i = 0; i < zeilen.size(); ++i) SaveTyp::Zeile[i] = zeilen[i];
+    SaveTyp::AktZeile = int(zeilen.size());
+    std::string akt;
+    SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return TaktPfad + "takt2369.tkt"; });
+    ASSERT_TRUE(std::filesystem::exists(TaktPfad + "takt2369.tkt"));
+    gelesenSeit();
+    SucheTakte();
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, EigenerName(7), EigenerName(9), U45}));
+    EXPECT_EQ(gelesenSeit(), 1);
+}
+
+// Reading a lesson runs the search too: with hundreds of bars under the user's own names it reads
+// the bar folder once, and the lesson's steps then find their bars in any letter case.
+TEST_F(Vorauswahl, ALessonReadAmongBarsUnderOwnNamesReadsTheBarFolderOnce) {
+    TakteMitEigenenNamen(500);
+    std::filesystem::rename(TaktPfad + U45, TaktPfad + "TAKT23645.tkt");
+    const std::string lektion = UserPfad + "Meine Lektion.RHL";
+    fixture::writeBytes(lektion, "[General]\nSteps=2\nAblauf=1\n[Step 1]\nTakt=" + U1 + "\n[Step 2]\nTakt=" + U45 + "\n");
+    ButtonStatus[30] = 1;
+    gelesenSeit();
+    SaveTyp::LoadLektionFromKlartext(lektion);
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, U45}));
+    EXPECT_EQ(gelesenSeit(), 1);
+
+    SaveTyp::VerwendeDiesenTakt(2);
+    EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|1|4");
+    SaveTyp::VerwendeDiesenTakt(1);
+    EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|2");
+    EXPECT_EQ(gelesenSeit(), 0);
 }
 
 TEST_F(Vorauswahl, ACriterionPanelCyclesThroughItsThreeStatesAndSearchesEachTime) {
