@@ -11,6 +11,7 @@
 #include "bars/user_folders_fixture.h"
 #include "app/drum_editor.h"
 #include "app/preselection.h"
+#include "bars/thumbnails.h"
 #include "core/picture.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/gadgets/combo_box.h"
@@ -187,7 +188,7 @@ protected:
     }
 
     void vorauswahl() {
-        schritt = "preselection: opened, pictures loading";
+        schritt = "preselection: opened";
         menue(M::MENU_LESSON);
         ticks(40);
         schritt = "preselection: a found bar dragged into the lesson";
@@ -248,8 +249,10 @@ protected:
         DrawAtEveryTick(beiJedemTick);
         aufnahme = {};
         gezeigteBilder = -1;
+        // Idle, while the bar pictures load in the background (one a tick), so that later a
+        // moved picture is the only change on the screen.
         schritt = "idle";
-        ticks(30);
+        while (Bars.GesamtFotoNummer <= GesamtFotosBis || Bars.FotoLadePhase != 0) tick();
         uebung();
         justieren();
         schlagzeug();
