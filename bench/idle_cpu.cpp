@@ -212,8 +212,9 @@ void reportLatency() {
 void printState(double perSecond) {
     const State& s = kStates[bench.state];
     const double ratio = bench.floorMs > 0 ? perSecond / bench.floorMs : 0;
-    std::printf("  %-34s %7.1f ms of CPU a second, %5.2f x the floor   (target <= %.1f x: %s)\n", s.name, perSecond,
-                ratio, s.targetRatio, ratio <= s.targetRatio ? "met" : "NOT met");
+    std::printf("  %-34s %7.1f ms of CPU a second, %5.2f x the floor   (target <= %.1f x: %s)%s\n", s.name, perSecond,
+                ratio, s.targetRatio, ratio <= s.targetRatio ? "met" : "NOT met",
+                bench.state == 1 && Lauf.DrumAn != 1 ? "  (the drums were off)" : "");
     std::fflush(stdout);
 }
 
