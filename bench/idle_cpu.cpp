@@ -4,7 +4,9 @@
 // does (offscreen, in folders of its own, without a sound server), and the bench measures its
 // process's CPU time per second of wall time in three states, each after five seconds to settle,
 // and prints each as a ratio to the floor:
-//   idle          nothing loaded, window shown                    (target: at most 1.5 x the floor)
+//   idle          nothing loaded, window shown, the bar pictures  (target: at most 1.5 x the floor)
+//                 loaded (the idle program loads them in the background after start-up; the
+//                 bench waits for them, and says how long that took)
 //   practice run  a shipped lesson's run with metronome and drums (target: at most 3 x the floor)
 //   drum editor   the drum pattern editor playing its pattern     (target: at most 3 x the floor)
 // After the practice run's figure it presses a key on the canvas now and then, at moments that
@@ -33,6 +35,7 @@
 #include "app/mdi.h"
 #include "app/startup.h"
 #include "bars/save_typ.h"
+#include "bars/thumbnails.h"
 #include "core/run_state.h"
 #include "platform/events/clock.h"
 #include "platform/events/events.h"
@@ -218,10 +221,19 @@ void printState(double perSecond) {
     std::fflush(stdout);
 }
 
+bool picturesLoaded() { return Bars.GesamtFotoNummer > GesamtFotosBis && Bars.FotoLadePhase == 0; }
+
 platform::Event* scenario(int, platform::Event* event, void*) {
     if (event->kind != platform::EventKind::TimerTick) return event;
     const int64_t now = platform::millisecs();
-    if (bench.state < 0) enter(0, now);
+    static int64_t firstTick = now;
+    if (bench.state < 0) {
+        // Idle begins once the bar pictures are loaded.
+        if (!picturesLoaded()) return event;
+        std::printf("  (the bar pictures loaded in the background in %.1f s after the first tick)\n",
+                    double(now - firstTick) / 1000);
+        enter(0, now);
+    }
     if (bench.pressing) {
         if (bench.pressesMade >= kKeyPresses && !bench.awaitingPaint && now - bench.stateBegan > 500) {
             bench.pressing = false;
