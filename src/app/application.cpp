@@ -12,6 +12,7 @@
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
 #include "bars/save_typ.h"
+#include "core/picture.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
 #include "platform/events/clock.h"
@@ -137,6 +138,7 @@ void TMyApp::OnEvent(Event* event) {
 
 void TMyApp::Draw() {
     if (!Mdi::Canvas) return;
+    PictureDrawn();  // what changes from here on, the drawing's scoring included, is drawn next
     platform::Canvas* canvas = Mdi::Canvas;
     if (Lauf.TaktSichtbar < 1) {
         // The plain background; when it is on the screen already, nothing to do.

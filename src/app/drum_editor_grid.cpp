@@ -6,6 +6,7 @@
 #include "app/mdi.h"
 #include "bars/drum_grid.h"
 #include "bars/drum_pattern.h"
+#include "core/picture.h"
 #include "sound/samples.h"
 
 int DrumGitterX = 80;
@@ -24,6 +25,7 @@ constexpr int ErsteDrumNote = 35;  // item 0 of the instrument list
 }  // namespace
 
 void DrumGridMouse(int x, int y, int button) {
+    if (DrumKlickSpalte != -1) PictureChanged();  // no cell's velocity shown
     DrumKlickSpalte = -1;
     const int zeilenOben = DrumGitterY + DrumZeilenHoehe;
     if (!(y > zeilenOben && y < DrumGitterY + 11 * DrumZeilenHoehe)) return;
@@ -54,12 +56,14 @@ void DrumGridMouse(int x, int y, int button) {
     }
     DrumKlickSpalte = c;
     DrumKlickZeile = r;
+    PictureChanged();  // the cell and its velocity
     DrumGridToEvents();
 }
 
 void DrumInstrumentAction(int index) {
     if (index >= 0 && DrumWahlZeile >= 0 && DrumWahlZeile < DrumFeldZeilen) {
         DrumInstrumentSetzen(DrumWahlZeile, index + ErsteDrumNote);
+        PictureChanged();  // the row's caption names the new drum
         DrumGridToEvents();  // the row's hits now sound with the new instrument
     }
     if (platform::ComboBox* liste = Mdi::ComboBox[Mdi::COMBO_INSTR]) liste->hide();

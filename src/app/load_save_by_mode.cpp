@@ -10,6 +10,7 @@
 #include "app/preselection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
+#include "core/picture.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "practice/bar_scheduling.h"
@@ -62,6 +63,7 @@ void lektionLaden() {
     if (!ApiClass::FileExists(AktDatei)) return;
     if (DateiEndungGross(AktDatei) == "RHL") {
         MarkierterStep = -1;  // the selection belonged to the lesson before
+        PictureChanged();
         SaveTyp::LoadLektionFromKlartext(AktDatei);
     }
     SucheTakte();

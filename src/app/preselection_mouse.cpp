@@ -9,6 +9,7 @@
 #include "app/preselection_layout.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnails.h"
+#include "core/picture.h"
 #include "platform/drawing/drawing.h"
 
 int MarkierterStep = -1;
@@ -58,12 +59,14 @@ void druecken(int x, int y) {
             if (!platz.umfasst(y)) continue;
             zug = {AusErgebnissen, TaktFotoSlot(SuchZeile[platz.nummer]), ErgebnisKastenX - x, platz.y - y,
                    SuchZeile[platz.nummer]};
+            PictureChanged();
             return;
         }
     } else if (InLektionsSpalte(x)) {
         for (const Platz& platz : LektionsSpalte().plaetze) {
             if (!platz.bild || !platz.umfasst(y)) continue;
             MarkierterStep = platz.nummer;
+            PictureChanged();
             const LektionTyp& step = SaveTyp::LektionListe[size_t(platz.nummer)];
             schrittZeigen(step);
             zug = {AusLektion, TaktFotoSlot(step.Datei), LektionsKastenX() - x, platz.y - y, {}};
@@ -109,6 +112,7 @@ void einfuegen(int y) {
     }
     liste.insert(wo, step);
     MarkierterStep = -1;
+    PictureChanged();
     if (liste.size() > 4) speichernSchalten(true);
 }
 
@@ -116,12 +120,14 @@ void entfernen() {
     auto& liste = SaveTyp::LektionListe;
     if (MarkierterLektionStep()) liste.erase(liste.begin() + MarkierterStep);
     MarkierterStep = -1;
+    PictureChanged();
     if (liste.size() <= 4) speichernSchalten(false);
 }
 
 void loslassen(int x, int y) {
     if (zug.quelle == AusErgebnissen && InLektionsSpalte(x)) einfuegen(y);
     if (zug.quelle == AusLektion && x < LektionsSpalteX()) entfernen();
+    if (zug.quelle != KeinZug) PictureChanged();  // the dragged picture goes
     zug = {};
 }
 
@@ -146,7 +152,10 @@ void zugZeichnen() {
 
 }  // namespace
 
-void VergissZug() { zug = Zug{}; }
+void VergissZug() {
+    zug = Zug{};
+    PictureChanged();
+}
 
 LektionTyp* MarkierterLektionStep() {
     if (MarkierterStep < 0 || MarkierterStep >= int(SaveTyp::LektionListe.size())) return nullptr;
@@ -158,6 +167,9 @@ void SearchListMouse(int kind) {
     case 1: druecken(MausX, MausY); break;
     case 3: loslassen(MausX, MausY); break;
     case 4: zugZeichnen(); break;
-    default: break;  // a move: the canvas is redrawn at every timer tick, the picture follows
+    case 2:  // a move: the dragged picture follows the pointer
+        if (zug.quelle != KeinZug) PictureChanged();
+        break;
+    default: break;
     }
 }

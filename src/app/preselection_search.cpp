@@ -9,6 +9,7 @@
 #include "app/preselection_layout.h"
 #include "bars/save_typ.h"
 #include "bars/search_check.h"
+#include "core/picture.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "platform/files/files.h"
@@ -126,6 +127,7 @@ void SucheTakte() {
     for (int n = 1; n <= GesamtTakteBis; ++n) pruefeName("Takt0000" + std::to_string(n) + ".tkt", anzahl);
     for (int n = 1; n <= EigeneTakteBis; ++n) pruefeName("Takt236" + std::to_string(n) + ".tkt", anzahl);
     SuchAnzahl = anzahl;
+    PictureChanged();  // the found bars and the scroll ranges
 
     // Another lesson may have been read since a step was selected.
     if (!MarkierterLektionStep()) MarkierterStep = -1;

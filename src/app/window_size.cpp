@@ -3,6 +3,7 @@
 #include "app/mdi.h"
 #include "app/preselection.h"
 #include "bars/save_typ.h"
+#include "core/picture.h"
 #include "core/run_state.h"
 #include "notation/sheet_geometry.h"
 #include "platform/events/clock.h"
@@ -32,6 +33,7 @@ void WindowSizeChanged() {
 
     // The canvas fills the window above the mode panel, less a margin of 20 pixels on either side.
     if (Mdi::Canvas) Mdi::Canvas->setShape(20, 0, window->width() - 40, window->height() - PanelHoehe);
+    PictureChanged();  // the canvas's size, and the listening exercise's places with the window's
 
     // The preselection view searches again and rebuilds its list; every other mode lays its
     // bar out again for the new scale.

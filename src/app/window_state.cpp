@@ -10,6 +10,7 @@
 #include "app/main_window_actions.h"
 #include "app/mdi.h"
 #include "app/preselection.h"
+#include "core/picture.h"
 
 void ResetWindowState() {
     AktDatei.clear();
@@ -47,4 +48,5 @@ void ResetWindowState() {
 
     Mdi::WindowBreite = 990;
     Mdi::WindowHoehe = 440;
+    PictureChanged();
 }

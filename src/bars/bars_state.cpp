@@ -3,6 +3,7 @@
 #include "bars/action_io.h"
 #include "bars/header_lines.h"
 #include "bars/save_typ.h"
+#include "core/picture.h"
 
 BarsState Bars;
 
@@ -26,4 +27,5 @@ void ResetBarsState() {
 
     VergissTaktGewichte();
     VergissLetztenStatus();
+    PictureChanged();
 }

@@ -4,6 +4,7 @@
 
 #include "bars/bars_hooks.h"
 #include "bars/drum_pattern.h"
+#include "core/picture.h"
 #include "core/time_base.h"
 #include "sound/samples.h"
 
@@ -43,10 +44,12 @@ void DrumEventsToGrid() {
                 if (DrumInstrumente[r] == hit.Note && ImFeld(spalte, r)) Bars.DrumFeld[spalte][r] = hit.Volume / 15;
         }
     }
+    PictureChanged();  // the drum editor shows the grid
     DrumGridGefuellt();
 }
 
 void ResetDrumGrid() {
     Bars.DrumListe.clear();
     for (auto& spalte : Bars.DrumFeld) std::fill(std::begin(spalte), std::end(spalte), 0);
+    PictureChanged();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bars/drum_grid.h"
+#include "core/picture.h"
 #include "core/time_base.h"
 #include "platform/language/text_convert.h"
 #include "platform/files/text_stream.h"
@@ -35,7 +36,7 @@ void paramLesen(const std::string& zeile, int flag) {
     const int N = wertNach(zeile, "N="), Z = wertNach(zeile, "Z="), R = wertNach(zeile, "R=");
     const int T = wertNach(zeile, "T="), V = wertNach(zeile, "V=");
     if (imBereich(R, 1, 24))
-        Bars.DrumRaster = R;
+        DrumRasterSetzen(R);
     else if (R != 0)
         verworfen("cells per quarter", zeile);
     if (imBereich(V, 0, MaxVelocity))
@@ -68,6 +69,7 @@ void instrLesen(const std::string& zeile) {
         else
             verworfen("row note", zeile);
     }
+    PictureChanged();  // the drum editor's captions name the rows' drums (kept by the sound layer)
 }
 
 // A hit outside every bar (no bar is longer than MaxTaktLaenge ticks) or with a note or velocity

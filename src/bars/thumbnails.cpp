@@ -5,6 +5,7 @@
 #include "bars/bars_hooks.h"
 #include "bars/bars_state.h"
 #include "bars/save_typ.h"
+#include "core/picture.h"
 #include "core/run_state.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
@@ -60,6 +61,7 @@ void GesamtFotosLaden() {
     if (nummer % 13 == 0) ZeigeStatuszeile("...Loading pattern " + name);
     if (bild) {
         Bars.TaktFotos[nummer] = std::move(bild);
+        PictureChanged();  // the preselection view shows it
         Bars.NaechsteGesamtFotoZeit = SoundUhr() + 1;
     }
     bildModusEnde();
@@ -86,7 +88,10 @@ void EigeneFotosLaden() {
     const std::string name = "Takt236" + std::to_string(slot - EigeneFotosAb) + ".tkt";
     std::optional<platform::Picture> bild = TaktFotoLaden(TaktPfad + name);
     if (slot % 13 == 0) ZeigeStatuszeile("...Loading user pattern " + name);
-    if (bild) Bars.TaktFotos[slot] = std::move(bild);  // an unreadable bar keeps its old picture
+    if (bild) {
+        Bars.TaktFotos[slot] = std::move(bild);  // an unreadable bar keeps its old picture
+        PictureChanged();
+    }
     bildModusEnde();
 }
 

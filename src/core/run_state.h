@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/modes.h"
+#include "core/picture.h"
 
 struct LaufZustand {
     Modus SpielMode = Modus::Leer;
@@ -24,13 +25,13 @@ struct LaufZustand {
     // --- the main window's mode --------------------------------------------------------------
 
     // The main window goes over to another mode (or names the one the next opening starts in).
-    void ModusWechseln(Modus modus) { SpielMode = modus; }
+    void ModusWechseln(Modus modus) { Gezeigt(SpielMode, modus); }
 
     // A view that shows a bar and runs nothing of its own opens: the export field, the
     // preselection.
     void AnsichtOeffnen(Modus modus) {
-        SpielMode = modus;
-        TaktSichtbar = 1;
+        Gezeigt(SpielMode, modus);
+        Gezeigt(TaktSichtbar, 1);
     }
 
     // --- runs ---------------------------------------------------------------------------------
@@ -38,24 +39,24 @@ struct LaufZustand {
     // An exercise starts its run: the bar shown, the metronome on, the tones off, taps taken and
     // expectations built.
     void UebungStarten() {
-        TaktSichtbar = 1;
+        Gezeigt(TaktSichtbar, 1);
         MetronomAn = 1;
         MelodieAn = 0;
-        SpielLaeuft = 1;
+        Gezeigt(SpielLaeuft, 1);
         ErwartungenAn = 1;
     }
 
     // The exercise to come is the adjustment of the latency.
-    void JustierenBeginnen() { JustierModus = 1; }
+    void JustierenBeginnen() { Gezeigt(JustierModus, 1); }
 
     // The run ends: keys are no longer taps.
-    void LaufEnde() { SpielLaeuft = 0; }
+    void LaufEnde() { Gezeigt(SpielLaeuft, 0); }
 
     // A bar starts: each switch given as 0 or 1 is set, -1 keeps it.
     void TaktStart(int metronom, int melodie, int lauf) {
         if (metronom != -1) MetronomAn = metronom;
         if (melodie != -1) MelodieAn = melodie;
-        if (lauf != -1) SpielLaeuft = lauf;
+        if (lauf != -1) Gezeigt(SpielLaeuft, lauf);
     }
 
     // As the toolbar's Stop: no more clicks, so the chain of bars ends.
@@ -74,10 +75,10 @@ struct LaufZustand {
 
     // The bar editor opens: the bar shown, the tones on, no metronome, no run.
     void TaktEditorOeffnen() {
-        TaktSichtbar = 1;
+        Gezeigt(TaktSichtbar, 1);
         MetronomAn = 0;
         MelodieAn = 1;
-        SpielLaeuft = 0;
+        Gezeigt(SpielLaeuft, 0);
     }
 
     // The drum editor's sound: the drums and the metronome on, the tones off.
@@ -92,17 +93,17 @@ struct LaufZustand {
     // Closing begins: no bar shown, no run, the tones off, the metronome and expectations as at
     // start-up.
     void SchliessenBeginnen() {
-        TaktSichtbar = 0;
+        Gezeigt(TaktSichtbar, 0);
         MetronomAn = 1;
-        SpielLaeuft = 0;
+        Gezeigt(SpielLaeuft, 0);
         MelodieAn = 0;
         ErwartungenAn = 1;
     }
 
     // Closing ends in the given mode: no adjustment, no MIDI input polled.
     void SchliessenBeenden(Modus modus) {
-        SpielMode = modus;
-        JustierModus = 0;
+        Gezeigt(SpielMode, modus);
+        Gezeigt(JustierModus, 0);
         SignalIn = 0;
     }
 
@@ -118,7 +119,19 @@ struct LaufZustand {
     void OhneErwartungen() { ErwartungenAn = 0; }
 
     // Back to the state at start-up: idle, every switch as the program starts.
-    void Reset() { *this = LaufZustand{}; }
+    void Reset() {
+        *this = LaufZustand{};
+        PictureChanged();
+    }
+
+private:
+    // The mode, the run and the bar's visibility are shown on the canvas (core/picture.h).
+    template <typename T>
+    static void Gezeigt(T& feld, T wert) {
+        if (feld == wert) return;
+        feld = wert;
+        PictureChanged();
+    }
 };
 
 extern LaufZustand Lauf;

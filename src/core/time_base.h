@@ -5,6 +5,7 @@
 // the metre, the tempo or its multiplier derive the milliseconds at once (ZeitBasisBerechnen), so
 // no writer can leave them behind. The multiplier comes from TempoMultiplikatorVon, so the
 // values agree to the last bit wherever they are computed.
+#include "core/picture.h"
 
 struct ZeitBasisTyp {
     int Zaehler = 4;                 // time-signature numerator
@@ -19,7 +20,10 @@ struct ZeitBasisTyp {
     int MsProTakt = 0;
 
     // Back to the values at start-up.
-    void Reset() { *this = ZeitBasisTyp{}; }
+    void Reset() {
+        *this = ZeitBasisTyp{};
+        PictureChanged();
+    }
 };
 
 extern ZeitBasisTyp ZeitBasis;

@@ -9,7 +9,7 @@ void ResetNotationState() {
     PosTyp::LeereFeld();
     BildElement::ResetListe();
     SetzeBlattGeometrieZurueck();
-    EditorPos = -1;
-    EditorSystem = -1;
+    EditorPosSetzen(-1);
+    EditorSystemSetzen(-1);
     EditorZeile = -1;
 }

@@ -1,5 +1,6 @@
 #include "practice/practice_state.h"
 
+#include "core/picture.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
 
@@ -23,4 +24,5 @@ void ResetPracticeState() {
     SchussTyp::Durchschnitt = 0;
 
     VergissAnzeigen();
+    PictureChanged();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/picture.h"
 #include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "practice/midi_settings.h"
@@ -88,6 +89,7 @@ void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     mark.Zeile = LastZeile;
     LastZeit = tick;
     SchussListe.push_back(mark);
+    PictureChanged();
     (s == 1 ? SchussUnten : SchussOben) = &SchussListe.back();
 }
 
@@ -127,6 +129,7 @@ void SchussTyp::VergesseneFinden(int ms, int code) {
         mark.Zeile = LastZeile;
         e.SchonDa = 1;
         SchussListe.push_back(mark);
+        PictureChanged();
     }
 }
 
@@ -138,6 +141,7 @@ void SchussTyp::ChangeSchuss(float ms, int code) {
     SchussTyp* m = s == 1 ? SchussUnten : SchussOben;
     if (!m) return;
     const int p = PosTyp::GetXPos(int(x));
+    if (p < m->X || p != m->X + m->Ende) PictureChanged();  // the mark grows (or goes on from the left)
     if (p < m->X) {  // the bar has begun again: the mark goes on from the left
         m->X = 0;
         m->Ende = p;

@@ -61,7 +61,7 @@ int SoundTyp::AddSound(int64_t zeit, int ton, int kanal, int volume, int lang, i
 void SoundTyp::CheckListe() {
     // A message box opened while an event plays runs timer ticks nested inside this walk; they
     // leave the queue to this walk.
-    if (checking) return;
+    if (checking || SoundListe.empty()) return;
     checking = true;
     unsigned seenResets = resetCount;
     for (auto it = SoundListe.begin(); it != SoundListe.end();) {

@@ -22,6 +22,8 @@ public:
     bool showsPlain(uint32_t argb) const;
     // For tests: the number of frames presented so far.
     int presentedFrames() const { return presented_; }
+    // Test seam: the picture on the screen, as last presented.
+    const Image& shownImage() const { return shown_; }
 
 private:
     friend Canvas* createCanvas(int, int, int, int, Gadget*);
