@@ -251,9 +251,10 @@ const std::vector<Schlag> halbeBeatEinsFrueh = {
     {7, -1.5f, -1, 5, 0, "077%", true}};
 
 // Beat 1 of the second pass of four quarters at tempo 40 (62.5 ms a tick) tapped 7.6 ticks early:
-// x = 88.9, in the one tick between the last window's end (88) and the first tick from which the
-// next repetition's notes are no longer looked for as forgotten (89). It opens the new row as an
-// early tap; the notes of that row are judged as their taps come.
+// x = 88.9, in the one tick between the end of the staff's last window (88) and the earliest tick
+// of the next repetition (89), from where on taps look for no forgotten notes. It opens the new
+// row as an early tap and looks for none either; the notes of that row are judged as their taps
+// come.
 const std::vector<Schlag> viertelBeatEinsImSpalt = {
     {1, 0, 0, 0, 0, "000%"},    {1, 24, 24, 0, 0, "000%"}, {1, 48, 48, 0, 0, "000%"}, {1, 72, 72, 0, 0, "000%"},
     {2, -7.6f, -7, 1, 5, "020%"}, {2, 24, 24, 1, 0, "020%"}, {2, 48, 48, 1, 0, "020%"}, {2, 72, 72, 1, 0, "020%"}};
@@ -346,7 +347,7 @@ const GeplanteSchlaege geplanteSchlaege[] = {
      60,
      beideHaendeFrueh(1),
      markenVon(beideHaendeFrueh(1))},
-    {"quarters at tempo 40, beat 1 early in the tick before the forgotten notes' search ends",
+    {"quarters at tempo 40, beat 1 early in the tick before the next repetition's earliest",
      viertel,
      60,
      viertelBeatEinsImSpalt,
