@@ -14,9 +14,9 @@ bool OpenExerciseFile(const std::string& path) {
     const std::string endung = DateiEndungGross(path);
     if (endung == "RHL" || endung == "RHLA") {
         SaveTyp::LoadLektionFromKlartext(path);
-        // Choosing a step of a lesson without steps says so in the status line.
+        // Choosing a step of a lesson without a step to use says so in the status line.
         SaveTyp::VerwendeIrgendeinenTakt();
-        if (SaveTyp::LektionSteps <= 0) return false;
+        if (!SaveTyp::HatNutzbarenStep()) return false;
         // The lesson's page, in the info window over the disabled main window; confirming or
         // closing it starts the run 300 ms later.
         ZeigeLektion(path.substr(path.find_last_of('/') + 1));

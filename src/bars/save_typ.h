@@ -114,6 +114,9 @@ struct SaveTyp {
     static int LektionAktStep;                    // number of the step used last; kept across lessons
     // Reads the lesson file at path into the lesson state (a missing file gives 0 steps).
     static void LoadLektionFromKlartext(const std::string& path);
+    // True when the lesson has a step to use: one that names a bar. A lesson without one (no
+    // steps, or a number of steps whose sections are missing) says so when a step is chosen.
+    static bool HatNutzbarenStep();
     // Chooses the next step (in order or at random) and uses it.
     static void VerwendeIrgendeinenTakt();
     // Uses step n: its bar, its tempo and, during a run, its drum pattern.

@@ -120,7 +120,7 @@ bool StartHearMode(const std::string& lektion) {
     LeseMidiParameter();
 
     SaveTyp::LoadLektionFromKlartext(lektion);
-    if (SaveTyp::LektionSteps <= 0) {
+    if (!SaveTyp::HatNutzbarenStep()) {
         SaveTyp::VerwendeIrgendeinenTakt();  // says in the status line that the lesson has no steps
         return false;
     }

@@ -14,6 +14,7 @@ void ResetPracticeState() {
     SchussTyp::LastZeit = 0;
     SchussTyp::LastZeile = 0;
     SchussTyp::LastTaktBeginn.reset();
+    SchussTyp::LastStartZeit = 0;
     SchussTyp::SchussOben = nullptr;
     SchussTyp::SchussUnten = nullptr;
     SchussTyp::ProzentZahl = 0;

@@ -25,6 +25,9 @@ struct SchussTyp {
     // Start on the clock of the pass of the bar that the last tap belonged to (the next pass for
     // an early tap on the next repetition's first note); none after a reset.
     static std::optional<int64_t> LastTaktBeginn;
+    // The sound queue's start (SoundTyp::StartZeit) on which LastTaktBeginn was counted. A restart
+    // of the bar's timeline begins the count of passes anew.
+    static int64_t LastStartZeit;
     // The last tap mark of each staff; none after a reset or once the mark is dropped.
     static SchussTyp* SchussOben;
     static SchussTyp* SchussUnten;
@@ -45,16 +48,19 @@ struct SchussTyp {
     // Code: 0 and 1 tap the upper staff, 2 the lower. ms: milliseconds after the bar's start;
     // taktBeginn: that pass's start on the clock (ZeitImTakt).
     // Registers a tap: its tick (less the latency), its row, its quality. A tap begins a new
-    // repetition, in a row of its own, when its tick lies before the previous tap's, when it is an
-    // early tap for the next repetition's first note, or when it falls in a later pass of the bar
-    // than the previous tap; it begins one at most, and the smoothed score takes in the score of
-    // the marks on display each time.
+    // repetition, in a row of its own, when its tick lies before the previous tap's, or when it
+    // falls in a later pass of the bar than the previous tap (an early tap for the next
+    // repetition's first note counts for that next pass; every pass after a restart of the bar's
+    // timeline is later than those before); it begins one at most, one pass opens one row
+    // whichever staff comes first, and the smoothed score takes in the score of the marks on
+    // display each time.
     static void AddSchuss(int ms, int code, int64_t taktBeginn);
     // Matches the fractional tick x against the windows of staff s; returns the quality and sets
     // tick to the tap's tick (x is moved back by one bar when the tap is an early one for the next
-    // repetition's first note, whose row the caller has opened).
+    // repetition's first note, whose row the caller has opened or found opened).
     static int ErwartungVergleichen(float x, int s, int& tick);
-    // Marks the notes whose windows have passed untapped in this repetition as forgotten.
+    // Marks the notes whose windows have passed untapped in this repetition as forgotten; a tap
+    // that belongs to the next repetition's first note marks none.
     static void VergesseneFinden(int ms, int code);
     // Grows the last mark of the code's staff up to the position of ms, while its key is held.
     static void ChangeSchuss(float ms, int code);

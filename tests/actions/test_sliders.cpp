@@ -7,6 +7,8 @@
 #include "actions_fixture.h"
 #include "app/bar_editor.h"
 #include "app/drum_editor.h"
+#include "platform/files/files.h"
+#include "practice/score_display.h"
 
 namespace {
 
@@ -29,6 +31,23 @@ protected:
         LeseMidiParameter();  // as opening the run does: metronome notes and volume
     }
     static int einstellung(const char* key) { return IniClass::Value("", "MIDI", key); }
+
+    // The timer up to the clock time `bis`, one tick every 4 ms.
+    static void laufeBis(int64_t bis) {
+        while (aktionen::uhr + 4 <= bis) tick(aktionen::uhr + 4);
+    }
+    // A key tapped at the clock time `zeit` (the timer runs up to it) and released 40 ms later,
+    // through the dispatcher with the key events' own times.
+    void taste(int64_t zeit) {
+        laufeBis(zeit);
+        for (int down : {1, 0}) {
+            platform::Event e;
+            e.kind = down ? platform::EventKind::KeyDown : platform::EventKind::KeyUp;
+            e.data = 65;
+            e.timeUs = (zeit + 40 * (1 - down)) * 1000;
+            app.OnEvent(&e);
+        }
+    }
 };
 
 TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesToRest) {
@@ -71,6 +90,61 @@ TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesT
     EXPECT_EQ(Lauf.NeustartZeit, 0);
     EXPECT_EQ(SoundTyp::StartZeit, letzte + 502);
     EXPECT_EQ(klicks(), 4);
+}
+
+// The tempo slider's restart during a run starts the bar's timeline anew, the marks stay: the first
+// downbeat after it is rated as the first tap of any pass, in a new row, whether the tap before
+// was an exact one or an early one for the next pass (which had counted on a pass of the old
+// timeline that the restart came before).
+TEST_F(Schieber, TheTempoSlidersRestartCountsThePassesOfTheBarAnew) {
+    struct Fall {
+        const char* name;
+        bool frueh;          // an early tap for the next pass comes before the restart
+        int zeile;           // the row of the downbeat after the restart
+        const char* punkte;  // the score label after it
+    };
+    const Fall faelle[] = {{"after an exact downbeat", false, 1, "020%"},
+                           {"after an early tap for the next pass", true, 2, "024%"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // A whole note at tempo 100 (25 ms a tick): its window reaches 32 ticks, 800 ms, before it.
+        ASSERT_TRUE(platform::writeFileBytes(TaktPfad + "Ganze.tkt", "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|100|0\r\n"
+                                                                     "Gewicht=0|0|0|0\r\nNote=0|1|96|1|0|1\r\n"));
+        const std::string lektion = UserPfad + "Ganze.RHL";
+        ASSERT_TRUE(platform::writeFileBytes(lektion, "[General]\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\n"
+                                                      "Takt=Ganze.tkt\r\nTempo=100\r\n"));
+        testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
+        Lauf.SpielMode = Modus::Uebung;
+        AktDatei = lektion;
+        M::StartAls(StartArt::Uebung, 0);  // as the lesson browser opens it
+        InfoFenster::Bestaetigt();
+        laufeBis(aktionen::uhr + 304);
+        ASSERT_EQ(Lauf.NeustartZeit, 0) << "the run has started";
+        const int64_t start = SoundTyp::StartZeit;
+        ASSERT_EQ(ZeitBasis.MsProTakt, 2400);
+        const int latenz = Practice.Latenz;
+
+        taste(start + latenz);  // beat 1 exact: row 0, quality 0
+        laufeBis(start + 1700);
+        schieber(M::SLID_TEMPO, 10);  // applied 200 ms later, the run starts again 300 ms after that
+        if (f.frueh) {
+            taste(start + 2400 + latenz - 24 * 25);  // 24 ticks early for the next pass: row 1, quality 5
+            ASSERT_EQ(SchussTyp::LastZeile, 1);
+            EXPECT_EQ(PunkteAnzeige(), "020%");
+        }
+        laufeBis(start + 2300);
+        const int64_t neustart = SoundTyp::StartZeit;
+        ASSERT_LT(start + 2000, neustart) << "the run has started again";
+        ASSERT_LT(neustart, start + 2400) << "before the pass the early tap counted on";
+        ASSERT_EQ(ZeitBasis.MsProTakt, 2160) << "at 90 % of the tempo";
+
+        taste(neustart + latenz);  // beat 1 exact on the new timeline
+        ASSERT_NE(SchussTyp::SchussOben, nullptr);
+        const SchussTyp& m = *SchussTyp::SchussOben;
+        EXPECT_EQ(std::vector<int>({m.Zeit, m.Zeile, m.Farbe}), std::vector<int>({0, f.zeile, 0})) << "tick, row, quality";
+        EXPECT_EQ(PunkteAnzeige(), f.punkte);
+        M::StartAls(StartArt::Schliessen, 1);
+    }
 }
 
 TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume) {

@@ -149,16 +149,38 @@ TEST_F(ModeSwitch, ALessonClosedRightAfterItsStartCountsTwoBars) {
 }
 
 TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
-    const std::string ohneSchritte = datei("Leer.rhla", "[General]\nSteps=0\nAblauf=1\n");
-    for (const std::string& pfad : {UserPfad + "Fehlt.RHL", std::string(), ohneSchritte}) {
-        SCOPED_TRACE(pfad);
-        Lauf.SpielMode = Modus::Uebung;
-        AktDatei = pfad;
-        M::StartAls(StartArt::Uebung, 0);
-        erwarteLeerlauf();
-        EXPECT_FALSE(ergebnisSeite());
+    struct Fall {
+        std::string pfad;
+        bool ohneSchritte;  // a lesson file without a usable step: it says so
+    };
+    datei("Viertel.tkt", testhilfe::taktDatei(4, 0, 4, 100));
+    const Fall faelle[] = {
+        {UserPfad + "Fehlt.RHL", false},
+        {std::string(), false},
+        {datei("Leer.rhla", "[General]\nSteps=0\nAblauf=1\n"), true},
+        {datei("Minus.RHL", "[General]\nSteps=-1\nAblauf=1\n"), true},
+        {datei("Nichts.RHL", ""), true},
+        {datei("Binaer.RHL", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\xff\x01=\xfe[", 22)), true},
+        {datei("OhneGeneral.RHL", "Steps=1\nAblauf=1\n[Step 1]\nTakt=Viertel.tkt\nTempo=100\n"), true},
+        // Steps counted, but none of them names a bar.
+        {datei("OhneTakte.RHL", "[General]\nSteps=2\nAblauf=1\n[Step 2]\nTakt=\nTempo=100\n"), true},
+    };
+    // As the lesson browser opens it, for a practice run and for the listening exercise.
+    for (const Modus modus : {Modus::Uebung, Modus::Hoeren}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.pfad << " in mode " << int(modus));
+            VergissLetztenStatus();
+            Lauf.SpielMode = modus;
+            AktDatei = f.pfad;
+            M::StartAls(StartArt::Uebung, 0);
+            erwarteLeerlauf();
+            EXPECT_FALSE(ergebnisSeite()) << "neither the lesson's page nor a result page";
+            EXPECT_EQ(Lauf.NeustartZeit, 0) << "no run waits to start";
+            if (f.ohneSchritte) {
+                EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
+            }
+        }
     }
-    EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
 }
 
 TEST_F(ModeSwitch, AskingForTheExerciseRunsTheChosenFileOrReturnsToIdle) {
