@@ -29,9 +29,6 @@
 using platform::Event;
 using platform::EventKind;
 
-int MausX = 0;
-int MausY = 0;
-
 namespace {
 
 // The canvas goes and MIDI is closed; the program ends with exit code 0. Nothing is saved.

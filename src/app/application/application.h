@@ -5,11 +5,6 @@
 
 #include "platform/events/events.h"
 
-// Position of the last mouse move over the canvas, in canvas coordinates; 0 until the first move.
-// A mouse press on the canvas is placed here, not at its own coordinates.
-extern int MausX;
-extern int MausY;
-
 class TApplet {
 public:
     virtual ~TApplet();

@@ -23,10 +23,6 @@ extern int EditorZielSystem;   // staff that Insert and Delete work on: 0 upper,
 extern int EditorBalken;       // chosen beam group 1 to 5 (grid unit 12 x this)
 extern int EditorZweiSysteme;  // 1 once a note was inserted into the lower staff
 
-// States of the main window's toggle picture panels: 0-29 the bar editor's, 30-43 the
-// preselection criteria (0 don't care, 1 must, 2 must not).
-extern int ButtonStatus[45];
-
 // --- Tool panels ---------------------------------------------------------------------------------
 // Shows a note (staff line H, kind K 1 note / 2 rest, length L, tie flag T, staff S 1 or 2) as
 // the tool state; called when a note of the sheet is selected.

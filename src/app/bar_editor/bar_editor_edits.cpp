@@ -2,8 +2,8 @@
 // choice, selecting a note on the sheet, and when the bar may be saved.
 #include "app/bar_editor/bar_editor.h"
 #include "app/bar_editor/internal/bar_editor_panels.h"
-#include "app/drum_editor/drum_editor.h"
 #include "app/main_window_gadgets/mdi.h"
+#include "bars/drum_grid.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
@@ -163,35 +163,6 @@ void EditorMausDown(int x, int y) {
     if (slot < 0) return;
     // Selects the nearest note of the staff under y and shows it on the panels, or nothing.
     SaveTyp::WelcheNoteIstNahe(slot, y);
-}
-
-bool BarEditorEvent(const platform::Event* event) {
-    if (!event || !event->source) return false;
-    const platform::Gadget* quelle = event->source;
-    auto ist = [quelle](int index) { return Mdi::Button[index] && Mdi::Button[index] == quelle; };
-    for (int art = 0; art < 3; ++art)
-        if (ist(Mdi::BUT_TYP + art)) {
-            EditorArtAction(art);
-            return true;
-        }
-    if (ist(Mdi::BUT_SONST)) {
-        EditorTiesAction(event->data);
-    } else if (ist(Mdi::BUT_SONST + 1)) {
-        EditorInsertAction();
-    } else if (ist(Mdi::BUT_SONST + 2)) {
-        EditorDeleteAction();
-    } else if (ist(Mdi::BUT_SONST + 3)) {
-        EditorNewAction();
-    } else if (ist(Mdi::BUT_ZWEI)) {
-        EditorZweiTakteAction(event->data);
-    } else if (ist(Mdi::BUT_SYSTEM_1)) {
-        EditorSystemAction(0);
-    } else if (ist(Mdi::BUT_SYSTEM_2)) {
-        EditorSystemAction(1);
-    } else {
-        return false;
-    }
-    return true;
 }
 
 void EditorSpeichernSchalten() {

@@ -1,5 +1,5 @@
-// The bar editor's tool state and its panels: note value, normal/dotted/triplet, pitch or rest,
-// beam group, and showing a selected note as the tool state.
+// The bar editor's tool panels: note value, normal/dotted/triplet, pitch or rest, beam group, and
+// showing a selected note as the tool state.
 #include "app/bar_editor/bar_editor.h"
 #include "app/bar_editor/internal/bar_editor_panels.h"
 #include "app/main_window_gadgets/mdi.h"
@@ -7,17 +7,6 @@
 #include "core/time_base.h"
 
 using namespace editor_panels;
-
-int EditorNotenWert = 0;
-int EditorArt = 0;
-int EditorLaenge = 96;
-int EditorTon = 2;
-int EditorPause = 0;
-int EditorBogen = 0;
-int EditorZielSystem = 0;
-int EditorBalken = 2;
-int EditorZweiSysteme = 0;
-int ButtonStatus[45] = {};
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
-// What the main window's commands do. The entry points are members of Mdi (app/main_window_gadgets/mdi.h):
-// Mdi::MenuAction for menu commands, Mdi::Event for element actions of the main window (toolbar
-// items, sliders, combo boxes, buttons), Mdi::SetMySliderValue to set a slider with its value
-// label and what depends on it, and Mdi::SliderVerzoegertSetzen, which the per-tick work runs on
-// every timer tick to apply a moved slider once it has come to rest.
+// The main window as a whole: building it and what its commands do. The entry points are members
+// of Mdi, declared with its gadgets (app/main_window_gadgets/mdi.h): Mdi::FormLoad builds the
+// window once at start-up, Mdi::MenuAction runs menu commands, Mdi::Event the element actions of
+// the main window (toolbar items, sliders, combo boxes, buttons), and Mdi::SliderVerzoegertSetzen,
+// which the per-tick work runs on every timer tick, applies a moved slider once it has come to
+// rest. The open and save commands act on what the current mode works with.
 //
 // The run controls of the toolbar are here too, for the other places that stop a run the same way.
 

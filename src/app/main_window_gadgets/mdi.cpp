@@ -2,6 +2,9 @@
 #include "app/main_window_gadgets/mdi.h"
 
 std::string AktDatei;
+int MausX = 0;
+int MausY = 0;
+int ButtonStatus[45] = {};
 
 platform::Window* Mdi::Window = nullptr;
 platform::Canvas* Mdi::Canvas = nullptr;

@@ -1,7 +1,14 @@
 #pragma once
-// The main window: menu bar, toolbar, status line, the canvas and, along the bottom edge, one
-// panel of controls per mode. Other windows open over it. Every other module reaches a gadget of
-// the main window through the arrays below and their named constants.
+// The main window's gadgets: menu bar, toolbar, status line, the canvas and, along the bottom edge,
+// one panel of controls per mode. Other windows open over it. Every subject that shows something
+// on the main window reaches its gadgets through the arrays below and their named constants, and
+// switches them with the helpers below: labelled sliders and combo boxes, setting a slider with
+// what depends on it, the menu switch and the toolbar's reset. Beside them the state the main
+// window's subjects share: the current file, the last mouse position and the toggle panels' states.
+//
+// What the main window does is declared with Mdi too, but belongs to the subjects above that
+// define it, and only they and the subjects above them call it: Mdi::StartAls (mode_switch/),
+// Mdi::FormLoad, Mdi::MenuAction, Mdi::Event and Mdi::SliderVerzoegertSetzen (main_window/).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -152,9 +159,6 @@ struct Mdi {
     // Button[index] as a picture panel, or null when that entry is no picture panel.
     static platform::PicturePanel* PicturePanelAt(int index);
 
-    // Builds the main window once at start-up, after the pictures, fonts, languages and the
-    // drum instrument names are loaded; ends with StartAls(StartArt::Schliessen, 1).
-    static void FormLoad();
     // A slider with its caption and value label in parent; form 0 a stepper, else a track bar.
     static void CreateMySlider(int index, const std::string& caption, int x, int y, platform::Gadget* parent,
                                int min, int max, int value, int form);
@@ -169,18 +173,35 @@ struct Mdi {
         SwitchSomeMenus(disable, N, enable, M);
     }
     static void SwitchSomeMenus(const int* disable, size_t disableCount, const int* enable, size_t enableCount);
+    // Shows value in the value label of slider index (with suffix) and sets the slider: to
+    // inverse - value when inverse > 0 (a reversed scale), else to value, and then what depends on
+    // it: the bar editor's numerator and denominator set the metre, the drum editor's steppers
+    // follow and the bar is emptied; either preselection tempo slider keeps the minimum at or below
+    // the maximum.
+    static void SetMySliderValue(int index, int value, int inverse, const std::string& suffix);
 
-    // --- Defined with the modules that own them -------------------------------------------------
-    // Mode switch (mode_switch.cpp): sets the mode (ModusNach) and the run switches and opens or
-    // closes what the mode needs. ask = 1 makes the two run types ask for the file.
+    // --- Defined by the subjects above, for them and the subjects above them -------------------
+    // The mode switch (mode_switch/mode_switch.cpp): sets the mode (ModusNach) and the run switches
+    // and opens or closes what the mode needs. ask = 1 makes the two run types ask for the file.
     static void StartAls(StartArt type, int ask);
-    // Main window actions: menu commands, element actions, the sliders.
+    // main_window/: builds the main window once at start-up, after the pictures, fonts, languages
+    // and the drum instrument names are loaded; ends with StartAls(StartArt::Schliessen, 1).
+    static void FormLoad();
+    // main_window/ (main_window_actions.h): menu commands, element actions, the delayed slider.
     static void MenuAction(int tag);
     static void Event(platform::Event* event);
-    static void SetMySliderValue(int index, int value, int inverse, const std::string& suffix);
     static void SliderVerzoegertSetzen();
 };
 
 // Path of the current exercise, lesson, bar or drum pattern file: set by the lesson browser and by
 // every answer of the file requester, opened by the mode switch.
 extern std::string AktDatei;
+
+// Position of the last mouse move over the canvas, in canvas coordinates; 0 until the first move.
+// The dispatcher keeps it; a mouse press on the canvas is placed here, not at its own coordinates.
+extern int MausX;
+extern int MausY;
+
+// States of the main window's toggle picture panels: 0-29 the bar editor's, 30-43 the
+// preselection criteria (0 don't care, 1 must, 2 must not).
+extern int ButtonStatus[45];

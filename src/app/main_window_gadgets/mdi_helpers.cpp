@@ -1,5 +1,5 @@
 // Helpers that build and switch gadgets of the main window: the labelled sliders, the labelled
-// combo boxes and the menu switch.
+// combo boxes, the menu switch and the toolbar's reset.
 #include <string>
 
 #include "app/main_window_gadgets/mdi.h"
@@ -42,4 +42,12 @@ void Mdi::SwitchSomeMenus(const int* disable, size_t disableCount, const int* en
     each(disable, disableCount, false);
     each(enable, enableCount, true);
     if (Window) Window->updateMenu();
+}
+
+void Mdi::DisableAllTools() {
+    if (!ToolBar) return;
+    ToolBar->releaseItem(TOOL_HOER);
+    ToolBar->releaseItem(TOOL_DRUM);
+    ToolBar->releaseItem(TOOL_METRO);
+    for (int item = 0; item <= 15; ++item) ToolBar->disableItem(item);
 }

@@ -2,7 +2,6 @@
 // dragging a step out of it.
 #include <string>
 
-#include "app/application/application.h"
 #include "app/main_window_gadgets/mdi.h"
 #include "app/settings_dialog/parameter.h"
 #include "app/preselection/preselection.h"
@@ -11,8 +10,6 @@
 #include "bars/thumbnails.h"
 #include "core/picture.h"
 #include "platform/drawing/drawing.h"
-
-int MarkierterStep = -1;
 
 namespace draw = platform::draw;
 using namespace vorauswahl;
@@ -155,11 +152,6 @@ void zugZeichnen() {
 void VergissZug() {
     zug = Zug{};
     PictureChanged();
-}
-
-LektionTyp* MarkierterLektionStep() {
-    if (MarkierterStep < 0 || MarkierterStep >= int(SaveTyp::LektionListe.size())) return nullptr;
-    return &SaveTyp::LektionListe[size_t(MarkierterStep)];
 }
 
 void SearchListMouse(int kind) {

@@ -2,7 +2,6 @@
 // the scroll ranges of both columns and the list lesson "Search.RHLA" of the hits.
 #include <string>
 
-#include "app/bar_editor/bar_editor.h"
 #include "app/preselection/internal/fill_placeholder.h"
 #include "app/main_window_gadgets/mdi.h"
 #include "app/preselection/preselection.h"
@@ -16,9 +15,6 @@
 #include "platform/files/text_codec.h"
 #include "settings/folders.h"
 #include "settings/ini_store.h"
-
-std::string SuchZeile[SuchZeilenAnzahl];
-int SuchAnzahl = 0;
 
 namespace {
 

@@ -31,11 +31,3 @@ void mdi_build::ToolBar() {
     M::ToolBar->releaseItem(M::TOOL_METRO);
     M::ToolBar->releaseItem(M::TOOL_DRUM);
 }
-
-void Mdi::DisableAllTools() {
-    if (!ToolBar) return;
-    ToolBar->releaseItem(TOOL_HOER);
-    ToolBar->releaseItem(TOOL_DRUM);
-    ToolBar->releaseItem(TOOL_METRO);
-    for (int item = 0; item <= 15; ++item) ToolBar->disableItem(item);
-}
