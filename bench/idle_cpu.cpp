@@ -31,9 +31,9 @@
 #include <string>
 #include <vector>
 
-#include "app/info_fenster.h"
-#include "app/mdi.h"
-#include "app/startup.h"
+#include "app/info_window/info_fenster.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/startup/startup.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnails.h"
 #include "core/run_state.h"

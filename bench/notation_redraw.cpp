@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
 #include "notation/draw_sheet.h"

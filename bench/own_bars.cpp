@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "app/mdi.h"
-#include "app/preselection.h"
-#include "app/startup.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/preselection/preselection.h"
+#include "app/startup/startup.h"
 #include "bars/bars_state.h"
 #include "bars/thumbnails.h"
 #include "core/run_state.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
 #include "bars/drum_pattern.h"

@@ -38,8 +38,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/application.h"
-#include "app/pictures.h"
+#include "app/application/application.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
 #include "core/run_state.h"

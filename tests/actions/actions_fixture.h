@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/info_fenster.h"
-#include "app/lektionen_browser.h"
-#include "app/mdi.h"
-#include "app/parameter.h"
-#include "app/timer_actions.h"
+#include "app/application/application.h"
+#include "app/info_window/info_fenster.h"
+#include "app/lesson_browser/lektionen_browser.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/settings_dialog/parameter.h"
+#include "app/application/internal/timer_actions.h"
 #include "bars/bar_collection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"

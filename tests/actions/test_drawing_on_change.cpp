@@ -9,8 +9,8 @@
 
 #include "actions/actions_fixture.h"
 #include "bars/user_folders_fixture.h"
-#include "app/drum_editor.h"
-#include "app/preselection.h"
+#include "app/drum_editor/drum_editor.h"
+#include "app/preselection/preselection.h"
 #include "bars/thumbnails.h"
 #include "core/picture.h"
 #include "platform/gadgets/canvas.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "actions/actions_fixture.h"
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/gadgets/menu.h"
 #include "platform/files/text_stream.h"

@@ -6,8 +6,8 @@
 #include <QAction>
 
 #include "actions_fixture.h"
-#include "app/drum_editor.h"
-#include "app/preselection.h"
+#include "app/drum_editor/drum_editor.h"
+#include "app/preselection/preselection.h"
 
 namespace {
 

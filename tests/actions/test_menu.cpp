@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "actions_fixture.h"
-#include "app/html_pages.h"
+#include "app/pages/html_pages.h"
 #include "platform/files/files.h"
 
 namespace {

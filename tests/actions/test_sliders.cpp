@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "actions_fixture.h"
-#include "app/bar_editor.h"
-#include "app/drum_editor.h"
+#include "app/bar_editor/bar_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "platform/files/files.h"
 #include "practice/score_display.h"
 

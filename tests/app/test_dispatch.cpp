@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/application.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
 #include "notation/position_grid.h"

@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/load_graphics.h"
-#include "app/startup.h"
+#include "app/graphics/load_graphics.h"
+#include "app/startup/startup.h"
 #include "bars/bars_hooks.h"
 #include "bars/action_io.h"
 #include "bars/thumbnails.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/mdi.h"
-#include "app/pictures.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bars_state.h"
 #include "bars/thumbnails.h"

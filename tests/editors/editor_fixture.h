@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/bar_editor.h"
-#include "app/drum_editor.h"
-#include "app/mdi.h"
-#include "app/pictures.h"
+#include "app/bar_editor/bar_editor.h"
+#include "app/drum_editor/drum_editor.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/graphics/pictures.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"

@@ -2,7 +2,7 @@
 // sheet, the button routing and when the bar may be saved.
 #include <cmath>
 
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "editors/editor_fixture.h"
 #include "notation/display_elements.h"
 #include "practice/tap_marks.h"

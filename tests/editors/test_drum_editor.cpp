@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "bars/action_io.h"
 #include "bars/bars_hooks.h"
 #include "editors/editor_fixture.h"

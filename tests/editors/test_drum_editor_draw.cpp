@@ -1,7 +1,7 @@
 // Drawing the drum editor: cell widths, the colours of filled and empty cells, the header marks,
 // and patterns from files that do not fit the grid. The render of a typical pattern is written to
 // the build folder as drum_editor.png for a look.
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "editors/editor_fixture.h"
 #include "platform/drawing/png_io.h"
 

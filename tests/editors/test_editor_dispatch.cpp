@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "app/application.h"
+#include "app/application/application.h"
 #include "editors/editor_fixture.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/events/events.h"

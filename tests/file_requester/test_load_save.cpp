@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/load_save_by_mode.h"
+#include "app/main_window/internal/load_save_by_mode.h"
 #include "bars/drum_pattern.h"
 #include "bars/recent_bars.h"
 #include "core/time_base.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/file_requester.h"
+#include "app/file_requester/file_requester.h"
 #include "platform/gadgets/file_dialog.h"
 #include "preselection/preselection_fixture.h"
 

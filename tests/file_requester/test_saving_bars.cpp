@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/load_save_by_mode.h"
+#include "app/main_window/internal/load_save_by_mode.h"
 #include "bars/action_io.h"
 #include "file_requester/load_save_fixture.h"
 #include "file_requester/requester_user.h"

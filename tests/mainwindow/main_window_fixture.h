@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "app/load_graphics.h"
-#include "app/mdi.h"
-#include "app/startup.h"
+#include "app/graphics/load_graphics.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/startup/startup.h"
 #include "helpers/program_hooks.h"
 #include "helpers/program_state.h"
 #include "platform/files/archive.h"

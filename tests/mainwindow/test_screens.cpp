@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/application.h"
-#include "app/window_size.h"
+#include "app/application/application.h"
+#include "app/window_size/window_size.h"
 #include "bars/bar_file.h"
 #include "core/run_state.h"
 #include "main_window_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "app/window_size.h"
+#include "app/window_size/window_size.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "main_window_fixture.h"

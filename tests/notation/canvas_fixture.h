@@ -3,7 +3,7 @@
 // fonts loaded from it. Call it from SetUpTestSuite through ASSERT_NO_FATAL_FAILURE.
 #include <gtest/gtest.h>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "platform/files/archive.h"
 #include "settings/folders.h"
 

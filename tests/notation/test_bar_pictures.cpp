@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "notation/bar_fixture.h"
 #include "notation/bar_pictures.h"
 #include "notation/canvas_fixture.h"

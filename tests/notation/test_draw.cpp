@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "core/run_state.h"
 #include "notation/bar_fixture.h"
 #include "notation/draw_sheet.h"

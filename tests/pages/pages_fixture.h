@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/load_graphics.h"
+#include "app/graphics/load_graphics.h"
 #include "platform/files/archive.h"
 #include "platform/language/localization.h"
 #include "platform/temp_folder.h"

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "app/application.h"
-#include "app/info_fenster.h"
-#include "app/lektionen_browser.h"
-#include "app/main_window_actions_parts.h"
-#include "app/mdi.h"
-#include "app/parameter.h"
+#include "app/application/application.h"
+#include "app/info_window/info_fenster.h"
+#include "app/lesson_browser/lektionen_browser.h"
+#include "app/main_window/internal/main_window_actions_parts.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/settings_dialog/parameter.h"
 #include "core/run_state.h"
 #include "pages_fixture.h"
 #include "platform/gadgets/message_box.h"

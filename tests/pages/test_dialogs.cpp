@@ -2,11 +2,11 @@
 // does: through their buttons, list and close boxes, with the application's dispatcher installed.
 #include <gtest/gtest.h>
 
-#include "app/application.h"
-#include "app/html_pages.h"
-#include "app/info_fenster.h"
-#include "app/lektionen_browser.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/pages/html_pages.h"
+#include "app/info_window/info_fenster.h"
+#include "app/lesson_browser/lektionen_browser.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "pages_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/html_pages.h"
+#include "app/pages/html_pages.h"
 #include "bars/save_typ.h"
 #include "pages_fixture.h"
 #include "practice/tap_marks.h"

@@ -1,7 +1,7 @@
 // The placeholder rule of the page templates, the percent text and the grade words.
 #include <gtest/gtest.h>
 
-#include "app/page_placeholders.h"
+#include "app/pages/internal/page_placeholders.h"
 #include "bars/save_typ.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/timer_actions.h"
+#include "app/application/internal/timer_actions.h"
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
 #include "helpers/program_hooks.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/info_fenster.h"
-#include "app/mode_switch.h"
+#include "app/info_window/info_fenster.h"
+#include "app/mode_switch/mode_switch.h"
 #include "bars/action_io.h"
 #include "bars/bar_collection.h"
 #include "bars/user_folders_fixture.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/application.h"
-#include "app/exercise_open.h"
-#include "app/info_fenster.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/mode_switch/internal/exercise_open.h"
+#include "app/info_window/info_fenster.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "bars/action_io.h"
 #include "bars/user_folders_fixture.h"
 #include "helpers/program_hooks.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bar_editor.h"
-#include "app/preselection.h"
+#include "app/bar_editor/bar_editor.h"
+#include "app/preselection/preselection.h"
 #include "bars/bar_collection.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnails.h"

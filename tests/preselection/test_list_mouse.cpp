@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/drawing/drawing.h"
 #include "platform/events/events.h"

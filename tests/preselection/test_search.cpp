@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mdi.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "platform/files/file_names.h"
 #include "platform/language/localization.h"
 #include "platform/gadgets/picture_panel.h"

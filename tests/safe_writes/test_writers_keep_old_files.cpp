@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/html_pages.h"
-#include "app/startup.h"
+#include "app/pages/html_pages.h"
+#include "app/startup/startup.h"
 #include "bars/action_io.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"

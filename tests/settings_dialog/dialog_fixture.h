@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/load_graphics.h"
-#include "app/mdi.h"
-#include "app/parameter.h"
+#include "app/graphics/load_graphics.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/settings_dialog/parameter.h"
 #include "core/run_state.h"
 #include "platform/gadgets/check_box.h"
 #include "platform/events/events.h"

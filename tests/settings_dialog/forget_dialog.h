@@ -1,7 +1,7 @@
 #pragma once
 // Forgets the settings dialog's gadgets, after its window was freed (alone or with the main
 // window that owns it), so that the next test builds it afresh.
-#include "app/parameter.h"
+#include "app/settings_dialog/parameter.h"
 
 namespace fixture {
 

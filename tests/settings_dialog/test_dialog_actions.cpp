@@ -3,8 +3,8 @@
 // button, and the change of audio driver.
 #include <functional>
 
-#include "app/application.h"
-#include "app/pictures.h"
+#include "app/application/application.h"
+#include "app/graphics/pictures.h"
 #include "dialog_fixture.h"
 #include "sound/samples.h"
 

@@ -27,6 +27,9 @@ std::shared_ptr<const HookList>& hooks() {
 }  // namespace
 
 void addEmitHook(HookFunction hook, void* context, int priority) {
+    // The system's request to end the program reaches the emit-hooks as an event; without a hook
+    // nobody would hear it.
+    if (!terminateRequested.installed()) terminateRequested.install([] { emitEvent(EventKind::AppTerminate); });
     auto list = std::make_shared<HookList>(*hooks());
     auto at = list->begin();
     while (at != list->end() && at->priority >= priority) ++at;

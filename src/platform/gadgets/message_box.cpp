@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/gadgets/gadget_map.h"
 #include "platform/gadgets/internal/dialog_owner.h"
 #include "platform/program/program.h"
 #include "platform/gadgets/internal/qt_gadget.h"
@@ -17,6 +18,7 @@ std::function<bool(MessageBoxKind, const std::string&)> boxHook;
 bool showBox(MessageBoxKind kind, const std::string& text) {
     if (boxHook) return boxHook(kind, text);
     initPlatform();
+    startGadgetMap();
     QPointer<QWidget> owner = dialogOwner();
     QMessageBox box(owner);
     setGadgetName(&box, "messageBox");
