@@ -158,6 +158,7 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
     EXPECT_GT(SchussTyp::TakteGespielt, gezaehlt);
     EXPECT_EQ(SchussTyp::ErwartungsListe.size(), 2u) << "the half notes of the next step";
     EXPECT_EQ(SoundTyp::StartZeit, uhr) << "the next step starts at once";
+    ASSERT_FALSE(SoundTyp::SoundListe.empty());
     EXPECT_EQ(SoundTyp::SoundListe.front().Message, MESSAGE_NEXT_FRAGE);
 }
 
