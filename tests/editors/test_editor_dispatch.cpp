@@ -91,7 +91,7 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     ASSERT_EQ(instrumente->selectedIndex(), DrumInstrumente[2] - 35);
     waehleNaechstes(instrumente);
     EXPECT_EQ(DrumInstrumente[2], 43);
-    EXPECT_EQ(Bars.DrumListe.size(), 1u);
+    ASSERT_EQ(Bars.DrumListe.size(), 1u);
     EXPECT_EQ(Bars.DrumListe.at(0).Note, 43) << "the row's hit sounds with the new instrument";
     EXPECT_TRUE(instrumente->isHidden());
 

@@ -120,6 +120,9 @@ TEST_F(LaufTest, DrumPatternsAreCutAtTheBarsEndAndRepeatedWhenShorter) {
         {"half the bar", 4, 48, {0, 12, 24, 36}, {0, 12, 24, 36, 48, 60, 72, 84}},
         {"a quarter of the bar", 4, 24, {0, 12}, {0, 12, 24, 36}},
         {"a third of a 3/4 bar", 3, 24, {0, 12}, {0, 12, 24, 36}},
+        // Repeated, the hit on beat 2 of a 2/4 pattern falls on the bar's end: the next bar's
+        // downbeat, which that bar's own pattern plays.
+        {"a 2/4 pattern in a 3/4 bar", 3, 48, {0, 24}, {0, 24, 48}},
         {"empty", 4, 96, {}, {}},
     };
     Bars.DrumVolume = 90;

@@ -158,6 +158,7 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
     EXPECT_GT(SchussTyp::TakteGespielt, gezaehlt);
     EXPECT_EQ(SchussTyp::ErwartungsListe.size(), 2u) << "the half notes of the next step";
     EXPECT_EQ(SoundTyp::StartZeit, uhr) << "the next step starts at once";
+    ASSERT_FALSE(SoundTyp::SoundListe.empty());
     EXPECT_EQ(SoundTyp::SoundListe.front().Message, MESSAGE_NEXT_FRAGE);
 }
 
@@ -177,6 +178,7 @@ struct Schlag {
     const char* punkte;     // the score label after the tap
     bool schritt = false;   // the lesson moves on to its next step at this tap
     int system = 0;         // the staff tapped, as the bar file writes it: 0 upper, 1 lower (left hand)
+    int mikros = 0;         // microseconds past the millisecond of its time that the tap's time stamp carries
 };
 
 struct GeplanteSchlaege {
@@ -354,6 +356,16 @@ const GeplanteSchlaege geplanteSchlaege[] = {
      markenVon(viertelBeatEinsImSpalt),
      false,
      40},
+    // The time stamps count microseconds; a tap counts at the nearest millisecond. Beats 2 and 3
+    // a tenth of a millisecond before and after the middle between two ticks (612.5 and 1212.5 ms
+    // after the bar's start and the latency): the nearest tick of each.
+    {"quarters, taps a tenth of a millisecond either side of the middle between two ticks",
+     viertel,
+     60,
+     {{1, 0, 0, 0, 0, "000%"},
+      {1, 24.48f, 24, 0, 1, "000%", false, 0, 400},
+      {1, 48.48f, 49, 0, 1, "000%", false, 0, 600},
+      {1, 72, 72, 0, 0, "000%"}}},
 };
 
 class PlannedTaps : public PracticeRun, public ::testing::WithParamInterface<std::tuple<GeplanteSchlaege, Quelle>> {
@@ -362,21 +374,22 @@ protected:
     int64_t zeitVon(int64_t start, int takt, float tick) const {
         return start + int64_t(takt) * ZeitBasis.MsProTakt + Practice.Latenz + std::lround(tick * ZeitBasis.MsProTick);
     }
-    // A tap made at the clock time `zeit` on the staff shown at `system`: a key (1 for the lower
-    // staff, A for the upper), handled as its event comes, or a MIDI note (48 for the lower staff,
-    // 60 for the upper), taken by the next polls with its time stamp. The run paints only after it,
-    // so that the tap's own mark and label can be read before a step change clears them.
-    void tippeOhneZeichnen(int64_t zeit, Quelle quelle, int system = 0) {
+    // A tap made at the clock time `zeit` (and `mikros` microseconds) on the staff shown at
+    // `system`: a key (1 for the lower staff, A for the upper), handled as its event comes, or a
+    // MIDI note (48 for the lower staff, 60 for the upper), taken by the next polls with its time
+    // stamp. The run paints only after it, so that the tap's own mark and label can be read before
+    // a step change clears them.
+    void tippeOhneZeichnen(int64_t zeit, Quelle quelle, int system = 0, int mikros = 0) {
         laufeBis(zeit);
         if (quelle == Quelle::Taste) {
             platform::Event e;
             e.kind = platform::EventKind::KeyDown;
             e.data = system == 1 ? 49 : 65;
-            e.timeUs = zeit * 1000;
+            e.timeUs = zeit * 1000 + mikros;
             app.OnEvent(&e);
             return;
         }
-        MIDI::InMessages.push_back({9, 0, system == 1 ? 48 : 60, 100, zeit * 1000});
+        MIDI::InMessages.push_back({9, 0, system == 1 ? 48 : 60, 100, zeit * 1000 + mikros});
         for (int i = 0; i < 10 && !MIDI::InMessages.empty(); ++i) {
             uhr += 4;
             platform::Event tick;
@@ -431,7 +444,7 @@ TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
         const Schlag& s = fall.schlaege[i];
         SCOPED_TRACE(testing::Message() << "tap " << i + 1 << " in bar " << s.takt << " at " << s.tick << " on staff "
                                         << s.system);
-        ASSERT_NO_FATAL_FAILURE(tippeOhneZeichnen(zeitVon(start, s.takt, s.tick), quelle, gezeigt(s.system)));
+        ASSERT_NO_FATAL_FAILURE(tippeOhneZeichnen(zeitVon(start, s.takt, s.tick), quelle, gezeigt(s.system), s.mikros));
         const SchussTyp* m = gezeigt(s.system) == 1 ? SchussTyp::SchussUnten : SchussTyp::SchussOben;
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(std::vector<int>({m->Zeit, m->Zeile, m->Farbe}), std::vector<int>({s.zeit, s.zeile, s.qualitaet}))
