@@ -2,6 +2,7 @@
 // The position grid: the bar on display tick by tick (96 ticks to a whole note). For every tick
 // at which a note or rest begins, what begins there on each staff; once laid out, the screen x of
 // every tick. Index 0 of the per-staff arrays is the upper staff, 1 the lower.
+#include "platform/program/owned.h"
 
 struct PosTyp {
     float X = 0;              // screen x of this tick (set by the layout)
@@ -16,7 +17,7 @@ struct PosTyp {
     // Longest note or rest a Note line may give: the layout counts 9999 for a staff without an
     // entry, and sums, square roots and tied lengths stay far from overflowing below it.
     static constexpr int MaxNotenLaenge = 9999;
-    static PosTyp PosFeld[FeldGroesse];
+    static Owned<"notation", PosTyp> PosFeld[FeldGroesse];
 
     // --- position_grid.cpp ------------------------------------------------------------------
     // Empties the grid for a new bar: slots 0 to T + 5 of the current metre (and every slot a

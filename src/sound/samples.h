@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/program/owned.h"
+
 // Selects the driver named by the setting "AudioOutDevice" and, when it is a new one, loads the
 // 35 piano and 49 drum samples into the sample slots; a sample that cannot be loaded ends the
 // program ("LOAD AUDIO: Piano Sound 7 not found"). Always reads the drum names, resets the drum
@@ -15,9 +17,9 @@ void LoadAudio();
 void ForgetSamples();
 
 // Entry k: the name of General MIDI drum note 35 + k, from "GMDrum.lst".
-extern std::array<std::string, 50> GMDrumNamen;
+extern Owned<"sound", std::array<std::string, 50>> GMDrumNamen;
 // The General MIDI note of each drum editor row A to J.
-extern std::array<int, 10> DrumInstrumente;
+extern Owned<"sound", std::array<int, 10>> DrumInstrumente;
 // Row reihe (0 to 9) plays General MIDI note note.
 void DrumInstrumentSetzen(int reihe, int note);
 inline constexpr std::array<int, 10> kStandardDrums = {36, 38, 42, 46, 49, 53, 41, 43, 45, 54};

@@ -46,18 +46,19 @@ void DrumGridMouse(int x, int y, int button) {
     const int n = DrumSpalten();
     if (!(x > zellenLinks && x < zellenLinks + n * DrumZellenBreite) || DrumZellenBreite <= 0) return;
     const int c = (x - zellenLinks) / DrumZellenBreite;
-    int& zelle = Bars.DrumFeld[c][r];
+    const int zelle = Bars.DrumFeld[c][r];
+    int stufe;
     if (button == 1) {
         // Steps 1 to 8 in a cycle; an empty cell starts at 7 (velocity 105).
-        zelle = zelle <= 0 ? 7 : (zelle + 1) % 9;
-        if (zelle == 0) zelle = 1;
+        stufe = zelle <= 0 ? 7 : (zelle + 1) % 9;
+        if (stufe == 0) stufe = 1;
     } else {
-        zelle = zelle <= 0 ? 4 : 0;
+        stufe = zelle <= 0 ? 4 : 0;
     }
+    SetzeDrumZelle(c, r, stufe);  // and the pattern from the grid
     DrumKlickSpalte = c;
     DrumKlickZeile = r;
-    PictureChanged();  // the cell and its velocity
-    DrumGridToEvents();
+    PictureChanged();  // the cell's velocity
 }
 
 void DrumInstrumentAction(int index) {

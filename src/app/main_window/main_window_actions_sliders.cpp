@@ -10,6 +10,7 @@
 #include "app/main_window_gadgets/mdi.h"
 #include "app/preselection/preselection.h"
 #include "bars/drum_pattern.h"
+#include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "practice/midi_settings.h"
@@ -81,10 +82,8 @@ void schlagzeugTempoAnwenden(int64_t jetzt) {
 
 // The tempo range of the step selected in the preselection view; nothing while none is selected.
 void schrittTempoAnwenden() {
-    if (LektionTyp* schritt = MarkierterLektionStep()) {
-        schritt->Tempo1 = wertVon(M::SlID_TEMPO_SUCH_1);
-        schritt->Tempo2 = wertVon(M::SlID_TEMPO_SUCH_2);
-    }
+    if (MarkierterLektionStep())
+        SaveTyp::SetzeStepTempo(MarkierterStep, wertVon(M::SlID_TEMPO_SUCH_1), wertVon(M::SlID_TEMPO_SUCH_2));
 }
 
 }  // namespace

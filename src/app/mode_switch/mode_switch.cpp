@@ -17,7 +17,6 @@
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/editor_selection.h"
-#include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "platform/files/files.h"
 #include "practice/bar_scheduling.h"
@@ -153,10 +152,7 @@ void taktEditor() {
     zeige(M::Panel[M::PAN_EDIT]);
     EditorPosSetzen(-1);
     SetzeTempoMultiplikator(1.0f);
-    for (std::string& zeile : SaveTyp::Zeile) zeile.clear();
-    SaveTyp::AktZeileSetzen(4);
-    SetzeZweiSysteme(0);
-    PosTyp::ResetFeld();
+    SaveTyp::Reset();  // an empty bar on one staff (no run is on: nothing else goes)
     SaveTyp::NimmTakt();
     SetzeTempo(100);
 }
