@@ -18,7 +18,7 @@ int SaveTyp::locNote = 0;
 int SaveTyp::locHalteBogen = 0;
 int SaveTyp::locSystem = 0;
 
-void SaveTyp::AktZeileSetzen(int zeilen) { AktZeile = zeilen; }
+void SaveTyp::SetzeAktZeile(int zeilen) { AktZeile = zeilen; }
 
 std::string SaveTyp::LinkerTeil(const std::string& zeile) {
     size_t p = zeile.find('=');

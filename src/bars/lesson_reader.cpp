@@ -16,8 +16,8 @@ int SaveTyp::LektionAblauf = 0;
 int SaveTyp::LektionSteps = 0;
 int SaveTyp::LektionAktStep = 0;
 
-void SaveTyp::LektionAblaufSetzen(int ablauf) { LektionAblauf = ablauf; }
-void SaveTyp::LektionStepsSetzen(int steps) { LektionSteps = steps; }
+void SaveTyp::SetzeLektionAblauf(int ablauf) { LektionAblauf = ablauf; }
+void SaveTyp::SetzeLektionSteps(int steps) { LektionSteps = steps; }
 
 namespace {
 

@@ -22,7 +22,7 @@ struct SaveTyp {
     // The bar text; header lines 0 to 3, Note lines from 4.
     static Owned<"bars", std::string> Zeile[MaxZeilen];
     static Owned<"bars", int> AktZeile;  // lines in use, and the index of the next line
-    static void AktZeileSetzen(int zeilen);
+    static void SetzeAktZeile(int zeilen);
     // File name (without folder) of the bar last read.
     static Owned<"bars", std::string> TaktName;
     static Owned<"bars", std::vector<std::string>> Teil;  // fields of the value last split at "|"
@@ -114,8 +114,8 @@ struct SaveTyp {
     static Owned<"bars", std::string> LektionName;
     static Owned<"bars", int> LektionAblauf;  // 1 or 2 in order, any other value at random
     static Owned<"bars", int> LektionSteps;   // number of steps
-    static void LektionAblaufSetzen(int ablauf);
-    static void LektionStepsSetzen(int steps);
+    static void SetzeLektionAblauf(int ablauf);
+    static void SetzeLektionSteps(int steps);
     // The number of the step used last; kept across lessons.
     static Owned<"bars", int> LektionAktStep;
     // Reads the lesson file at path into the lesson state (a missing file gives 0 steps).

@@ -78,7 +78,7 @@ void LaufZustand::SchliessenBeenden(Modus modus) {
 void LaufZustand::MelodieUmschalten() { Lauf.MelodieAn = 1 - Lauf.MelodieAn; }
 void LaufZustand::DrumUmschalten() { Lauf.DrumAn = 1 - Lauf.DrumAn; }
 
-void LaufZustand::SignalInSetzen(int an) { Lauf.SignalIn = an; }
+void LaufZustand::SetzeSignalIn(int an) { Lauf.SignalIn = an; }
 
 void LaufZustand::OhneErwartungen() { Lauf.ErwartungenAn = 0; }
 

@@ -79,7 +79,7 @@ struct LaufZustand {
     static void DrumUmschalten();
 
     // The settings' MIDI input page polls the input while it is open.
-    static void SignalInSetzen(int an);
+    static void SetzeSignalIn(int an);
 
     // Bars taken for pictures build no expectations.
     static void OhneErwartungen();

@@ -10,7 +10,7 @@ extern Owned<"notation", int> EditorSystem;
 extern Owned<"notation", int> EditorZeile;
 
 // Selects the note that starts at tick pos; -1 selects nothing.
-void EditorPosSetzen(int pos);
+void SetzeEditorPos(int pos);
 // The selected note's staff and Note line, as the search for it found them.
-void EditorSystemSetzen(int system);
-void EditorZeileSetzen(int zeile);
+void SetzeEditorSystem(int system);
+void SetzeEditorZeile(int zeile);

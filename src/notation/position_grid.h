@@ -25,7 +25,7 @@ struct PosTyp {
     static void ResetFeld();
     // Test seam: every slot back to its state at start-up, the positions and heights too
     // (ResetNotationState).
-    static void LeereFeld();
+    static void ResetGanzesFeld();
     // Enters one Note line (staff 1 or 2). Lines outside the grid or the two staves are ignored,
     // and so are lengths outside 0 to MaxNotenLaenge (with a trace line).
     static void SetPosFeld(int pos, int kind, int length, int line, int tie, int staff);

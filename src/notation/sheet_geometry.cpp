@@ -25,7 +25,7 @@ void setzen(T& wert, T neu) {
 }
 }  // namespace
 
-void SetzeBlattGeometrieZurueck() {
+void ResetBlattGeometrie() {
     PictureChanged();
     Zoom = 10.0f;
     SystemAbstand = 20;
@@ -52,12 +52,12 @@ void SetzeZoom(int z) {
     setzen(NotenOffsetX, int(16.0f * Zoom));
 }
 
-void PanelHoeheSetzen(int hoehe) { setzen(PanelHoehe, hoehe); }
+void SetzePanelHoehe(int hoehe) { setzen(PanelHoehe, hoehe); }
 
-void SystemAbstandSetzen(int abstand) { setzen(SystemAbstand, abstand); }
+void SetzeSystemAbstand(int abstand) { setzen(SystemAbstand, abstand); }
 
-void MainWindowHeightSetzen(int hoehe) { setzen(MainWindowHeight, hoehe); }
+void SetzeMainWindowHeight(int hoehe) { setzen(MainWindowHeight, hoehe); }
 
-void BlattBreiteSetzen(int breite) { setzen(BlattBreite, breite); }
+void SetzeBlattBreite(int breite) { setzen(BlattBreite, breite); }
 
 void ZoomWiederherstellen(int z) { setzen(Zoom, float(z)); }

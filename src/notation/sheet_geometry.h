@@ -27,13 +27,13 @@ void SetzeZoom(int z);
 // Single values of the layout, set as they stand; nothing derived from them is computed again
 // here. A mode sets the panel's height before it lays the window out again (WindowSizeChanged),
 // the main window its height before it asks for the scale, the bar pictures the sheet's width.
-void PanelHoeheSetzen(int hoehe);
-void SystemAbstandSetzen(int abstand);
-void MainWindowHeightSetzen(int hoehe);
-void BlattBreiteSetzen(int breite);
+void SetzePanelHoehe(int hoehe);
+void SetzeSystemAbstand(int abstand);
+void SetzeMainWindowHeight(int hoehe);
+void SetzeBlattBreite(int breite);
 // Puts back a scale kept earlier, as it stands: unlike SetzeZoom it neither lowers it to fit the
 // window nor recomputes the sizes derived from it.
 void ZoomWiederherstellen(int z);
 
 // Test seam: every value above back to its value at start-up (ResetNotationState).
-void SetzeBlattGeometrieZurueck();
+void ResetBlattGeometrie();

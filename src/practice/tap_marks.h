@@ -78,7 +78,7 @@ struct SchussTyp {
     // Clears the marks and expectations of a bar and counts the bar into the average.
     static void ResetListe();
     // The counted bars, their sum and the average back to 0, for the next run.
-    static void BewertungZuruecksetzen();
+    static void ResetBewertung();
     // Sets the drawing colour of a quality colour code (0 to 13); other codes change nothing.
     static void SetFarbe(int code);
 };

@@ -127,7 +127,7 @@ void MIDI::Receive() {
     InMessages.push_back(message);
 }
 
-void MIDI::EingangLeeren() { InMessages.clear(); }
+void MIDI::ResetEingang() { InMessages.clear(); }
 
 int MIDI::IsAnyMessage() { return int(InMessages.size()); }
 

@@ -36,7 +36,7 @@ struct MIDI {
     static Owned<"sound", int> InStarted;
     static Owned<"sound", std::list<MidiMessageTyp>> InMessages;
     // Drops the received messages not taken yet.
-    static void EingangLeeren();
+    static void ResetEingang();
 
     // Creates whatever client is missing; a side with ports goes to state 2.
     static void StartUp();

@@ -20,8 +20,8 @@ int SoundTyp::DrumRamEnd = 0;
 
 int64_t (*SoundUhr)() = platform::millisecs;
 
-void SoundTyp::StartZeitSetzen(int64_t start) { StartZeit = start; }
-void SoundTyp::AudioViaMidiSetzen(int wert) { AudioViaMidi = wert; }
+void SoundTyp::SetzeStartZeit(int64_t start) { StartZeit = start; }
+void SoundTyp::SetzeAudioViaMidi(int wert) { AudioViaMidi = wert; }
 
 namespace {
 

@@ -35,10 +35,10 @@ struct SoundTyp {
     static Owned<"sound", std::list<SoundTyp>> SoundListe;
     // The queue's start time on the millisecond clock.
     static Owned<"sound", int64_t> StartZeit;
-    static void StartZeitSetzen(int64_t start);
+    static void SetzeStartZeit(int64_t start);
     // 1: events sound through the MIDI output; anything else: through the samples.
     static Owned<"sound", int> AudioViaMidi;
-    static void AudioViaMidiSetzen(int wert);
+    static void SetzeAudioViaMidi(int wert);
 
     // Sample slots, filled by LoadAudio: 0..34 piano, 35..83 drums.
     static Owned<"sound", std::array<platform::Sound, 99>> zqAudio;

@@ -169,7 +169,7 @@ TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
     for (const Modus modus : {Modus::Uebung, Modus::Hoeren}) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(testing::Message() << f.pfad << " in mode " << int(modus));
-            VergissLetztenStatus();
+            ResetLetztenStatus();
             Arrange(Lauf.SpielMode) = modus;
             Arrange(AktDatei) = f.pfad;
             M::StartAls(StartArt::Uebung, 0);

@@ -77,12 +77,12 @@ inline LektionTyp Schritt(const std::string& datei, int tempo1 = 0, int tempo2 =
 inline std::string GesamtName(int n) { return "Takt0000" + std::to_string(n) + ".tkt"; }
 inline std::string EigenerName(int n) { return "Takt236" + std::to_string(n) + ".tkt"; }
 
-inline void GesamtLeeren() {
+inline void ResetGesamt() {
     for (auto& takt : Arrange(GesamtTakte))
         for (auto& zeile : takt) zeile.clear();
 }
 
-inline void GesamtTaktSetzen(int n, const Takt& takt) {
+inline void SetzeGesamtTakt(int n, const Takt& takt) {
     const std::vector<std::string> zeilen = Zeilen(takt);
     for (size_t i = 0; i < zeilen.size(); ++i) Arrange(GesamtTakte[n][i]) = zeilen[i];
 }
@@ -102,8 +102,8 @@ protected:
     void SetUp() override {
         MainWindow::SetUp();
         build();
-        vorauswahltest::GesamtLeeren();
-        for (const auto& [n, takt] : vorauswahltest::GesamtFixture()) vorauswahltest::GesamtTaktSetzen(n, takt);
+        vorauswahltest::ResetGesamt();
+        for (const auto& [n, takt] : vorauswahltest::GesamtFixture()) vorauswahltest::SetzeGesamtTakt(n, takt);
         std::filesystem::remove_all(TaktPfad);
         std::filesystem::create_directories(TaktPfad);
         for (const auto& [n, takt] : vorauswahltest::EigeneFixture()) vorauswahltest::EigenenTaktSchreiben(n, takt);

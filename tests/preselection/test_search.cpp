@@ -87,7 +87,7 @@ TEST_F(Vorauswahl, EachSearchEmptiesTheEntriesOfTheLastOne) {
 TEST_F(Vorauswahl, UnreadableBarsAreNoHits) {
     fixture::writeBytes(TaktPfad + EigenerName(7), "Format=other\r\nNote=0|1|24|4|0|1\r\n");
     fixture::writeBytes(TaktPfad + EigenerName(400), fixture::readBytes(TaktPfad + EigenerName(1)));  // past 399
-    GesamtTaktSetzen(501, GesamtFixture().at(1));                                                     // refused range
+    SetzeGesamtTakt(501, GesamtFixture().at(1));                                                     // refused range
     SucheTakte();
     EXPECT_EQ(Gefunden(), (std::vector<std::string>{B1, B2, B3, B4, B5, B6, U1, U45}));
 }
@@ -274,9 +274,9 @@ TEST_F(SuchListe, FourHitsLeaveTheListAndReportTheCountInThisViewOnly) {
 }
 
 TEST_F(SuchListe, NinetyEightHitsAreWrittenButNotNinetyNine) {
-    GesamtLeeren();
+    ResetGesamt();
     std::filesystem::remove_all(TaktPfad);
-    for (int n = 1; n <= 99; ++n) GesamtTaktSetzen(n, GesamtFixture().at(1));
+    for (int n = 1; n <= 99; ++n) SetzeGesamtTakt(n, GesamtFixture().at(1));
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 99);
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);

@@ -63,7 +63,7 @@ protected:
         Arrange(DatenPfad) = freshFolder("daten");
         SetzeArchivPfad(platform::ArchivePrefix);
         // Other tests fill the slots with sounds of their own, or empty them.
-        ForgetSamples();
+        ResetSamples();
     }
 };
 

@@ -31,7 +31,7 @@ void resetSoundState() {
     Arrange(SoundTyp::SoundListe).clear();
     Arrange(SoundTyp::StartZeit) = 0;
     Arrange(SoundTyp::AudioViaMidi) = 0;
-    ForgetSamples();
+    ResetSamples();
     Arrange(TMessage::Stapel).clear();
     Arrange(SoundUhr) = handUhr;
     uhr = 0;

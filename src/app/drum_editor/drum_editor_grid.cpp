@@ -63,7 +63,7 @@ void DrumGridMouse(int x, int y, int button) {
 
 void DrumInstrumentAction(int index) {
     if (index >= 0 && DrumWahlZeile >= 0 && DrumWahlZeile < DrumFeldZeilen) {
-        DrumInstrumentSetzen(DrumWahlZeile, index + ErsteDrumNote);
+        SetzeDrumInstrument(DrumWahlZeile, index + ErsteDrumNote);
         PictureChanged();  // the row's caption names the new drum
         DrumGridToEvents();  // the row's hits now sound with the new instrument
     }
@@ -73,5 +73,5 @@ void DrumInstrumentAction(int index) {
 void DrumRasterAction(int index) {
     ResetDrumGrid();
     static const int raster[] = {2, 3, 4, 6};
-    if (index >= 0 && index < 4) DrumRasterSetzen(raster[index]);
+    if (index >= 0 && index < 4) SetzeDrumRaster(raster[index]);
 }

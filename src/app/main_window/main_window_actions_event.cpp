@@ -45,7 +45,7 @@ bool ComboAktion(platform::Gadget* quelle) {
         return true;
     }
     if (ist(quelle, M::ComboBox[M::COMBO_SUCH_REIHE])) {
-        SaveTyp::LektionAblaufSetzen(gewaehlt(M::COMBO_SUCH_REIHE));
+        SaveTyp::SetzeLektionAblauf(gewaehlt(M::COMBO_SUCH_REIHE));
         return true;
     }
     if (ist(quelle, M::ComboBox[M::COMBO_SUCH_DRUM]) || ist(quelle, M::ComboBox[M::COMBO_SUCH_ZAEHL])) {

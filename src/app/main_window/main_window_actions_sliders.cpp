@@ -64,7 +64,7 @@ void neuStarten(int64_t jetzt) {
 void tempoAnwenden(int64_t jetzt, bool gleicherModus) {
     if (wartendeLatenz) {
         IniClass::Schreiben("", "MIDI", "msec", std::to_string(250 - wertVon(M::SLID_TEMPO)));
-        LatenzSetzen(250 - M::SliderWert);
+        SetzeLatenz(250 - M::SliderWert);
         return;
     }
     const int f = wertVon(M::SLID_TEMPO);
@@ -88,7 +88,7 @@ void schrittTempoAnwenden() {
 
 }  // namespace
 
-void VergissWartendenSchieber() {
+void ResetWartendenSchieber() {
     Mdi::SliderTimer = 0;
     Mdi::SliderWer = 0;
     Mdi::SliderWert = 0;
@@ -146,7 +146,7 @@ void Mdi::SliderVerzoegertSetzen() {
         if (gleicherModus) schlagzeugTempoAnwenden(jetzt);
         break;
     case SLID_DRUM_VOLUME:
-        if (gleicherModus) DrumVolumeSetzen(wertVon(SLID_DRUM_VOLUME));
+        if (gleicherModus) SetzeDrumVolume(wertVon(SLID_DRUM_VOLUME));
         break;
     case SlID_TEMPO_SUCH_1:
     case SlID_TEMPO_SUCH_2:

@@ -48,7 +48,7 @@ void DrawSearchList();
 // 2 move, 3 release, 4 draw the dragged picture.
 void SearchListMouse(int kind);
 // Test seam: forgets a drag in progress.
-void VergissZug();
+void ResetZug();
 
 // Event hook, installed at start-up: when the source is one of the view's two scroll bars, redraws
 // the view on the canvas and presents it at once. Returns the event. Its priority, above the

@@ -147,7 +147,7 @@ void zugZeichnen() {
 
 }  // namespace
 
-void VergissZug() {
+void ResetZug() {
     zug = Zug{};
     PictureChanged();
 }

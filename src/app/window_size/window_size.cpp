@@ -28,7 +28,7 @@ void WindowSizeChanged() {
         window->setShape(window->x(), window->y(), MinFensterBreite, window->height());
 
     // The drawing scale for the new height.
-    MainWindowHeightSetzen(window->height());
+    SetzeMainWindowHeight(window->height());
     SetzeZoom(10);
 
     // The canvas fills the window above the mode panel, less a margin of 20 pixels on either side.
