@@ -50,10 +50,7 @@ void DrumEventsToGrid() {
 
 void SetzeDrumZelle(int spalte, int zeile, int stufe) {
     if (spalte < 0 || spalte >= DrumFeldSpalten || zeile < 0 || zeile >= DrumFeldZeilen) return;
-    if (Bars.DrumFeld[spalte][zeile] != stufe) {
-        Bars.DrumFeld[spalte][zeile] = stufe;
-        PictureChanged();
-    }
+    SetzeGezeigt(Bars.DrumFeld[spalte][zeile], stufe);
     DrumGridToEvents();
 }
 

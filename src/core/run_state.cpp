@@ -4,39 +4,32 @@
 
 LaufZustand Lauf;
 
-namespace {
-// The mode, the run and the bar's visibility are shown on the canvas (core/picture.h).
-template <typename T>
-void gezeigt(T& feld, T wert) {
-    if (feld == wert) return;
-    feld = wert;
-    PictureChanged();
-}
-}  // namespace
+// The transitions set the mode, the run and the bar's visibility, which the canvas shows, with
+// SetzeGezeigt.
 
-void LaufZustand::ModusWechseln(Modus modus) { gezeigt(Lauf.SpielMode, modus); }
+void LaufZustand::ModusWechseln(Modus modus) { SetzeGezeigt(Lauf.SpielMode, modus); }
 
 void LaufZustand::AnsichtOeffnen(Modus modus) {
-    gezeigt(Lauf.SpielMode, modus);
-    gezeigt(Lauf.TaktSichtbar, 1);
+    SetzeGezeigt(Lauf.SpielMode, modus);
+    SetzeGezeigt(Lauf.TaktSichtbar, 1);
 }
 
 void LaufZustand::UebungStarten() {
-    gezeigt(Lauf.TaktSichtbar, 1);
+    SetzeGezeigt(Lauf.TaktSichtbar, 1);
     Lauf.MetronomAn = 1;
     Lauf.MelodieAn = 0;
-    gezeigt(Lauf.SpielLaeuft, 1);
+    SetzeGezeigt(Lauf.SpielLaeuft, 1);
     Lauf.ErwartungenAn = 1;
 }
 
-void LaufZustand::JustierenBeginnen() { gezeigt(Lauf.JustierModus, 1); }
+void LaufZustand::JustierenBeginnen() { SetzeGezeigt(Lauf.JustierModus, 1); }
 
-void LaufZustand::LaufEnde() { gezeigt(Lauf.SpielLaeuft, 0); }
+void LaufZustand::LaufEnde() { SetzeGezeigt(Lauf.SpielLaeuft, 0); }
 
 void LaufZustand::TaktStart(int metronom, int melodie, int lauf) {
     if (metronom != -1) Lauf.MetronomAn = metronom;
     if (melodie != -1) Lauf.MelodieAn = melodie;
-    if (lauf != -1) gezeigt(Lauf.SpielLaeuft, lauf);
+    if (lauf != -1) SetzeGezeigt(Lauf.SpielLaeuft, lauf);
 }
 
 void LaufZustand::Anhalten() { Lauf.MetronomAn = 0; }
@@ -49,10 +42,10 @@ void LaufZustand::NeustartErfolgt(int signalIn) {
 }
 
 void LaufZustand::TaktEditorOeffnen() {
-    gezeigt(Lauf.TaktSichtbar, 1);
+    SetzeGezeigt(Lauf.TaktSichtbar, 1);
     Lauf.MetronomAn = 0;
     Lauf.MelodieAn = 1;
-    gezeigt(Lauf.SpielLaeuft, 0);
+    SetzeGezeigt(Lauf.SpielLaeuft, 0);
 }
 
 void LaufZustand::SchlagzeugEditorKlang() {
@@ -62,16 +55,16 @@ void LaufZustand::SchlagzeugEditorKlang() {
 }
 
 void LaufZustand::SchliessenBeginnen() {
-    gezeigt(Lauf.TaktSichtbar, 0);
+    SetzeGezeigt(Lauf.TaktSichtbar, 0);
     Lauf.MetronomAn = 1;
-    gezeigt(Lauf.SpielLaeuft, 0);
+    SetzeGezeigt(Lauf.SpielLaeuft, 0);
     Lauf.MelodieAn = 0;
     Lauf.ErwartungenAn = 1;
 }
 
 void LaufZustand::SchliessenBeenden(Modus modus) {
-    gezeigt(Lauf.SpielMode, modus);
-    gezeigt(Lauf.JustierModus, 0);
+    SetzeGezeigt(Lauf.SpielMode, modus);
+    SetzeGezeigt(Lauf.JustierModus, 0);
     Lauf.SignalIn = 0;
 }
 
