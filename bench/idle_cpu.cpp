@@ -148,9 +148,9 @@ void startPractice() {
     for (const auto& entry : std::filesystem::directory_iterator(UserPfad))
         if (entry.path().extension() == ".RHL" && (lesson.empty() || entry.path().string() < lesson))
             lesson = entry.path().string();
-    SaveTyp::LektionAktStep = 0;
-    Lauf.SpielMode = Modus::Uebung;
-    AktDatei = lesson;
+    Arrange(SaveTyp::LektionAktStep) = 0;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(AktDatei) = lesson;
     Mdi::StartAls(StartArt::Uebung, 0);
     if (Lauf.DrumAn != 1) {
         platform::Event drums;

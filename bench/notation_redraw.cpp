@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", "/nonexistent-vellumore-bench-data", 1);
     IniModulInit();
     platform::registerBuiltinArchive();
-    ArchivPfad = platform::ArchivePrefix;
+    SetzeArchivPfad(platform::ArchivePrefix);
     if (!LoadNotenBilder() | !LoadSheetPictures() | !LoadCanvasFonts()) std::fprintf(stderr, "pictures or fonts missing\n");
     LoadGesamtTakte();
     SetzeZoom(10);

@@ -85,8 +85,8 @@ Figures measure() {
     const std::string lesson = lesson01();
     times.clear();
     for (int i = 0; i < 5; ++i) {
-        Lauf.SpielMode = Modus::Uebung;
-        AktDatei = lesson;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(AktDatei) = lesson;
         const auto began = std::chrono::steady_clock::now();
         Mdi::StartAls(StartArt::Uebung, 0);
         times.push_back(msSince(began));
@@ -94,7 +94,7 @@ Figures measure() {
     }
     f.lesson = median(times);
 
-    Lauf.SpielMode = Modus::Leer;
+    Arrange(Lauf.SpielMode) = Modus::Leer;
     EigeneFotosNeuLaden();
     for (int tick = 0; tick < 400 && Bars.FotoLadePhase != 0; ++tick) {
         const auto began = std::chrono::steady_clock::now();

@@ -25,7 +25,7 @@ void ResetBarsState() {
     SaveTyp::LektionSteps = 0;
     SaveTyp::LektionAktStep = 0;
 
-    VergissTaktGewichte();
-    VergissLetztenStatus();
+    ResetTaktGewichte();
+    ResetLetztenStatus();
     PictureChanged();
 }

@@ -48,6 +48,12 @@ void DrumEventsToGrid() {
     DrumGridGefuellt();
 }
 
+void SetzeDrumZelle(int spalte, int zeile, int stufe) {
+    if (spalte < 0 || spalte >= DrumFeldSpalten || zeile < 0 || zeile >= DrumFeldZeilen) return;
+    SetzeGezeigt(Bars.DrumFeld[spalte][zeile], stufe);
+    DrumGridToEvents();
+}
+
 void ResetDrumGrid() {
     Bars.DrumListe.clear();
     for (auto& spalte : Bars.DrumFeld) std::fill(std::begin(spalte), std::end(spalte), 0);

@@ -36,7 +36,7 @@ void paramLesen(const std::string& zeile, int flag) {
     const int N = wertNach(zeile, "N="), Z = wertNach(zeile, "Z="), R = wertNach(zeile, "R=");
     const int T = wertNach(zeile, "T="), V = wertNach(zeile, "V=");
     if (imBereich(R, 1, 24))
-        DrumRasterSetzen(R);
+        SetzeDrumRaster(R);
     else if (R != 0)
         verworfen("cells per quarter", zeile);
     if (imBereich(V, 0, MaxVelocity))
@@ -65,7 +65,7 @@ void instrLesen(const std::string& zeile) {
     for (int reihe = 0; reihe < 10; ++reihe) {
         const int note = wertNach(zeile, std::string(1, char('A' + reihe)) + "=");
         if (imBereich(note, 0, MaxVelocity))
-            DrumInstrumentSetzen(reihe, note);
+            SetzeDrumInstrument(reihe, note);
         else
             verworfen("row note", zeile);
     }

@@ -2,11 +2,11 @@
 
 #include "core/picture.h"
 
-void DrumLaengeSetzen(int ticks) { Bars.DrumLaenge = ticks; }
+void SetzeDrumLaenge(int ticks) { Bars.DrumLaenge = ticks; }
 
-void DrumRasterSetzen(int raster) {
+void SetzeDrumRaster(int raster) {
     if (Bars.DrumRaster != raster) PictureChanged();  // the drum editor's columns
     Bars.DrumRaster = raster;
 }
 
-void DrumVolumeSetzen(int volume) { Bars.DrumVolume = volume; }
+void SetzeDrumVolume(int volume) { Bars.DrumVolume = volume; }

@@ -16,6 +16,9 @@ int SaveTyp::LektionAblauf = 0;
 int SaveTyp::LektionSteps = 0;
 int SaveTyp::LektionAktStep = 0;
 
+void SaveTyp::SetzeLektionAblauf(int ablauf) { LektionAblauf = ablauf; }
+void SaveTyp::SetzeLektionSteps(int steps) { LektionSteps = steps; }
+
 namespace {
 
 // "a-b" gives a and b, "a" gives a twice, the empty text 0 twice.

@@ -20,7 +20,7 @@ constexpr int EigeneFotosLetzterSlot = TaktFotoAnzahl - 1;
 bool ladenErlaubt() { return Lauf.SpielMode == Modus::Leer || Lauf.SpielMode == Modus::Vorauswahl; }
 
 void bildModusEnde() {
-    BlattBreiteSetzen(950);
+    SetzeBlattBreite(950);
     Bars.FotoModus = 0;
 }
 
@@ -33,7 +33,7 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
     Lauf.OhneErwartungen();
     Bars.FotoModus = 1;
     SetzeZoom(4);
-    BlattBreiteSetzen(330);
+    SetzeBlattBreite(330);
     if (SaveTyp::LoadTaktFromKlartext(path) == 0) {
         bildModusEnde();
         return std::nullopt;

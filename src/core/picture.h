@@ -14,6 +14,15 @@ bool PictureOutOfDate();
 // included (the score's dropping of a row, the lesson's next step), needs another drawing.
 void PictureDrawn();
 
+// Sets a value the canvas shows, for the layer that keeps it (the run switches, the sheet's
+// geometry, a drum cell): the picture is out of date only when the value changes.
+template <typename T>
+void SetzeGezeigt(T& feld, T wert) {
+    if (feld == wert) return;
+    feld = wert;
+    PictureChanged();
+}
+
 // Test seam: every tick draws, whether something changed or not, as before drawing on change;
 // the frames on the screen must be the same either way.
 void DrawAtEveryTick(bool on);

@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
+#include "core/picture.h"
+
 ZeitBasisTyp ZeitBasis;
+
+void ZeitBasisTyp::Reset() {
+    ZeitBasis = ZeitBasisTyp{};
+    PictureChanged();
+}
 
 namespace {
 // The metre sets the bar's length and the drum grid's columns, which the canvas shows.

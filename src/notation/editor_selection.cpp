@@ -7,14 +7,14 @@ int EditorSystem = -1;
 int EditorZeile = -1;
 
 // The selected note is drawn in red.
-void EditorPosSetzen(int pos) {
+void SetzeEditorPos(int pos) {
     if (EditorPos != pos) PictureChanged();
     EditorPos = pos;
 }
 
-void EditorSystemSetzen(int system) {
+void SetzeEditorSystem(int system) {
     if (EditorSystem != system) PictureChanged();
     EditorSystem = system;
 }
 
-void EditorZeileSetzen(int zeile) { EditorZeile = zeile; }
+void SetzeEditorZeile(int zeile) { EditorZeile = zeile; }

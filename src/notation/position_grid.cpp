@@ -31,7 +31,7 @@ void PosTyp::ResetFeld() {
     PictureChanged();  // the bar's x positions go
 }
 
-void PosTyp::LeereFeld() {
+void PosTyp::ResetGanzesFeld() {
     for (PosTyp& p : PosFeld) p = PosTyp{};
     hoechsterGefuellt = -1;
     PictureChanged();

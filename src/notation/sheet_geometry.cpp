@@ -14,18 +14,7 @@ int NotenOffsetY = 0;
 int PanelHoehe = 60;
 int MainWindowHeight = 0;
 
-namespace {
-// The sheet is drawn by these values: a value that changes changes the picture. The drum editor's
-// drawing sets its scale each time; the same scale again changes nothing.
-template <typename T>
-void setzen(T& wert, T neu) {
-    if (wert == neu) return;
-    wert = neu;
-    PictureChanged();
-}
-}  // namespace
-
-void SetzeBlattGeometrieZurueck() {
+void ResetBlattGeometrie() {
     PictureChanged();
     Zoom = 10.0f;
     SystemAbstand = 20;
@@ -39,25 +28,27 @@ void SetzeBlattGeometrieZurueck() {
     MainWindowHeight = 0;
 }
 
+// The sheet is drawn by these values: a value that changes changes the picture (SetzeGezeigt).
+// The drum editor's drawing sets its scale each time; the same scale again changes nothing.
 void SetzeZoom(int z) {
     float zoom = float(z < 1 ? 1 : z);
     if (Lauf.SpielMode != Modus::DrumEditor && MainWindowHeight > 0) {
         // A scale below 1 would collapse the sheet; the window's minimum size never asks for it.
         while (45.0f * zoom > float(MainWindowHeight - PanelHoehe - 30) && zoom > 1.0f) zoom -= 1.0f;
     }
-    setzen(Zoom, zoom);
-    setzen(BlattBreite, int(105.0f * Zoom));
-    setzen(BlattHoehe, int(45.0f * Zoom));
-    setzen(NotenOffsetY, int(5.0f * Zoom));
-    setzen(NotenOffsetX, int(16.0f * Zoom));
+    SetzeGezeigt(Zoom, zoom);
+    SetzeGezeigt(BlattBreite, int(105.0f * Zoom));
+    SetzeGezeigt(BlattHoehe, int(45.0f * Zoom));
+    SetzeGezeigt(NotenOffsetY, int(5.0f * Zoom));
+    SetzeGezeigt(NotenOffsetX, int(16.0f * Zoom));
 }
 
-void PanelHoeheSetzen(int hoehe) { setzen(PanelHoehe, hoehe); }
+void SetzePanelHoehe(int hoehe) { SetzeGezeigt(PanelHoehe, hoehe); }
 
-void SystemAbstandSetzen(int abstand) { setzen(SystemAbstand, abstand); }
+void SetzeSystemAbstand(int abstand) { SetzeGezeigt(SystemAbstand, abstand); }
 
-void MainWindowHeightSetzen(int hoehe) { setzen(MainWindowHeight, hoehe); }
+void SetzeMainWindowHeight(int hoehe) { SetzeGezeigt(MainWindowHeight, hoehe); }
 
-void BlattBreiteSetzen(int breite) { setzen(BlattBreite, breite); }
+void SetzeBlattBreite(int breite) { SetzeGezeigt(BlattBreite, breite); }
 
-void ZoomWiederherstellen(int z) { setzen(Zoom, float(z)); }
+void ZoomWiederherstellen(int z) { SetzeGezeigt(Zoom, float(z)); }

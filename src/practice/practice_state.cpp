@@ -24,6 +24,6 @@ void ResetPracticeState() {
     SchussTyp::ProzentSumme = 0;
     SchussTyp::Durchschnitt = 0;
 
-    VergissAnzeigen();
+    ResetAnzeigen();
     PictureChanged();
 }

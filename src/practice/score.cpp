@@ -124,9 +124,9 @@ void SchussTyp::ResetListe() {
     ZeigeDurchschnitt(Durchschnitt);
 }
 
-void SchussTyp::SetFarbe(int code) { SetQualityColour(code); }
+void SchussTyp::SetFarbe(int code) { SetzeQualityColour(code); }
 
-void SchussTyp::BewertungZuruecksetzen() {
+void SchussTyp::ResetBewertung() {
     TakteGespielt = 0;
     ProzentSumme = 0;
     Durchschnitt = 0;

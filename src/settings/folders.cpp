@@ -28,6 +28,8 @@ void CreateUserFolders() {
     DatenPfad = ApiClass::AppPfad();
 }
 
+void SetzeArchivPfad(const std::string& pfad) { ArchivPfad = pfad; }
+
 namespace {
 
 bool sperreGehalten = false;

@@ -3,19 +3,24 @@
 #include <functional>
 #include <string>
 
+#include "platform/program/owned.h"
+
 struct ApiClass {
-    static std::string Slash;  // the folder separator, set by IniModulInit
+    static Owned<"settings", std::string> Slash;  // the folder separator, set by IniModulInit
     static std::string AppPfad();  // the data folder, ending with Slash; not created here
     static int FileExists(const std::string& path);  // disk or archive path
 };
 
 // Path globals, each ending with ApiClass::Slash; set once at start-up.
-extern std::string DatenPfad;   // data folder
-extern std::string UserPfad;    // the user's lesson folder in the music folder
-extern std::string TaktPfad;    // the user's bar folder
-extern std::string ArchivPfad;  // prefix of archive paths
+extern Owned<"settings", std::string> DatenPfad;   // data folder
+extern Owned<"settings", std::string> UserPfad;    // the user's lesson folder in the music folder
+extern Owned<"settings", std::string> TaktPfad;    // the user's bar folder
+extern Owned<"settings", std::string> ArchivPfad;  // prefix of archive paths
 
+// Sets DatenPfad, UserPfad and TaktPfad and creates the user's two folders.
 void CreateUserFolders();
+// Sets the prefix of archive paths: the built-in archive's (platform::ArchivePrefix) at start-up.
+void SetzeArchivPfad(const std::string& pfad);
 
 // One running copy of the program per data folder: takes the lock on the data folder (creating
 // the folder when missing) for as long as this copy runs. False when another running copy holds

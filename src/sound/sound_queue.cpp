@@ -20,6 +20,9 @@ int SoundTyp::DrumRamEnd = 0;
 
 int64_t (*SoundUhr)() = platform::millisecs;
 
+void SoundTyp::SetzeStartZeit(int64_t start) { StartZeit = start; }
+void SoundTyp::SetzeAudioViaMidi(int wert) { AudioViaMidi = wert; }
+
 namespace {
 
 constexpr int kFadeSteps = 21;

@@ -105,7 +105,7 @@ protected:
                                              "[Step 2]\nTakt=Weiter.tkt\nTempo=600\n");
         IniClass::Schreiben("", "MIDI", "NotenLang", "1");  // the mark of a held key grows
         Lauf.ModusWechseln(Modus::Uebung);
-        AktDatei = lektion;
+        Arrange(AktDatei) = lektion;
         M::StartAls(StartArt::Uebung, 0);
         ticks(20);
         InfoFenster::Bestaetigt();
@@ -218,7 +218,7 @@ protected:
     void hoeren() {
         schritt = "listening exercise: a question";
         Lauf.ModusWechseln(Modus::Hoeren);
-        AktDatei = UserPfad + "04 Achtel 4-4 .RHL";
+        Arrange(AktDatei) = UserPfad + "04 Achtel 4-4 .RHL";
         M::StartAls(StartArt::Uebung, 0);
         InfoFenster::Bestaetigt();
         ticks(20);

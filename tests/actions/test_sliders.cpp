@@ -18,14 +18,14 @@ class Schieber : public aktionen::Fenster {
 protected:
     // A practice run's tempo slider at 4/4, tempo 100, tempo factor 0.
     void uebung() {
-        Lauf.SpielMode = Modus::Uebung;
-        Lauf.TaktSichtbar = 1;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(Lauf.TaktSichtbar) = 1;
         M::Slider[M::SLID_TEMPO]->setRange(-50, 50);
         M::SetMySliderValue(M::SLID_TEMPO, 0, 0, "%");
-        ZeitBasis.Zaehler = 4;
-        ZeitBasis.Nenner = 4;
-        ZeitBasis.Tempo = 100;
-        ZeitBasis.TempoMultiplikator = 1;
+        Arrange(ZeitBasis.Zaehler) = 4;
+        Arrange(ZeitBasis.Nenner) = 4;
+        Arrange(ZeitBasis.Tempo) = 100;
+        Arrange(ZeitBasis.TempoMultiplikator) = 1;
         ZeitBasisBerechnen();
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
         LeseMidiParameter();  // as opening the run does: metronome notes and volume
@@ -85,7 +85,7 @@ TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesT
     testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "7");
     tick(letzte + 400);
     EXPECT_EQ(einstellung("TempoFaktor"), 7);
-    Lauf.MetronomAn = 1;
+    Arrange(Lauf.MetronomAn) = 1;
     tick(letzte + 502);
     EXPECT_EQ(Lauf.NeustartZeit, 0);
     EXPECT_EQ(SoundTyp::StartZeit, letzte + 502);
@@ -114,8 +114,8 @@ TEST_F(Schieber, TheTempoSlidersRestartCountsThePassesOfTheBarAnew) {
         ASSERT_TRUE(platform::writeFileBytes(lektion, "[General]\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\n"
                                                       "Takt=Ganze.tkt\r\nTempo=100\r\n"));
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
-        Lauf.SpielMode = Modus::Uebung;
-        AktDatei = lektion;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(AktDatei) = lektion;
         M::StartAls(StartArt::Uebung, 0);  // as the lesson browser opens it
         InfoFenster::Bestaetigt();
         laufeBis(aktionen::uhr + 304);
@@ -148,10 +148,10 @@ TEST_F(Schieber, TheTempoSlidersRestartCountsThePassesOfTheBarAnew) {
 }
 
 TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume) {
-    Lauf.SpielMode = Modus::DrumEditor;
-    ZeitBasis.Tempo = 120;
-    ZeitBasis.TempoMultiplikator = 1;
-    Bars.DrumVolume = 90;
+    Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+    Arrange(ZeitBasis.Tempo) = 120;
+    Arrange(ZeitBasis.TempoMultiplikator) = 1;
+    Arrange(Bars.DrumVolume) = 90;
     ZeitBasisBerechnen();
     const int msProTakt = ZeitBasis.MsProTakt;
     const int64_t t0 = aktionen::uhr;
@@ -179,8 +179,8 @@ TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume
 }
 
 TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
-    Lauf.SpielMode = Modus::Uebung;
-    Lauf.JustierModus = 1;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(Lauf.JustierModus) = 1;
     M::Slider[M::SLID_TEMPO]->setRange(0, 250);
     struct Fall {
         int position;
@@ -191,7 +191,7 @@ TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
         EXPECT_EQ(wertText(M::SLID_TEMPO), f.text) << f.position;
         EXPECT_EQ(M::Slider[M::SLID_TEMPO]->value(), f.position) << "the slider stays where it was put";
     }
-    Practice.Latenz = 0;
+    Arrange(Practice.Latenz) = 0;
     tick(aktionen::uhr + 201);
     EXPECT_EQ(einstellung("msec"), 60);
     EXPECT_EQ(Practice.Latenz, 60);
@@ -207,10 +207,10 @@ TEST_F(Schieber, ASliderLeftWaitingWhenItsModeIsClosedStoresItsSettingAndStartsN
     };
     for (const Fall& f : {Fall{1, 190, "msec", 60}, Fall{0, 30, "TempoFaktor", 30}}) {
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
-        Lauf.SpielMode = Modus::Uebung;
-        Lauf.JustierModus = f.justier;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(Lauf.JustierModus) = f.justier;
         M::Slider[M::SLID_TEMPO]->setRange(f.justier ? 0 : -50, f.justier ? 250 : 50);
-        ZeitBasis.TempoMultiplikator = 1;
+        Arrange(ZeitBasis.TempoMultiplikator) = 1;
         schieber(M::SLID_TEMPO, f.position);
         M::StartAls(StartArt::Schliessen, 1);  // closed before the slider came to rest
         SoundTyp::AddSound(100000, 60, 1, 100, 100, 0);
@@ -265,7 +265,7 @@ TEST_F(Schieber, AnOddNumeratorReleasesTwoBarsFromEitherStepper) {
     for (const Fall& f : {Fall{M::SLID_ZAHL, 3, 0}, Fall{M::SLID_DRUM_ZAHL, 5, 0}, Fall{M::SLID_ZAHL, 6, 1},
                           Fall{M::SLID_DRUM_ZAHL, 2, 1}}) {
         M::ButtonAt(M::BUT_ZWEI)->setPressed(true);
-        ZeitBasis.ZweiTakte = 1;
+        Arrange(ZeitBasis.ZweiTakte) = 1;
         schieber(f.slider, f.zaehler);
         EXPECT_EQ(ZeitBasis.Zaehler, f.zaehler);
         EXPECT_EQ(ZeitBasis.ZweiTakte, f.zweiTakte) << f.zaehler;
@@ -281,8 +281,8 @@ TEST_F(Schieber, ANewTimeSignatureEmptiesTheBarAndInTheDrumEditorThePattern) {
     EditorInsertAction();
     EditorInsertAction();
     ASSERT_GT(SaveTyp::AktZeile, 4) << "the bar holds notes";
-    Bars.DrumListe.push_back({36, 100, 0});
-    Bars.DrumFeld[0][0] = 5;
+    Arrange(Bars.DrumListe).push_back({36, 100, 0});
+    Arrange(Bars.DrumFeld[0][0]) = 5;
 
     schieber(M::SLID_ZAHL, 3);
     EXPECT_EQ(SaveTyp::AktZeile, 4) << "only the header lines are left";

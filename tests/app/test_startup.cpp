@@ -409,21 +409,21 @@ TEST_F(StartUpFiles, FilesNamedLikeBarsThatAreNoFilesOrFarTooLargeDoNotHoldTheSt
                         "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|61|0\r\nGewicht=16|0|0|0\r\nNote=0|1|96|1|0|1\r\n");
 
     auto loadUserBars = [] {
-        Lauf.SpielMode = Modus::Leer;
-        Bars.FotoLadePhase = 1;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Bars.FotoLadePhase) = 1;
         for (int tick = 0; tick < 1000 && Bars.FotoLadePhase != 0; ++tick) EigeneFotosLaden();
     };
     ASSERT_TRUE(fixture::finishesWithin(120, loadUserBars));
-    for (auto& foto : Bars.TaktFotos) foto.reset();
+    for (auto& foto : Arrange(Bars.TaktFotos)) foto.reset();
     loadUserBars();
     EXPECT_TRUE(Bars.TaktFotos[EigeneFotosAb + 313].has_value());
     for (int n : {310, 311, 312}) EXPECT_FALSE(Bars.TaktFotos[EigeneFotosAb + n].has_value()) << n;
     EXPECT_NE(std::find(status.begin(), status.end(),
                         "The file '" + TaktPfad + "Takt236312.tkt' is not read: it is larger than 64 MB."),
               status.end());
-    for (auto& foto : Bars.TaktFotos) foto.reset();
-    Bars.FotoLadePhase = 0;
-    Bars.EigeneFotoSlot = 0;
+    for (auto& foto : Arrange(Bars.TaktFotos)) foto.reset();
+    Arrange(Bars.FotoLadePhase) = 0;
+    Arrange(Bars.EigeneFotoSlot) = 0;
 }
 
 // Once the program runs, a settings file that cannot be written keeps the settings in memory,

@@ -11,7 +11,7 @@ namespace testhilfe {
 
 inline void leinwandBereit() {
     platform::registerBuiltinArchive();
-    ArchivPfad = platform::ArchivePrefix;
+    SetzeArchivPfad(platform::ArchivePrefix);
     LoadNotenBilder();
     LoadSheetPictures();
     ASSERT_FALSE(NotenBilder[2].image.empty());  // the notes' pictures are there

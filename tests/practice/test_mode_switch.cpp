@@ -33,9 +33,9 @@ protected:
         static bool takteGeladen = false;
         if (!takteGeladen) LoadGesamtTakte(), takteGeladen = true;
         lauf::laufZuruecksetzen();
-        SoundUhr = platform::millisecs;
-        Lauf.SpielMode = Modus::Leer;
-        Lauf.SpielLaeuft = Lauf.JustierModus = 0;
+        Arrange(SoundUhr) = platform::millisecs;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Lauf.SpielLaeuft) = Arrange(Lauf.JustierModus) = 0;
         // The file requester answers with `antwort` and notes what it was asked.
         platform::setFileDialogHook([this](const platform::FileRequest& frage) {
             fragen.push_back(frage);
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
-        InfoFenster::Window = nullptr;
+        Arrange(InfoFenster::Window) = nullptr;
         platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
     }
@@ -99,8 +99,8 @@ TEST_F(ModeSwitch, StartingUpClosesIntoTheIdleStateWithoutAResultPage) {
 }
 
 TEST_F(ModeSwitch, APracticeRunOnABarStartsLaterAndClosesWithTheResultPage) {
-    Lauf.SpielMode = Modus::Uebung;
-    AktDatei = datei("Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100));
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(AktDatei) = datei("Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100));
     const int64_t vorher = platform::millisecs();
     M::StartAls(StartArt::Uebung, 0);
 
@@ -132,9 +132,9 @@ TEST_F(ModeSwitch, APracticeRunOnABarStartsLaterAndClosesWithTheResultPage) {
 
 TEST_F(ModeSwitch, ALessonClosedRightAfterItsStartCountsTwoBars) {
     datei("Viertel.tkt", testhilfe::taktDatei(4, 0, 4, 100));
-    AktDatei = datei("Probe.RHL", "[General]\nSteps=2\nAblauf=1\nName_EN=Probe\n[Step 1]\nTakt=Viertel.tkt\n"
-                                  "[Step 2]\nTakt=Viertel.tkt\n");
-    Lauf.SpielMode = Modus::Uebung;
+    Arrange(AktDatei) = datei("Probe.RHL", "[General]\nSteps=2\nAblauf=1\nName_EN=Probe\n[Step 1]\nTakt=Viertel.tkt\n"
+                                           "[Step 2]\nTakt=Viertel.tkt\n");
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
     M::StartAls(StartArt::Uebung, 0);
     EXPECT_TRUE(ergebnisSeite()) << "the lesson's page";
     EXPECT_EQ(Lauf.NeustartZeit, 0) << "the run waits for the page";
@@ -169,9 +169,9 @@ TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
     for (const Modus modus : {Modus::Uebung, Modus::Hoeren}) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(testing::Message() << f.pfad << " in mode " << int(modus));
-            VergissLetztenStatus();
-            Lauf.SpielMode = modus;
-            AktDatei = f.pfad;
+            ResetLetztenStatus();
+            Arrange(Lauf.SpielMode) = modus;
+            Arrange(AktDatei) = f.pfad;
             M::StartAls(StartArt::Uebung, 0);
             erwarteLeerlauf();
             EXPECT_FALSE(ergebnisSeite()) << "neither the lesson's page nor a result page";
@@ -185,8 +185,8 @@ TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
 
 TEST_F(ModeSwitch, AskingForTheExerciseRunsTheChosenFileOrReturnsToIdle) {
     antwort = datei("Gewaehlt.tkt", testhilfe::taktDatei(4, 0, 4, 100));
-    Lauf.SpielMode = Modus::Uebung;
-    AktDatei = UserPfad + "Vorher.tkt";  // only a lesson is proposed
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(AktDatei) = UserPfad + "Vorher.tkt";  // only a lesson is proposed
     M::StartAls(StartArt::UebungOderTakt, 1);
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_FALSE(fragen[0].save);
@@ -197,14 +197,14 @@ TEST_F(ModeSwitch, AskingForTheExerciseRunsTheChosenFileOrReturnsToIdle) {
     antwort.clear();
     M::StartAls(StartArt::Schliessen, 1);
     InfoFenster::Bestaetigt();  // the result page of that run
-    Lauf.SpielMode = Modus::Uebung;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
     M::StartAls(StartArt::Uebung, 1);
     erwarteLeerlauf();
     EXPECT_FALSE(ergebnisSeite()) << "a cancelled requester shows no result page";
 }
 
 TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
-    Practice.Latenz = 60;
+    Arrange(Practice.Latenz) = 60;
     M::StartAls(StartArt::Justieren, 1);
     EXPECT_EQ(Lauf.SpielMode, Modus::Uebung);
     EXPECT_EQ(Lauf.JustierModus, 1);
@@ -242,7 +242,7 @@ TEST_F(ModeSwitch, EditorsAndViewsShowTheirPanelAndCloseIntoIdle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.type);
-        AktDatei = UserPfad + "Uebung.tkt";
+        Arrange(AktDatei) = UserPfad + "Uebung.tkt";
         M::StartAls(f.type, 1);
         EXPECT_EQ(Lauf.SpielMode, f.mode);
         EXPECT_EQ(Lauf.TaktSichtbar, 1);

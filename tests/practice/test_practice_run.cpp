@@ -27,17 +27,17 @@ protected:
         MitOrdnern::SetUp();
         lauf::einstellungen();
         lauf::laufZuruecksetzen();
-        SaveTyp::LektionAktStep = 0;
+        Arrange(SaveTyp::LektionAktStep) = 0;
         leinwand = platform::Image(1140, 500);
     }
     // Opens the exercise for a practice run, as the lesson browser does.
     static void oeffne(const std::string& pfad) {
-        Lauf.SpielMode = Modus::Uebung;
-        AktDatei = pfad;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(AktDatei) = pfad;
         Mdi::StartAls(StartArt::Uebung, 0);
     }
     void TearDown() override {
-        SoundUhr = platform::millisecs;
+        Arrange(SoundUhr) = platform::millisecs;
         MitOrdnern::TearDown();
     }
 
@@ -389,7 +389,7 @@ protected:
             app.OnEvent(&e);
             return;
         }
-        MIDI::InMessages.push_back({9, 0, system == 1 ? 48 : 60, 100, zeit * 1000 + mikros});
+        Arrange(MIDI::InMessages).push_back({9, 0, system == 1 ? 48 : 60, 100, zeit * 1000 + mikros});
         for (int i = 0; i < 10 && !MIDI::InMessages.empty(); ++i) {
             uhr += 4;
             platform::Event tick;
@@ -400,7 +400,7 @@ protected:
     }
     void loslassen(Quelle quelle) {
         if (quelle == Quelle::Midi) {
-            MIDI::InMessages.push_back({8, 0, 60, 0, uhr * 1000});
+            Arrange(MIDI::InMessages).push_back({8, 0, 60, 0, uhr * 1000});
             return;
         }
         platform::Event e;
@@ -435,7 +435,7 @@ TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
     InfoFenster::Bestaetigt();
     const int64_t start = starte();
     ASSERT_EQ(ZeitBasis.MsProTakt, 240000 / fall.tempo);
-    if (fall.justieren) Lauf.JustierModus = 1;
+    if (fall.justieren) Arrange(Lauf.JustierModus) = 1;
     // A run shows a two-staff bar with its staves exchanged in about half of the takes: each hand
     // taps the staff its notes are shown on.
     auto gezeigt = [](int system) { return SaveTyp::SystemDrehZufall == 2 ? 1 - system : system; };
@@ -459,7 +459,7 @@ TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
         for (std::vector<int>& marke : erwartet) marke[3] = gezeigt(marke[3]);
         EXPECT_EQ(marken(), erwartet);
     }
-    Lauf.JustierModus = 0;
+    Arrange(Lauf.JustierModus) = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PlannedTaps,

@@ -63,10 +63,10 @@ TEST_F(Vorauswahl, CriteriaChooseTheHitsInSearchOrder) {
         {{{34, 1}, {30, 1}}, {}},
     };
     for (const Fall& fall : faelle) {
-        for (int i = 30; i <= 43; ++i) ButtonStatus[i] = 0;
+        for (int i = 30; i <= 43; ++i) Arrange(ButtonStatus[i]) = 0;
         std::string name;
         for (auto [eintrag, zustand] : fall.kriterien) {
-            ButtonStatus[eintrag] = zustand;
+            Arrange(ButtonStatus[eintrag]) = zustand;
             name += std::to_string(eintrag) + "=" + std::to_string(zustand) + " ";
         }
         SucheTakte();
@@ -77,7 +77,7 @@ TEST_F(Vorauswahl, CriteriaChooseTheHitsInSearchOrder) {
 TEST_F(Vorauswahl, EachSearchEmptiesTheEntriesOfTheLastOne) {
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 8);
-    ButtonStatus[40] = 1;
+    Arrange(ButtonStatus[40]) = 1;
     SucheTakte();
     EXPECT_EQ(SuchAnzahl, 1);
     EXPECT_EQ(SuchZeile[0], "");
@@ -87,7 +87,7 @@ TEST_F(Vorauswahl, EachSearchEmptiesTheEntriesOfTheLastOne) {
 TEST_F(Vorauswahl, UnreadableBarsAreNoHits) {
     fixture::writeBytes(TaktPfad + EigenerName(7), "Format=other\r\nNote=0|1|24|4|0|1\r\n");
     fixture::writeBytes(TaktPfad + EigenerName(400), fixture::readBytes(TaktPfad + EigenerName(1)));  // past 399
-    GesamtTaktSetzen(501, GesamtFixture().at(1));                                                     // refused range
+    SetzeGesamtTakt(501, GesamtFixture().at(1));                                                     // refused range
     SucheTakte();
     EXPECT_EQ(Gefunden(), (std::vector<std::string>{B1, B2, B3, B4, B5, B6, U1, U45}));
 }
@@ -99,7 +99,7 @@ TEST_F(Vorauswahl, UnreadableBarsAreNoHits) {
 TEST_F(Vorauswahl, BarsUnderOwnNamesCostASearchOneReadingOfTheBarFolder) {
     TakteMitEigenenNamen(500);
     std::filesystem::rename(TaktPfad + U45, TaktPfad + "takt23645.TKT");
-    ButtonStatus[30] = 1;  // whole values: B6 and U45 of the fixture, and the bars named here
+    Arrange(ButtonStatus[30]) = 1;  // whole values: B6 and U45 of the fixture, and the bars named here
     gelesenSeit();
     SucheTakte();
     EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, U45}));
@@ -117,8 +117,8 @@ TEST_F(Vorauswahl, BarsUnderOwnNamesCostASearchOneReadingOfTheBarFolder) {
     EXPECT_EQ(gelesenSeit(), 1);
 
     const auto zeilen = Zeilen(EigeneFixture().at(45));
-    for (size_t i = 0; i < zeilen.size(); ++i) SaveTyp::Zeile[i] = zeilen[i];
-    SaveTyp::AktZeile = int(zeilen.size());
+    for (size_t i = 0; i < zeilen.size(); ++i) Arrange(SaveTyp::Zeile[i]) = zeilen[i];
+    Arrange(SaveTyp::AktZeile) = int(zeilen.size());
     std::string akt;
     SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return TaktPfad + "takt2369.tkt"; });
     ASSERT_TRUE(std::filesystem::exists(TaktPfad + "takt2369.tkt"));
@@ -135,7 +135,7 @@ TEST_F(Vorauswahl, ALessonReadAmongBarsUnderOwnNamesReadsTheBarFolderOnce) {
     std::filesystem::rename(TaktPfad + U45, TaktPfad + "TAKT23645.tkt");
     const std::string lektion = UserPfad + "Meine Lektion.RHL";
     fixture::writeBytes(lektion, "[General]\nSteps=2\nAblauf=1\n[Step 1]\nTakt=" + U1 + "\n[Step 2]\nTakt=" + U45 + "\n");
-    ButtonStatus[30] = 1;
+    Arrange(ButtonStatus[30]) = 1;
     gelesenSeit();
     SaveTyp::LoadLektionFromKlartext(lektion);
     EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, U45}));
@@ -169,7 +169,7 @@ TEST_F(Vorauswahl, ACriterionPanelCyclesThroughItsThreeStatesAndSearchesEachTime
 
 TEST_F(Vorauswahl, APressBesideTheCriteriaChangesNoneButStillSearches) {
     SucheTakte();
-    ButtonStatus[37] = 1;  // set behind the panels' back
+    Arrange(ButtonStatus[37]) = 1;  // set behind the panels' back
     SwitchSuchButtons(Mdi::Panel[Mdi::PAN_NOTEN_S]);
     EXPECT_EQ(ButtonStatus[37], 1);
     EXPECT_EQ(Gefunden(), std::vector<std::string>{B3});
@@ -186,9 +186,9 @@ TEST_F(Vorauswahl, ThumbnailSlotsOfBarNames) {
 
 TEST_F(Vorauswahl, ScrollRangesSpanBothColumns) {
     FotosLaden();
-    Bars.TaktFotos[3].reset();  // not loaded yet: takes no place
-    ButtonStatus[41] = 1;  // B1 B2 B5 B6 U1 U45
-    SaveTyp::LektionListe = {Schritt(B1), Schritt(B6), Schritt("Takt0000400.tkt")};
+    Arrange(Bars.TaktFotos[3]).reset();  // not loaded yet: takes no place
+    Arrange(ButtonStatus[41]) = 1;  // B1 B2 B5 B6 U1 U45
+    Arrange(SaveTyp::LektionListe) = {Schritt(B1), Schritt(B6), Schritt("Takt0000400.tkt")};
     SucheTakte();
 
     const int e = Mdi::Window->height() - 140;
@@ -211,7 +211,7 @@ protected:
         Mdi::Slider[Mdi::SlID_TEMPO_SUCH_2]->setValue(120);
         Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->select(3);  // "Rock"
         Mdi::ComboBox[Mdi::COMBO_SUCH_ZAEHL]->select(2);
-        SaveTyp::LektionAblauf = 1;
+        Arrange(SaveTyp::LektionAblauf) = 1;
         // The list of an earlier search.
         vorher = "[General]\nSteps=1\nAblauf=0\n[Step 1]\nTakt=Takt00009.tkt\n";
         fixture::writeBytes(suchListe(), vorher);
@@ -224,8 +224,8 @@ protected:
 };
 
 TEST_F(SuchListe, FiveHitsAreWrittenWithThePanelsSettings) {
-    ButtonStatus[41] = 1;
-    ButtonStatus[39] = 2;  // B1 B2 B5 B6 U1
+    Arrange(ButtonStatus[41]) = 1;
+    Arrange(ButtonStatus[39]) = 2;  // B1 B2 B5 B6 U1
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 5);
 
@@ -248,10 +248,10 @@ TEST_F(SuchListe, FiveHitsAreWrittenWithThePanelsSettings) {
 }
 
 TEST_F(SuchListe, AShorterListReplacesALongerOneWhole) {
-    ButtonStatus[41] = 1;  // 6 hits
+    Arrange(ButtonStatus[41]) = 1;  // 6 hits
     SucheTakte();
     ASSERT_EQ(lies("Step 6", "Takt"), U45);
-    ButtonStatus[39] = 2;  // 5 hits
+    Arrange(ButtonStatus[39]) = 2;  // 5 hits
     Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->select(0);
     SucheTakte();
     const std::string text = fixture::readBytes(suchListe());
@@ -261,28 +261,28 @@ TEST_F(SuchListe, AShorterListReplacesALongerOneWhole) {
 }
 
 TEST_F(SuchListe, FourHitsLeaveTheListAndReportTheCountInThisViewOnly) {
-    ButtonStatus[32] = 1;  // B1 B2 B3 B5
+    Arrange(ButtonStatus[32]) = 1;  // B1 B2 B3 B5
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 4);
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);
     EXPECT_EQ(Mdi::Window->statusText(), "Passende Takte gefunden: 4.");
 
-    Lauf.SpielMode = Modus::Leer;  // a lesson read elsewhere searches too
+    Arrange(Lauf.SpielMode) = Modus::Leer;  // a lesson read elsewhere searches too
     SucheTakte();
     EXPECT_EQ(Mdi::Window->statusText(), "");
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);
 }
 
 TEST_F(SuchListe, NinetyEightHitsAreWrittenButNotNinetyNine) {
-    GesamtLeeren();
+    ResetGesamt();
     std::filesystem::remove_all(TaktPfad);
-    for (int n = 1; n <= 99; ++n) GesamtTaktSetzen(n, GesamtFixture().at(1));
+    for (int n = 1; n <= 99; ++n) SetzeGesamtTakt(n, GesamtFixture().at(1));
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 99);
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);
     EXPECT_EQ(Mdi::Window->statusText(), "Passende Takte gefunden: 99.");
 
-    GesamtTakte[99][0].clear();
+    Arrange(GesamtTakte[99][0]).clear();
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 98);
     EXPECT_EQ(lies("General", "Steps"), "98");

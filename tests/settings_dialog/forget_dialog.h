@@ -6,15 +6,15 @@
 namespace fixture {
 
 inline void forgetSettingsDialog() {
-    Parameter::Window = nullptr;
-    Parameter::ToolBar = nullptr;
-    for (auto& g : Parameter::Panel) g = nullptr;
-    for (auto& g : Parameter::Slider) g = nullptr;
-    for (auto& g : Parameter::SliderCaption) g = nullptr;
-    for (auto& g : Parameter::TextField) g = nullptr;
-    for (auto& g : Parameter::Button) g = nullptr;
-    for (auto& g : Parameter::ComboBox) g = nullptr;
-    for (auto& g : Parameter::Label) g = nullptr;
+    Arrange(Parameter::Window) = nullptr;
+    Arrange(Parameter::ToolBar) = nullptr;
+    for (auto& g : Arrange(Parameter::Panel)) g = nullptr;
+    for (auto& g : Arrange(Parameter::Slider)) g = nullptr;
+    for (auto& g : Arrange(Parameter::SliderCaption)) g = nullptr;
+    for (auto& g : Arrange(Parameter::TextField)) g = nullptr;
+    for (auto& g : Arrange(Parameter::Button)) g = nullptr;
+    for (auto& g : Arrange(Parameter::ComboBox)) g = nullptr;
+    for (auto& g : Arrange(Parameter::Label)) g = nullptr;
 }
 
 }  // namespace fixture

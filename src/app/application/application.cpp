@@ -15,7 +15,6 @@
 #include "core/picture.h"
 #include "notation/draw_sheet.h"
 #include "notation/position_grid.h"
-#include "platform/events/clock.h"
 #include "platform/drawing/drawing.h"
 #include "platform/gadgets/gadgets.h"
 #include "platform/program/program.h"
@@ -50,7 +49,7 @@ bool KeepsTheDrumPattern(int tag) {
 // Before every menu command, whatever it is: the run stops and the editors start empty, except
 // that the drum editor keeps the pattern it shows for a command that stays with it.
 void StopBeforeMenuCommand(int tag) {
-    SoundTyp::ResetListe(platform::millisecs(), 0);  // queued tones go; the time base restarts now
+    SoundTyp::ResetListe(SoundUhr(), 0);  // queued tones go; the time base restarts now
     Lauf.LaufEnde();                                 // no further taps
     SchussTyp::ResetListe();                         // tap marks and expectations cleared
     PosTyp::ResetFeld();

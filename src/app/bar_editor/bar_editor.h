@@ -7,21 +7,22 @@
 // The main window's action handler routes the editor's buttons here (BarEditorEvent) and brings
 // the save commands up to date after every action (EditorSpeichernSchalten); the mouse-down
 // handling passes presses on the picture panels and on the canvas.
+#include "platform/program/owned.h"
 namespace platform {
 class Gadget;
 struct Event;
 }  // namespace platform
 
 // Tool state; the values are those the panels start with.
-extern int EditorNotenWert;    // 0 whole, 1 half, 2 quarter, 3 eighth, 4 sixteenth
-extern int EditorArt;          // 0 normal, 1 dotted, 2 triplet
-extern int EditorLaenge;       // length in ticks from the two above (LangAusEditor)
-extern int EditorTon;          // staff line of the next note: 0-5 C D E F G A, 6 random, 7 rest
-extern int EditorPause;        // 1 while the rest panel is chosen
-extern int EditorBogen;        // tie flag the next insert or change writes
-extern int EditorZielSystem;   // staff that Insert and Delete work on: 0 upper, 1 lower
-extern int EditorBalken;       // chosen beam group 1 to 5 (grid unit 12 x this)
-extern int EditorZweiSysteme;  // 1 once a note was inserted into the lower staff
+extern Owned<"app", int> EditorNotenWert;    // 0 whole, 1 half, 2 quarter, 3 eighth, 4 sixteenth
+extern Owned<"app", int> EditorArt;          // 0 normal, 1 dotted, 2 triplet
+extern Owned<"app", int> EditorLaenge;       // length in ticks from the two above (LangAusEditor)
+extern Owned<"app", int> EditorTon;          // staff line of the next note: 0-5 C D E F G A, 6 random, 7 rest
+extern Owned<"app", int> EditorPause;        // 1 while the rest panel is chosen
+extern Owned<"app", int> EditorBogen;        // tie flag the next insert or change writes
+extern Owned<"app", int> EditorZielSystem;   // staff that Insert and Delete work on: 0 upper, 1 lower
+extern Owned<"app", int> EditorBalken;       // chosen beam group 1 to 5 (grid unit 12 x this)
+extern Owned<"app", int> EditorZweiSysteme;  // 1 once a note was inserted into the lower staff
 
 // --- Tool panels ---------------------------------------------------------------------------------
 // Shows a note (staff line H, kind K 1 note / 2 rest, length L, tie flag T, staff S 1 or 2) as

@@ -86,7 +86,7 @@ void EditorInsertAction() {
         SaveTyp::AddZeile(t, EditorPause + 1, EditorLaenge, ton, EditorBogen, EditorZielSystem + 1);
         SaveTyp::NimmTakt();
     }
-    EditorPosSetzen(-1);
+    SetzeEditorPos(-1);
     BogenLoesen();
 }
 
@@ -105,7 +105,7 @@ void EditorDeleteAction() {
     if (SaveTyp::locNote == -1 || SaveTyp::locHalteBogen == 0) {
         Werkzeug(Mdi::TOOL_PLAY, false);
         SaveTyp::RemoveEineZeile();
-        EditorPosSetzen(-1);
+        SetzeEditorPos(-1);
     }
     SaveTyp::NimmTakt();
 }
@@ -129,12 +129,12 @@ void EditorNewAction() {
 
     // The metre and the other tools stay.
     SaveTyp::Reset();
-    EditorPosSetzen(-1);
+    SetzeEditorPos(-1);
     SaveTyp::NimmTakt();
 }
 
 void EditorZweiTakteAction(int state) {
-    EditorPosSetzen(-1);
+    SetzeEditorPos(-1);
     const int zaehler = Mdi::Slider[Mdi::SLID_ZAHL] ? Mdi::Slider[Mdi::SLID_ZAHL]->value() : ZeitBasis.Zaehler;
     if (zaehler % 2 != 0) {
         // An odd numerator cannot be split into two bars.
@@ -152,13 +152,13 @@ void EditorSystemAction(int system) {
     ZeigeSystem(EditorZielSystem);
     BogenLoesen();
     if (EditorPos >= 0) {
-        EditorPosSetzen(-1);
+        SetzeEditorPos(-1);
         SaveTyp::NimmTakt();
     }
 }
 
 void EditorMausDown(int x, int y) {
-    EditorPosSetzen(-1);
+    SetzeEditorPos(-1);
     const int slot = BildElement::OriginalPosBei(x);
     if (slot < 0) return;
     // Selects the nearest note of the staff under y and shows it on the panels, or nothing.

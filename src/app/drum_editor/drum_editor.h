@@ -5,18 +5,19 @@
 
 #include "bars/action_io.h"
 #include "bars/drum_grid.h"
+#include "platform/program/owned.h"
 
 // Layout on the canvas, in pixels. Row r lies from DrumGitterY + (r + 1) x DrumZeilenHoehe down,
 // column c from DrumGitterX + DrumNamenBreite + c x DrumZellenBreite across.
-extern int DrumGitterX;       // left edge of the grid (the caption column starts here)
-extern int DrumGitterY;       // top edge of the grid (the header row starts here)
-extern int DrumNamenBreite;   // width of the caption column
-extern int DrumZeilenHoehe;   // height of the header row and of each row
-extern int DrumZellenBreite;  // width of a column; the drawing sets it for the metre
+extern Owned<"app", int> DrumGitterX;       // left edge of the grid (the caption column starts here)
+extern Owned<"app", int> DrumGitterY;       // top edge of the grid (the header row starts here)
+extern Owned<"app", int> DrumNamenBreite;   // width of the caption column
+extern Owned<"app", int> DrumZeilenHoehe;   // height of the header row and of each row
+extern Owned<"app", int> DrumZellenBreite;  // width of a column; the drawing sets it for the metre
 
-extern int DrumKlickSpalte;  // column of the cell clicked last (its velocity is shown); -1 none
-extern int DrumKlickZeile;   // its row
-extern int DrumWahlZeile;    // the row whose instrument the instrument list is choosing
+extern Owned<"app", int> DrumKlickSpalte;  // column of the cell clicked last (its velocity is shown); -1 none
+extern Owned<"app", int> DrumKlickZeile;   // its row
+extern Owned<"app", int> DrumWahlZeile;    // the row whose instrument the instrument list is choosing
 
 // Shows tempo, metre, drum volume and resolution on the drum panel.
 void SetzeDrumGadgets();

@@ -18,7 +18,7 @@ namespace {
 constexpr int ErsteDrumNote = 35;
 
 // The cell width for the metre: narrower the more columns a bar has. Up to 12 it stays.
-void ZellenbreiteSetzen() {
+void SetzeZellenbreite() {
     const int m = ZeitBasis.Zaehler * Bars.DrumRaster;
     if (m >= 39)
         DrumZellenBreite = 15;
@@ -84,7 +84,7 @@ void ZellenFarbe(int v) {
 
 void DrawDrumEditor() {
     SetzeZoom(10);
-    ZellenbreiteSetzen();
+    SetzeZellenbreite();
     const int n = DrumSpalten();
     const int w = DrumZellenBreite;
     const int zh = DrumZeilenHoehe;

@@ -46,23 +46,24 @@ void DrumGridMouse(int x, int y, int button) {
     const int n = DrumSpalten();
     if (!(x > zellenLinks && x < zellenLinks + n * DrumZellenBreite) || DrumZellenBreite <= 0) return;
     const int c = (x - zellenLinks) / DrumZellenBreite;
-    int& zelle = Bars.DrumFeld[c][r];
+    const int zelle = Bars.DrumFeld[c][r];
+    int stufe;
     if (button == 1) {
         // Steps 1 to 8 in a cycle; an empty cell starts at 7 (velocity 105).
-        zelle = zelle <= 0 ? 7 : (zelle + 1) % 9;
-        if (zelle == 0) zelle = 1;
+        stufe = zelle <= 0 ? 7 : (zelle + 1) % 9;
+        if (stufe == 0) stufe = 1;
     } else {
-        zelle = zelle <= 0 ? 4 : 0;
+        stufe = zelle <= 0 ? 4 : 0;
     }
+    SetzeDrumZelle(c, r, stufe);  // and the pattern from the grid
     DrumKlickSpalte = c;
     DrumKlickZeile = r;
-    PictureChanged();  // the cell and its velocity
-    DrumGridToEvents();
+    PictureChanged();  // the cell's velocity
 }
 
 void DrumInstrumentAction(int index) {
     if (index >= 0 && DrumWahlZeile >= 0 && DrumWahlZeile < DrumFeldZeilen) {
-        DrumInstrumentSetzen(DrumWahlZeile, index + ErsteDrumNote);
+        SetzeDrumInstrument(DrumWahlZeile, index + ErsteDrumNote);
         PictureChanged();  // the row's caption names the new drum
         DrumGridToEvents();  // the row's hits now sound with the new instrument
     }
@@ -72,5 +73,5 @@ void DrumInstrumentAction(int index) {
 void DrumRasterAction(int index) {
     ResetDrumGrid();
     static const int raster[] = {2, 3, 4, 6};
-    if (index >= 0 && index < 4) DrumRasterSetzen(raster[index]);
+    if (index >= 0 && index < 4) SetzeDrumRaster(raster[index]);
 }

@@ -10,13 +10,14 @@
 #include "platform/events/events.h"
 #include "platform/html/html_view.h"
 #include "platform/gadgets/window.h"
+#include "platform/program/owned.h"
 
 struct InfoFenster {
     static constexpr int BUT_OK = 0;
 
-    static platform::Window* Window;
-    static platform::Button* Button[3];  // only BUT_OK is created
-    static platform::HtmlView* HtmlView;
+    static Owned<"app", platform::Window*> Window;
+    static Owned<"app", platform::Button*> Button[3];  // only BUT_OK is created
+    static Owned<"app", platform::HtmlView*> HtmlView;
 
     // Builds the window, hidden, owned by the main window, once at start-up, and installs it as the
     // listening exercise's way of showing its lesson page.

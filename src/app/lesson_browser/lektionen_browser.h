@@ -10,6 +10,7 @@
 #include "platform/html/html_view.h"
 #include "platform/gadgets/list_box.h"
 #include "platform/gadgets/window.h"
+#include "platform/program/owned.h"
 
 struct LektionenBrowser {
     // Entries of Button (5 to 8 stay empty).
@@ -19,15 +20,15 @@ struct LektionenBrowser {
     static constexpr int BUT_FORT = 3;  // radio: moderates (3 to 5)
     static constexpr int BUT_EXP = 4;   // radio: experts (5 to 7)
 
-    static platform::Window* Window;
-    static platform::Button* Button[9];
-    static platform::HtmlView* HtmlView;
+    static Owned<"app", platform::Window*> Window;
+    static Owned<"app", platform::Button*> Button[9];
+    static Owned<"app", platform::HtmlView*> HtmlView;
     // One item per lesson; its item data is the lesson's file name without folder.
-    static platform::ListBox* ListBox;
+    static Owned<"app", platform::ListBox*> ListBox;
     // The level filter: 0 all, 2 beginners, 4 moderates, 6 experts. Kept between showings.
-    static int SuchLevel;
+    static Owned<"app", int> SuchLevel;
     // The mode OK starts: 4 practice run, 5 listening exercise. Kept between showings.
-    static Modus NextSpielMode;
+    static Owned<"app", Modus> NextSpielMode;
 
     // Builds the window, hidden, owned by the main window; once at start-up.
     static void FormLoad();

@@ -11,7 +11,7 @@
 // A moved slider shows its value at once and is applied this long after its last movement.
 constexpr int SliderVerzoegerungMs = 200;
 // Test seam: forgets a slider still waiting to be applied.
-void VergissWartendenSchieber();
+void ResetWartendenSchieber();
 
 // Start: the run's time base starts now and the first bar is queued with its clicks (and tones
 // and drums when they are switched on); each bar-end click then queues the following bar.

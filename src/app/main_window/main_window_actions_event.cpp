@@ -45,14 +45,14 @@ bool ComboAktion(platform::Gadget* quelle) {
         return true;
     }
     if (ist(quelle, M::ComboBox[M::COMBO_SUCH_REIHE])) {
-        SaveTyp::LektionAblaufSetzen(gewaehlt(M::COMBO_SUCH_REIHE));
+        SaveTyp::SetzeLektionAblauf(gewaehlt(M::COMBO_SUCH_REIHE));
         return true;
     }
     if (ist(quelle, M::ComboBox[M::COMBO_SUCH_DRUM]) || ist(quelle, M::ComboBox[M::COMBO_SUCH_ZAEHL])) {
         // Both, whichever list was used; nothing while no step is selected.
-        if (LektionTyp* schritt = MarkierterLektionStep()) {
-            schritt->Drum = SuchDrumWert();
-            schritt->ZaehlenAn = gewaehlt(M::COMBO_SUCH_ZAEHL);
+        if (MarkierterLektionStep()) {
+            SaveTyp::SetzeStepDrum(MarkierterStep, SuchDrumWert());
+            SaveTyp::SetzeStepZaehlen(MarkierterStep, gewaehlt(M::COMBO_SUCH_ZAEHL));
         }
         return true;
     }
@@ -60,19 +60,18 @@ bool ComboAktion(platform::Gadget* quelle) {
 }
 
 bool AlleSchritteAktion(platform::Gadget* quelle) {
+    const int schritte = int(SaveTyp::LektionListe.size());
     if (ist(quelle, M::Button[M::BUT_TEMPO_ALL])) {
-        for (LektionTyp& schritt : SaveTyp::LektionListe) {
-            schritt.Tempo1 = sliderWert(M::SlID_TEMPO_SUCH_1);
-            schritt.Tempo2 = sliderWert(M::SlID_TEMPO_SUCH_2);
-        }
+        for (int i = 0; i < schritte; ++i)
+            SaveTyp::SetzeStepTempo(i, sliderWert(M::SlID_TEMPO_SUCH_1), sliderWert(M::SlID_TEMPO_SUCH_2));
         return true;
     }
     if (ist(quelle, M::Button[M::BUT_DRUM_ALL])) {
-        for (LektionTyp& schritt : SaveTyp::LektionListe) schritt.Drum = SuchDrumWert();
+        for (int i = 0; i < schritte; ++i) SaveTyp::SetzeStepDrum(i, SuchDrumWert());
         return true;
     }
     if (ist(quelle, M::Button[M::BUT_ZAEHL_ALL])) {
-        for (LektionTyp& schritt : SaveTyp::LektionListe) schritt.ZaehlenAn = gewaehlt(M::COMBO_SUCH_ZAEHL);
+        for (int i = 0; i < schritte; ++i) SaveTyp::SetzeStepZaehlen(i, gewaehlt(M::COMBO_SUCH_ZAEHL));
         return true;
     }
     return false;

@@ -10,6 +10,7 @@
 #include "app/main_window_gadgets/mdi.h"
 #include "app/preselection/preselection.h"
 #include "bars/drum_pattern.h"
+#include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "practice/midi_settings.h"
@@ -63,7 +64,7 @@ void neuStarten(int64_t jetzt) {
 void tempoAnwenden(int64_t jetzt, bool gleicherModus) {
     if (wartendeLatenz) {
         IniClass::Schreiben("", "MIDI", "msec", std::to_string(250 - wertVon(M::SLID_TEMPO)));
-        LatenzSetzen(250 - M::SliderWert);
+        SetzeLatenz(250 - M::SliderWert);
         return;
     }
     const int f = wertVon(M::SLID_TEMPO);
@@ -81,15 +82,13 @@ void schlagzeugTempoAnwenden(int64_t jetzt) {
 
 // The tempo range of the step selected in the preselection view; nothing while none is selected.
 void schrittTempoAnwenden() {
-    if (LektionTyp* schritt = MarkierterLektionStep()) {
-        schritt->Tempo1 = wertVon(M::SlID_TEMPO_SUCH_1);
-        schritt->Tempo2 = wertVon(M::SlID_TEMPO_SUCH_2);
-    }
+    if (MarkierterLektionStep())
+        SaveTyp::SetzeStepTempo(MarkierterStep, wertVon(M::SlID_TEMPO_SUCH_1), wertVon(M::SlID_TEMPO_SUCH_2));
 }
 
 }  // namespace
 
-void VergissWartendenSchieber() {
+void ResetWartendenSchieber() {
     Mdi::SliderTimer = 0;
     Mdi::SliderWer = 0;
     Mdi::SliderWert = 0;
@@ -147,7 +146,7 @@ void Mdi::SliderVerzoegertSetzen() {
         if (gleicherModus) schlagzeugTempoAnwenden(jetzt);
         break;
     case SLID_DRUM_VOLUME:
-        if (gleicherModus) DrumVolumeSetzen(wertVon(SLID_DRUM_VOLUME));
+        if (gleicherModus) SetzeDrumVolume(wertVon(SLID_DRUM_VOLUME));
         break;
     case SlID_TEMPO_SUCH_1:
     case SlID_TEMPO_SUCH_2:

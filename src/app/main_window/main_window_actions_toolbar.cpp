@@ -52,11 +52,11 @@ void schlagzeugUmschalten() {
 // released state plays them at volume 1.
 void metronomUmschalten() {
     if (Practice.MetronomVolume > 4) {
-        MetronomVolumeSetzen(1);
+        SetzeMetronomVolume(1);
         gedrueckt(M::TOOL_METRO, false);
         return;
     }
-    MetronomVolumeSetzen(IniClass::Value("", "MIDI", "MetronomVolume"));
+    SetzeMetronomVolume(IniClass::Value("", "MIDI", "MetronomVolume"));
     gedrueckt(M::TOOL_METRO, Practice.MetronomVolume > 5);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/gadgets/slider.h"
 #include "platform/gadgets/toolbar.h"
 #include "platform/gadgets/window.h"
+#include "platform/program/owned.h"
 
 struct Mdi {
     // Menu tags; an item with a tag is stored in Menus at the index of its tag. The three
@@ -127,32 +128,32 @@ struct Mdi {
     static constexpr int FARBE_EDIT_GEWAEHLT = 0xE9E7E3;  // the chosen one (233, 231, 227)
     static constexpr int FARBE_SUCH = 0xDEDEDE;           // criterion picture panel (222, 222, 222)
 
-    static platform::Window* Window;
-    static platform::Canvas* Canvas;
-    static platform::MenuItem* Menus[50];
-    static platform::ToolBar* ToolBar;
-    static platform::Panel* Panel[30];
-    static platform::Slider* Slider[30];
-    static platform::Label* SliderCaption[30];
-    static platform::Label* TextField[30];  // value label of the slider with the same index
+    static Owned<"app", platform::Window*> Window;
+    static Owned<"app", platform::Canvas*> Canvas;
+    static Owned<"app", platform::MenuItem*> Menus[50];
+    static Owned<"app", platform::ToolBar*> ToolBar;
+    static Owned<"app", platform::Panel*> Panel[30];
+    static Owned<"app", platform::Slider*> Slider[30];
+    static Owned<"app", platform::Label*> SliderCaption[30];
+    static Owned<"app", platform::Label*> TextField[30];  // value label of the slider with the same index
     // Buttons (platform::Button) and picture panels (platform::PicturePanel): reach them typed
     // through ButtonAt and PicturePanelAt.
-    static platform::Gadget* Button[60];
-    static platform::ComboBox* ComboBox[10];
-    static platform::ProgressBar* ProgBar;  // practice panel
-    static platform::Label* PunkteLabel;    // practice panel: the smoothed score in percent
-    static platform::Label* SummeLabel;     // practice panel: the overall average in percent
-    static platform::ProgressBar* PDF_ProgBar;
-    static platform::Label* PDF_Label;
+    static Owned<"app", platform::Gadget*> Button[60];
+    static Owned<"app", platform::ComboBox*> ComboBox[10];
+    static Owned<"app", platform::ProgressBar*> ProgBar;  // practice panel
+    static Owned<"app", platform::Label*> PunkteLabel;    // practice panel: the smoothed score in percent
+    static Owned<"app", platform::Label*> SummeLabel;     // practice panel: the overall average in percent
+    static Owned<"app", platform::ProgressBar*> PDF_ProgBar;
+    static Owned<"app", platform::Label*> PDF_Label;
 
     // Size of the window's client area at creation.
-    static int WindowBreite;
-    static int WindowHoehe;
+    static Owned<"app", int> WindowBreite;
+    static Owned<"app", int> WindowHoehe;
 
     // The delayed application of a moved slider.
-    static int64_t SliderTimer;  // clock time at which the waiting slider is applied; 0 none
-    static int SliderWer;        // which slider waits (SLID_ value), -1 none
-    static int SliderWert;       // the value the last slider action reported
+    static Owned<"app", int64_t> SliderTimer;  // clock time at which the waiting slider is applied; 0 none
+    static Owned<"app", int> SliderWer;        // which slider waits (SLID_ value), -1 none
+    static Owned<"app", int> SliderWert;       // the value the last slider action reported
 
     // Button[index] as a button, or null when that entry is no button.
     static platform::Button* ButtonAt(int index);
@@ -195,13 +196,13 @@ struct Mdi {
 
 // Path of the current exercise, lesson, bar or drum pattern file: set by the lesson browser and by
 // every answer of the file requester, opened by the mode switch.
-extern std::string AktDatei;
+extern Owned<"app", std::string> AktDatei;
 
 // Position of the last mouse move over the canvas, in canvas coordinates; 0 until the first move.
 // The dispatcher keeps it; a mouse press on the canvas is placed here, not at its own coordinates.
-extern int MausX;
-extern int MausY;
+extern Owned<"app", int> MausX;
+extern Owned<"app", int> MausY;
 
 // States of the main window's toggle picture panels: 0-29 the bar editor's, 30-43 the
 // preselection criteria (0 don't care, 1 must, 2 must not).
-extern int ButtonStatus[45];
+extern Owned<"app", int> ButtonStatus[45];

@@ -13,7 +13,7 @@ namespace {
 int wertVon(int index) { return M::Slider[index] ? M::Slider[index]->value() : 0; }
 
 // The bar is emptied for a new time signature; the bar editor and the drum editor share it.
-void taktLeeren() {
+void resetTakt() {
     SaveTyp::Reset();
     SaveTyp::AddHeader();
     SaveTyp::NimmTakt();
@@ -43,12 +43,12 @@ void Mdi::SetMySliderValue(int index, int value, int inverse, const std::string&
     case SLID_ZAHL:
         SetzeZaehler(value);
         SetMySliderValue(SLID_DRUM_ZAHL, value, 0, "");
-        taktLeeren();
+        resetTakt();
         break;
     case SLID_NENN:
         SetzeNenner(value);
         SetMySliderValue(SLID_DRUM_NENN, value, 0, "");
-        taktLeeren();
+        resetTakt();
         break;
     case SlID_TEMPO_SUCH_1:
     case SlID_TEMPO_SUCH_2:

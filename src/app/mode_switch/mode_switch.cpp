@@ -17,7 +17,6 @@
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/editor_selection.h"
-#include "notation/position_grid.h"
 #include "notation/sheet_geometry.h"
 #include "platform/files/files.h"
 #include "practice/bar_scheduling.h"
@@ -70,7 +69,7 @@ void justieren() {
     Lauf.JustierenBeginnen();
     AktDatei = ArchivPfad + JustierTakt;
     Lauf.UebungStarten();
-    SaveTyp::LektionAblaufSetzen(0);
+    SaveTyp::SetzeLektionAblauf(0);
     if (Lauf.SpielMode == Modus::Hoeren)
         StartHearMode(AktDatei);
     else
@@ -80,16 +79,16 @@ void justieren() {
     tempoSchieber("{{Adjustment}} msec", 0, 250);
     M::SetMySliderValue(M::SLID_TEMPO, Practice.Latenz, 250, "");
     zeige(M::Panel[M::PAN_SPIEL]);
-    TastaturTonSetzen(0);
+    SetzeTastaturTon(0);
     Lauf.ModusWechseln(ModusNach(StartArt::Justieren, Lauf.SpielMode));
 }
 
 void uebung(StartArt type, int ask) {
     Lauf.ModusWechseln(ModusNach(type, Lauf.SpielMode));
-    PanelHoeheSetzen(60);
+    SetzePanelHoehe(60);
     WindowSizeChanged();
     uebungsMenues();
-    SystemAbstandSetzen(20);
+    SetzeSystemAbstand(20);
     if (ask == 1) {
         if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
         // Type 1 also offers bars; a cancel gives "", which returns to idle below.
@@ -128,7 +127,7 @@ void uebung(StartArt type, int ask) {
 }
 
 void taktEditor() {
-    PanelHoeheSetzen(170);
+    SetzePanelHoehe(170);
     WindowSizeChanged();
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI}, {M::MENU_CLOSE});
     werkzeugeAn({M::TOOL_LOAD});
@@ -137,7 +136,7 @@ void taktEditor() {
     Lauf.TaktEditorOeffnen();
     LeseMidiParameter();
     SetzeZoom(8);
-    SystemAbstandSetzen(20);
+    SetzeSystemAbstand(20);
     SetzeZweiSysteme(1);
     // Metre 4/4, shown on the editor's and the drum editor's steppers alike.
     M::SetMySliderValue(M::SLID_ZAHL, 4, 0, "");
@@ -145,18 +144,15 @@ void taktEditor() {
     werkzeugeAn({M::TOOL_METRO});
     werkzeugGedrueckt(M::TOOL_METRO);
     SetzeZweiTakte(0);
-    SaveTyp::LektionStepsSetzen(0);
+    SaveTyp::SetzeLektionSteps(0);
     EditorZweiSysteme = 0;
     if (M::ToolBar) M::ToolBar->disableItem(M::TOOL_NEXT);
     if (auto* zwei = M::ButtonAt(M::BUT_ZWEI)) zwei->setPressed(false);
     werkzeugeAn({M::TOOL_EXIT});
     zeige(M::Panel[M::PAN_EDIT]);
-    EditorPosSetzen(-1);
+    SetzeEditorPos(-1);
     SetzeTempoMultiplikator(1.0f);
-    for (std::string& zeile : SaveTyp::Zeile) zeile.clear();
-    SaveTyp::AktZeileSetzen(4);
-    SetzeZweiSysteme(0);
-    PosTyp::ResetFeld();
+    SaveTyp::Reset();  // an empty bar on one staff (no run is on: nothing else goes)
     SaveTyp::NimmTakt();
     SetzeTempo(100);
 }
@@ -184,9 +180,9 @@ void schliessen() {
     }
     Lauf.SchliessenBeenden(ModusNach(StartArt::Schliessen, Lauf.SpielMode));
     MIDI::Stop();
-    EditorPosSetzen(-1);
-    EditorZeileSetzen(0);
-    SchussTyp::BewertungZuruecksetzen();
+    SetzeEditorPos(-1);
+    SetzeEditorZeile(0);
+    SchussTyp::ResetBewertung();
 }
 
 void exportFeld() {
@@ -194,7 +190,7 @@ void exportFeld() {
                        {M::MENU_OPEN, M::MENU_SAVE, M::MENU_CLOSE});
     zeige(M::Panel[M::PAN_PDF]);
     Lauf.AnsichtOeffnen(ModusNach(StartArt::Export, Lauf.SpielMode));
-    SystemAbstandSetzen(20);
+    SetzeSystemAbstand(20);
     if (DateiEndungGross(AktDatei) != "RHL") AktDatei = "";
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
     // The answer stays in AktDatei; nothing is exported.
@@ -202,7 +198,7 @@ void exportFeld() {
 }
 
 void schlagzeugEditor() {
-    PanelHoeheSetzen(100);
+    SetzePanelHoehe(100);
     WindowSizeChanged();
     SetzeMetrum(4, 4);
     SetzeZweiTakte(0);
@@ -216,21 +212,21 @@ void schlagzeugEditor() {
     Lauf.AnsichtOeffnen(ModusNach(StartArt::DrumEditor, Lauf.SpielMode));
     zeige(M::Panel[M::PAN_DRUM]);
     Lauf.SchlagzeugEditorKlang();
-    DrumLaengeSetzen(999);
-    DrumRasterSetzen(2);
+    SetzeDrumLaenge(999);
+    SetzeDrumRaster(2);
     SetzeTempo(120);
     const int t = IniClass::Value("", "MIDI", "TempoFaktor");
-    TaktOffsetSetzen(0);
+    SetzeTaktOffset(0);
     SetzeTempoMultiplikator(TempoMultiplikatorVon(t));
     LeseMidiParameter();
-    MetronomVolumeSetzen(20);
-    DrumVolumeSetzen(90);
+    SetzeMetronomVolume(20);
+    SetzeDrumVolume(90);
     NeuerTakt();
     SetzeDrumGadgets();
 }
 
 void vorauswahl() {
-    PanelHoeheSetzen(140);
+    SetzePanelHoehe(140);
     WindowSizeChanged();
     M::SwitchSomeMenus({M::MENU_RECENT, M::MENU_SAVE, M::MENU_PDF, M::MENU_START, M::MENU_OPTI},
                        {M::MENU_OPEN, M::MENU_CLOSE});
@@ -239,7 +235,7 @@ void vorauswahl() {
     zeige(M::Slider[M::SLID_SUCH_QUELLE]);
     zeige(M::Slider[M::SLID_SUCH_ZIEL]);
     Lauf.AnsichtOeffnen(ModusNach(StartArt::Vorauswahl, Lauf.SpielMode));
-    SystemAbstandSetzen(20);
+    SetzeSystemAbstand(20);
     werkzeugeAn({M::TOOL_EXIT, M::TOOL_LOAD});
 }
 

@@ -13,6 +13,7 @@
 
 #include "bars/lesson_step.h"
 #include "platform/events/events.h"
+#include "platform/program/owned.h"
 
 namespace platform {
 class Gadget;
@@ -21,14 +22,14 @@ class Gadget;
 constexpr int SuchZeilenAnzahl = 1000;
 // File names (without folder) of the bars found, entries 1 to SuchAnzahl in search order; entry 0
 // stays empty.
-extern std::string SuchZeile[SuchZeilenAnzahl];
-extern int SuchAnzahl;
+extern Owned<"app", std::string> SuchZeile[SuchZeilenAnzahl];
+extern Owned<"app", int> SuchAnzahl;
 
 // Index (from 0, in list order) of the step selected in the lesson column; -1 when none.
-extern int MarkierterStep;
+extern Owned<"app", int> MarkierterStep;
 // The selected step, or null when none is selected (or the index lies outside the lesson, which
 // happens when another lesson was read since).
-LektionTyp* MarkierterLektionStep();
+const LektionTyp* MarkierterLektionStep();
 
 // Searches the built-in bars 1 to 600 and the user's bars 1 to 399 with the criteria, sets both
 // scroll ranges, writes "Search.RHLA" when the count allows and shows the count in the status
@@ -47,7 +48,7 @@ void DrawSearchList();
 // 2 move, 3 release, 4 draw the dragged picture.
 void SearchListMouse(int kind);
 // Test seam: forgets a drag in progress.
-void VergissZug();
+void ResetZug();
 
 // Event hook, installed at start-up: when the source is one of the view's two scroll bars, redraws
 // the view on the canvas and presents it at once. Returns the event. Its priority, above the

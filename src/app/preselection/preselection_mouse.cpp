@@ -99,26 +99,24 @@ void einfuegen(int y) {
     platform::ComboBox* drum = Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM];
     step.Drum = drum && drum->selectedIndex() == 0 ? drum->selectedText() : SuchDrumWert();
 
-    auto& liste = SaveTyp::LektionListe;
-    auto wo = liste.end();
+    int vor = int(SaveTyp::LektionListe.size());
     for (const Platz& platz : LektionsSpalte().plaetze) {
         if (platz.bild && platz.umfasst(y)) {
-            wo = liste.begin() + platz.nummer;
+            vor = platz.nummer;
             break;
         }
     }
-    liste.insert(wo, step);
+    SaveTyp::StepEinfuegen(vor, step);
     MarkierterStep = -1;
     PictureChanged();
-    if (liste.size() > 4) speichernSchalten(true);
+    if (SaveTyp::LektionListe.size() > 4) speichernSchalten(true);
 }
 
 void entfernen() {
-    auto& liste = SaveTyp::LektionListe;
-    if (MarkierterLektionStep()) liste.erase(liste.begin() + MarkierterStep);
+    if (MarkierterLektionStep()) SaveTyp::StepEntfernen(MarkierterStep);
     MarkierterStep = -1;
     PictureChanged();
-    if (liste.size() <= 4) speichernSchalten(false);
+    if (SaveTyp::LektionListe.size() <= 4) speichernSchalten(false);
 }
 
 void loslassen(int x, int y) {
@@ -149,7 +147,7 @@ void zugZeichnen() {
 
 }  // namespace
 
-void VergissZug() {
+void ResetZug() {
     zug = Zug{};
     PictureChanged();
 }

@@ -35,7 +35,7 @@ void knopfFarbe(int index) {
 }
 
 void pruefeName(const std::string& name, int& anzahl) {
-    SaveTyp::AktZeileSetzen(0);
+    SaveTyp::SetzeAktZeile(0);
     SetzeZweiSysteme(0);
     if (ScanTaktDatei(TaktPfad + name, ButtonStatus) == 1 && anzahl < SuchZeilenAnzahl - 1) SuchZeile[++anzahl] = name;
 }

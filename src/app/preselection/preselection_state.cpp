@@ -9,7 +9,7 @@ std::string SuchZeile[SuchZeilenAnzahl];
 int SuchAnzahl = 0;
 int MarkierterStep = -1;
 
-LektionTyp* MarkierterLektionStep() {
+const LektionTyp* MarkierterLektionStep() {
     if (MarkierterStep < 0 || MarkierterStep >= int(SaveTyp::LektionListe.size())) return nullptr;
     return &SaveTyp::LektionListe[size_t(MarkierterStep)];
 }

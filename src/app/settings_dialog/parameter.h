@@ -15,6 +15,7 @@
 #include "platform/gadgets/slider.h"
 #include "platform/gadgets/toolbar.h"
 #include "platform/gadgets/window.h"
+#include "platform/program/owned.h"
 
 struct Parameter {
     // Pages (shown by toolbar item of the same number) and the group boxes on them.
@@ -68,19 +69,19 @@ struct Parameter {
     static constexpr int LABEL_AKTIV = 1;     // beside the yellow lamp
     static constexpr int LABEL_NOTEDA = 2;    // beside the green lamp
 
-    static platform::Window* Window;
-    static platform::ToolBar* ToolBar;
-    static platform::Panel* Panel[30];
-    static platform::Slider* Slider[30];
-    static platform::Label* SliderCaption[30];
-    static platform::Label* TextField[30];
-    static platform::Gadget* Button[30];
-    static platform::ComboBox* ComboBox[10];
-    static platform::Label* Label[30];
+    static Owned<"app", platform::Window*> Window;
+    static Owned<"app", platform::ToolBar*> ToolBar;
+    static Owned<"app", platform::Panel*> Panel[30];
+    static Owned<"app", platform::Slider*> Slider[30];
+    static Owned<"app", platform::Label*> SliderCaption[30];
+    static Owned<"app", platform::Label*> TextField[30];
+    static Owned<"app", platform::Gadget*> Button[30];
+    static Owned<"app", platform::ComboBox*> ComboBox[10];
+    static Owned<"app", platform::Label*> Label[30];
 
     // The MIDI input test light: 0 no contact (red), 1 MIDI active (yellow), 2 note received
     // (green); shown with AmpelBilder (app/graphics/pictures.h).
-    static int AmpelStatus;
+    static Owned<"app", int> AmpelStatus;
 
     // Builds the window and all controls, fills them from the settings (Form_Setup) and shows the
     // general page. Called once at start-up, after the main window; the dialog stays hidden.

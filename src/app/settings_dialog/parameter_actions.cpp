@@ -37,12 +37,12 @@ void zeigeSeite(int seite) {
     P::Panel[seite]->show();
     if (P::ToolBar) P::ToolBar->pressItem(seite);  // the toolbar shows which page is open
     if (seite == P::PAN_MIDI_IN) {
-        Lauf.SignalInSetzen(1);
+        Lauf.SetzeSignalIn(1);
         P::AmpelStatus = 0;
         ZeigeAmpel(0);
     } else {
-        Lauf.SignalInSetzen(0);
-        MIDI::EingangLeeren();
+        Lauf.SetzeSignalIn(0);
+        MIDI::ResetEingang();
     }
 }
 
@@ -88,17 +88,17 @@ void knopf(int index, int zustand) {
         TMusiker::PlayMetronom(IniClass::Value("", "MIDI", "Metronom1"), IniClass::Value("", "MIDI", "Metronom2"));
         break;
     case P::BUT_TESTTON:
-        SoundTyp::StartZeitSetzen(0);
+        SoundTyp::SetzeStartZeit(0);
         TMusiker::PlayTonleiter();
         break;
     case P::BUT_OUT_AUDIO:
         schreibe("SignalOut", "0");
         MIDI::AllNotesOff();
-        SoundTyp::AudioViaMidiSetzen(0);
+        SoundTyp::SetzeAudioViaMidi(0);
         break;
     case P::BUT_OUT_MIDI:
         schreibe("SignalOut", "1");
-        SoundTyp::AudioViaMidiSetzen(1);
+        SoundTyp::SetzeAudioViaMidi(1);
         break;
     case P::BUT_IN_TASTE:
         schreibe("SignalIn", "0");

@@ -88,7 +88,7 @@ void MeldungenEntfernen() {
 void InstallAndStampStart() {
     // The user folders and the archive's prefix.
     CreateUserFolders();
-    ArchivPfad = platform::ArchivePrefix;
+    SetzeArchivPfad(platform::ArchivePrefix);
 
     // One copy per data folder: a second one would write its own view of the settings and lists
     // over the first one's. It ends before it writes anything.

@@ -6,8 +6,8 @@
 #include "core/picture.h"
 #include "core/run_state.h"
 #include "notation/sheet_geometry.h"
-#include "platform/events/clock.h"
 #include "practice/bar_scheduling.h"
+#include "sound/sound_queue.h"
 
 void WindowSizeChanged() {
     if (!Mdi::Window) return;
@@ -18,7 +18,7 @@ void WindowSizeChanged() {
         Mdi::ToolBar->disableItem(Mdi::TOOL_STOP);
         Mdi::ToolBar->enableItem(Mdi::TOOL_PLAY);
     }
-    LaufAnhalten(platform::millisecs());
+    LaufAnhalten(SoundUhr());
 
     // The minimum size; height first, then width, the position kept.
     platform::Window* window = Mdi::Window;
@@ -28,7 +28,7 @@ void WindowSizeChanged() {
         window->setShape(window->x(), window->y(), MinFensterBreite, window->height());
 
     // The drawing scale for the new height.
-    MainWindowHeightSetzen(window->height());
+    SetzeMainWindowHeight(window->height());
     SetzeZoom(10);
 
     // The canvas fills the window above the mode panel, less a margin of 20 pixels on either side.

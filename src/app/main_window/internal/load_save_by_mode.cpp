@@ -45,7 +45,7 @@ void anhalten() {
 void taktLaden() {
     AktDatei = DateiDialog(AktDatei, DateiTakt, Laden);
     SaveTyp::LoadTaktFromKlartext(AktDatei);
-    SaveTyp::LektionStepsSetzen(0);
+    SaveTyp::SetzeLektionSteps(0);
     werkzeug(Mdi::TOOL_PLAY, true);
     EditorZweiSysteme = ZeitBasis.ZweiSysteme;
 }

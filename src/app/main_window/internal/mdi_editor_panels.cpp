@@ -10,11 +10,11 @@ namespace {
 
 using M = Mdi;
 
-void SetColour(platform::Panel* panel, int rgb) { panel->setColour(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
+void SetzePanelFarbe(platform::Panel* panel, int rgb) { panel->setColour(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
 
 platform::Panel* SubPanel(int index, int x, int y, int w, int h) {
     platform::Panel* panel = M::Panel[index] = createPanel(x, y, w, h, M::Panel[M::PAN_EDIT], PanelSunken);
-    SetColour(panel, M::FARBE_PANEL);
+    SetzePanelFarbe(panel, M::FARBE_PANEL);
     return panel;
 }
 
@@ -25,7 +25,7 @@ void PictureRow(int first, platform::Panel* parent, int step, int w, int h, std:
     int entry = first;
     for (const char* bild : bilder) {
         platform::PicturePanel* feld = createPicturePanel((entry - first) * step, 0, w, h, parent, ButtonBild(bild));
-        SetColour(feld, entry == chosen ? M::FARBE_EDIT_GEWAEHLT : M::FARBE_EDIT_NORMAL);
+        SetzePanelFarbe(feld, entry == chosen ? M::FARBE_EDIT_GEWAEHLT : M::FARBE_EDIT_NORMAL);
         M::Button[entry++] = feld;
     }
 }
@@ -80,5 +80,5 @@ void mdi_build::EditorPanels() {
 }
 
 void mdi_build::EditorFractionBar() {
-    SetColour(createPanel(110, 91, 40, 4, M::Panel[M::PAN_SONST]), 0x010101);
+    SetzePanelFarbe(createPanel(110, 91, 40, 4, M::Panel[M::PAN_SONST]), 0x010101);
 }

@@ -16,10 +16,10 @@ namespace {
 
 using M = Mdi;
 
-void SetColour(platform::Panel* panel, int rgb) { panel->setColour(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
+void SetzePanelFarbe(platform::Panel* panel, int rgb) { panel->setColour(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
 
 // A borderless black bar between the value labels of a numerator and a denominator stepper.
-void FractionBar(int x, int y, Gadget* parent) { SetColour(createPanel(x, y, 40, 4, parent), 0x010101); }
+void FractionBar(int x, int y, Gadget* parent) { SetzePanelFarbe(createPanel(x, y, 40, 4, parent), 0x010101); }
 
 // Upper case of the ASCII letters.
 std::string Upper(std::string text) {
@@ -130,7 +130,7 @@ void mdi_build::PracticePanel() {
 
 void mdi_build::CriterionPanels() {
     platform::Panel* kriterien = M::Panel[M::PAN_NOTEN_S] = createPanel(5, 30, 352, 105, M::Panel[M::PAN_LESSON], PanelSunken);
-    SetColour(kriterien, M::FARBE_PANEL);
+    SetzePanelFarbe(kriterien, M::FARBE_PANEL);
     // Rows of picture panels, entries 30 to 43: note values; rest, triplet, dotted, tie, two
     // bars; second staff, numerator 2/4/8, numerator 3/6/12, denominator 8.
     const char* const bilder[14] = {
@@ -141,7 +141,7 @@ void mdi_build::CriterionPanels() {
     for (int i = 0; i < 14; ++i) {
         const int x = (i < 10 ? i % 5 : i - 10) * 70, y = (i < 5 ? 0 : i < 10 ? 34 : 68);
         platform::PicturePanel* feld = createPicturePanel(x, y, 68, 32, kriterien, ButtonBild(bilder[i]));
-        SetColour(feld, M::FARBE_SUCH);
+        SetzePanelFarbe(feld, M::FARBE_SUCH);
         M::Button[M::BUT_S + i] = feld;
     }
 }

@@ -23,7 +23,7 @@ bool OpenExerciseFile(const std::string& path) {
         return true;
     }
     SaveTyp::LoadTaktFromKlartext(path);
-    SaveTyp::LektionStepsSetzen(0);
+    SaveTyp::SetzeLektionSteps(0);
     NeustartIn300ms(SoundUhr());
     return true;
 }

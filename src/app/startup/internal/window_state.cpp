@@ -36,12 +36,12 @@ void ResetWindowState() {
     DrumKlickZeile = 0;
     DrumWahlZeile = 0;
 
-    VergissWartendenSchieber();
+    ResetWartendenSchieber();
 
     for (std::string& zeile : SuchZeile) zeile.clear();
     SuchAnzahl = 0;
     MarkierterStep = -1;
-    VergissZug();
+    ResetZug();
 
     LektionenBrowser::SuchLevel = LevelAlle;
     LektionenBrowser::NextSpielMode = Modus::Uebung;
