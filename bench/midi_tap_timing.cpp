@@ -591,9 +591,8 @@ int main(int argc, char** argv) {
     if (argc > 1) seconds = std::max(5, std::atoi(argv[1]));
     for (int i = 2; i < argc; ++i) configurations.push_back(argv[i]);
     if (configurations.empty()) configurations = {"128", "1024", "alsa"};
-    platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string& text) {
+    platform::setMessageBoxHook([](const std::string& text) {
         std::fprintf(stderr, "message box: %s\n", text.c_str());
-        return true;
     });
     std::printf("%d s of note-ons at exact moments, 100 to 300 ms apart, per configuration\n", seconds);
     std::fflush(stdout);

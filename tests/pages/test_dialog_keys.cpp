@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         MitOrdnern::SetUp();
         initPlatform();
-        setMessageBoxHook([](MessageBoxKind, const std::string&) { return true; });
+        setMessageBoxHook([](const std::string&) {});
         alteUhr = SoundUhr;
         SoundUhr = festeUhr;
         Lauf.SpielMode = Modus::Leer;

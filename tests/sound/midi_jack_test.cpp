@@ -67,10 +67,7 @@ class MidiJack : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!getenv("VELLUMORE_JACK_TEST")) GTEST_SKIP() << "needs the JACK server of tests/scripts/midi_jack.sh";
-        platform::setMessageBoxHook([this](platform::MessageBoxKind, const std::string& text) {
-            boxes.push_back(text);
-            return true;
-        });
+        platform::setMessageBoxHook([this](const std::string& text) { boxes.push_back(text); });
         MIDI::Close();
     }
     void TearDown() override {
@@ -355,7 +352,7 @@ TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
     // program's MIDI input and output ports sit on one client, and no other client of the program
     // is there.
     if (!getenv("VELLUMORE_JACK_TEST")) GTEST_SKIP() << "needs the JACK server of tests/scripts/midi_jack.sh";
-    platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string&) { return true; });
+    platform::setMessageBoxHook([](const std::string&) {});
     Keyboard keys("keysShared");
     Listener synth("synthShared");
     ASSERT_TRUE(platform::selectAudioDriver("FreeAudio"));
