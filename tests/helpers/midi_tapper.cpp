@@ -9,14 +9,16 @@
 // Two clients of the running JACK server: "tapper-listener" (MIDI input "in", for the program's
 // output) and "tapper-keyboard" (MIDI output "out", for the program's input). Two, not one, so that
 // JACK runs the keyboard before the program and the listener after it in every cycle: each side
-// reads the other's messages at the frames they were written at. It plans on moments, as the
-// program times its taps: a frame's moment by JACK's relation of frames and clock, which a server
-// that ran late moves, as it moves the program's.
+// reads the other's messages at the frames they were written at. The program times a tap by its
+// frame, through the relation of frames and clock with which its audio output places its sounds:
+// straight along the frames, set anew where a server that ran late let its frames fall behind the
+// clock. The tapper plans in frames too, and measures the beats anew where a click comes sooner
+// than they say, which only frames that fell behind can do.
 //
 // The clicks (channel 10, the accent note on a bar's first beat) give the beats. The program sends
 // a note at the start of the first cycle after its timer got to it, never before its time: a click
 // comes a little late, on a busy machine now and then far late. So the beats are the highest line
-// under every click heard (frame against beat number), which late clicks do not move. The tones of
+// under the clicks heard (frame against beat number), which late clicks do not move. The tones of
 // the rhythm (the tone channel, velocity below 120) tell on which beats the bar's notes begin.
 // Each bar is tapped, one bar ahead, on the beats of the notes of the last whole bars heard, plus
 // the latency set (a player who hears the sound that late taps that late); each key is released
@@ -61,21 +63,20 @@ constexpr unsigned char kClickStatus = 0x99;  // note-on, channel 10
 
 std::atomic<bool> ending{false};
 
-// What the listener heard (a note-on at the moment of its frame), and what the keyboard is to
-// play (at a moment), both in microseconds of JACK's clock.
+// What the listener heard (a note-on at its frame), and what the keyboard is to play (at a frame).
 struct Heard {
-    int64_t micros;
+    int64_t frame;
     unsigned char status, note, velocity;
 };
 struct Due {
-    int64_t micros;
+    int64_t frame;
     unsigned char bytes[3];
 };
 
 // Shared by the JACK clients' process calls and the main thread.
 std::mutex shared;
 std::vector<Heard> heard;
-std::deque<Due> due;  // in the order of their moments
+std::deque<Due> due;  // in the order of their frames
 long tapsPlayed = 0, tapsLate = 0;
 
 jack_client_t* listenerClient = nullptr;
@@ -83,39 +84,15 @@ jack_client_t* keyboardClient = nullptr;
 jack_port_t* listenerPort = nullptr;
 jack_port_t* keyboardPort = nullptr;
 
-// A cycle on JACK's clock: its first frame, and the moments of that frame and of the next
-// cycle's, by JACK's own relation of frames and time (which a stall of the server moves, as it
-// moves the program's).
-struct Cycle {
-    jack_nframes_t first = 0, frames = 0;
-    int64_t start = 0, end = 0;
-
-    Cycle(jack_client_t* client, jack_nframes_t n) : frames(n) {
-        jack_time_t now = 0, next = 0;
-        float period = 0;
-        if (jack_get_cycle_times(client, &first, &now, &next, &period) != 0) {
-            first = jack_last_frame_time(client);
-            now = jack_frames_to_time(client, first);
-            next = jack_frames_to_time(client, first + frames);
-        }
-        start = int64_t(now);
-        end = std::max(int64_t(next), start + 1);
-    }
-    int64_t microsAt(jack_nframes_t offset) const { return start + (end - start) * int64_t(offset) / int64_t(frames); }
-    jack_nframes_t frameAt(int64_t micros) const {
-        return first + jack_nframes_t(int32_t(std::llround(double(micros - start) * frames / double(end - start))));
-    }
-};
-
 int listen(jack_nframes_t frames, void*) {
     void* buffer = jack_port_get_buffer(listenerPort, frames);
-    const Cycle cycle(listenerClient, frames);
+    const jack_nframes_t first = jack_last_frame_time(listenerClient);
     const jack_nframes_t count = jack_midi_get_event_count(buffer);
     std::lock_guard<std::mutex> lock(shared);
     for (jack_nframes_t i = 0; i < count; ++i) {
         jack_midi_event_t event;
         if (jack_midi_event_get(&event, buffer, i) != 0 || event.size < 3 || (event.buffer[0] & 0xF0) != 0x90) continue;
-        heard.push_back({cycle.microsAt(event.time), event.buffer[0], event.buffer[1], event.buffer[2]});
+        heard.push_back({int64_t(first) + int64_t(event.time), event.buffer[0], event.buffer[1], event.buffer[2]});
     }
     return 0;
 }
@@ -123,11 +100,11 @@ int listen(jack_nframes_t frames, void*) {
 int play(jack_nframes_t frames, void*) {
     void* buffer = jack_port_get_buffer(keyboardPort, frames);
     jack_midi_clear_buffer(buffer);
-    const Cycle cycle(keyboardClient, frames);
+    const jack_nframes_t first = jack_last_frame_time(keyboardClient);
     std::lock_guard<std::mutex> lock(shared);
     while (!due.empty()) {
         bool late = false;
-        const int64_t offset = benchsupport::offsetInCycle(cycle.frameAt(due.front().micros), cycle.first, frames, late);
+        const int64_t offset = benchsupport::offsetInCycle(jack_nframes_t(due.front().frame), first, frames, late);
         if (offset < 0 || jack_midi_event_write(buffer, jack_nframes_t(offset), due.front().bytes, 3) != 0) break;
         if (due.front().bytes[2] != 0) {
             ++tapsPlayed;
@@ -138,30 +115,30 @@ int play(jack_nframes_t frames, void*) {
     return 0;
 }
 
-void schedule(int64_t micros, unsigned char status, unsigned char note, unsigned char velocity) {
-    const Due d{micros, {status, note, velocity}};
+void schedule(int64_t frame, unsigned char status, unsigned char note, unsigned char velocity) {
+    const Due d{frame, {status, note, velocity}};
     std::lock_guard<std::mutex> lock(shared);
-    auto at = std::upper_bound(due.begin(), due.end(), d, [](const Due& a, const Due& b) { return a.micros < b.micros; });
+    auto at = std::upper_bound(due.begin(), due.end(), d, [](const Due& a, const Due& b) { return a.frame < b.frame; });
     due.insert(at, d);
 }
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int64_t floorMod(int64_t a, int64_t b) { return a - floorDiv(a, b) * b; }
 
-// The beats: the moment of beat number 0, and the length of a beat (microseconds).
+// The beats: the frame of beat number 0, and the frames of a beat.
 struct Beats {
     double zero = 0, length = 0;
-    int64_t number(int64_t micros) const { return std::llround((double(micros) - zero) / length); }
+    int64_t number(int64_t frame) const { return std::llround((double(frame) - zero) / length); }
     double at(double number) const { return zero + length * number; }
 };
 
-// The highest line under the points (beat number, moment), taken at their mean beat number: the
+// The highest line under the points (beat number, frame), taken at their mean beat number: the
 // edge of their lower hull over it. False with fewer than two beat numbers.
 bool highestLineUnder(const std::map<int64_t, int64_t>& points, Beats& beats) {
     std::vector<std::pair<double, double>> hull;
     double sum = 0;
-    for (const auto& [number, micros] : points) {
-        const std::pair<double, double> p{double(number), double(micros)};
+    for (const auto& [number, frame] : points) {
+        const std::pair<double, double> p{double(number), double(frame)};
         auto turnsLeft = [&] {
             const auto& o = hull[hull.size() - 2];
             const auto& a = hull.back();
@@ -175,26 +152,28 @@ bool highestLineUnder(const std::map<int64_t, int64_t>& points, Beats& beats) {
     const double mean = sum / double(points.size());
     size_t i = 0;
     while (i + 2 < hull.size() && hull[i + 1].first < mean) ++i;
-    beats.length = (hull[i + 1].second - hull[i].second) / (hull[i + 1].first - hull[i].first);
-    beats.zero = hull[i].second - beats.length * hull[i].first;
-    return beats.length > 0;
+    const double length = (hull[i + 1].second - hull[i].second) / (hull[i + 1].first - hull[i].first);
+    if (length <= 0) return false;
+    beats = {hull[i].second - length * hull[i].first, length};
+    return true;
 }
 
-// The listening and tapping, on JACK's clock in microseconds.
+// The listening and tapping, in the server's frames.
 class Learner {
 public:
-    Learner(int accent, int latencyMs, int toneChannel)
-        : accent_(accent), toneStatus_(0x90 | (toneChannel - 1)), latency_(int64_t(latencyMs) * 1000) {}
+    Learner(int accent, int latencyMs, int toneChannel, int rate)
+        : accent_(accent), toneStatus_(0x90 | (toneChannel - 1)), perMs_(rate / 1000.0),
+          latency_(std::llround(latencyMs * perMs_)) {}
 
     void hear(const Heard& h) {
         if (h.velocity == 0) return;
         if (h.status == kClickStatus) {
-            click(h.micros, h.note == accent_);
+            click(h.frame, h.note == accent_);
         } else if (h.velocity == kEchoVelocity) {
             if (h.note == kTapNote) ++echoes_;
             else std::printf("echo of note %d\n", h.note);
         } else if (h.status == toneStatus_) {
-            tones_.push_back(h.micros);
+            tones_.push_back(h.frame);
         }
     }
 
@@ -206,7 +185,7 @@ public:
         if (!nextBar_) {
             // The first bar whose first tap can still be played in time.
             int64_t bar = barOf(beats_.number(now)) + 1;
-            while (barStart(bar) + double(latency_) < double(now + kLeadMicros)) ++bar;
+            while (barStart(bar) + double(latency_) < double(now) + kLeadMs * perMs_) ++bar;
             nextBar_ = bar;
         }
         while (barStart(*nextBar_) < double(now) + beats_.length * perBar_) {
@@ -214,40 +193,44 @@ public:
             for (int k : notes) {
                 const int64_t at = std::llround(beats_.at(double(*nextBar_ * perBar_ + phase_ + k))) + latency_;
                 schedule(at, 0x90, kTapNote, kTapVelocity);
-                schedule(at + kReleaseMicros, 0x90, kTapNote, 0);
+                schedule(at + std::llround(kReleaseMs * perMs_), 0x90, kTapNote, 0);
                 list += ' ';
                 list += std::to_string(k);
             }
             ++barsTapped_;
             std::printf("bar %d: taps on beats%s, a bar of %.1f ms\n", barsTapped_, list.c_str(),
-                        beats_.length * perBar_ / 1000.0);
+                        beats_.length * perBar_ / perMs_);
             ++*nextBar_;
         }
     }
 
     bool stepChanged() const { return changed_; }
     long echoes() const { return echoes_; }
+    int slips() const { return slips_; }
 
-    // How late the clicks of the step came after their beats (ms): the median and the largest.
+    // How late the clicks since the last slip came after their beats (ms): the median and the
+    // largest.
     std::pair<double, double> clickLateness() const {
         std::vector<double> late;
-        for (const auto& [number, micros] : clicks_) late.push_back((double(micros) - beats_.at(double(number))) / 1000);
+        for (auto it = clicks_.lower_bound(segment_); it != clicks_.end(); ++it)
+            late.push_back((double(it->second) - beats_.at(double(it->first))) / perMs_);
         if (late.empty()) return {0, 0};
         std::sort(late.begin(), late.end());
         return {late[late.size() / 2], late.back()};
     }
 
 private:
-    static constexpr int64_t kReleaseMicros = 30000;  // a key is held this long
-    static constexpr int64_t kLeadMicros = 50000;     // a tap is planned at least this long ahead
+    static constexpr double kReleaseMs = 30;  // a key is held this long
+    static constexpr double kLeadMs = 50;     // a tap is planned at least this long ahead
+    static constexpr double kSlipMs = 2;      // a click this much sooner than its beat: a slip
 
     bool tapping() const { return beats_.length > 0 && !changed_; }
 
-    void click(int64_t micros, bool isAccent) {
+    void click(int64_t frame, bool isAccent) {
         if (changed_) return;
-        if (beats_.length <= 0) return measure(micros, isAccent);
-        const int64_t number = beats_.number(micros);
-        const double lateness = double(micros) - beats_.at(double(number));
+        if (beats_.length <= 0) return measure(frame, isAccent);
+        const int64_t number = beats_.number(frame);
+        const double lateness = double(frame) - beats_.at(double(number));
         // A click that seems early by more than a tenth of a beat came more than half a beat late
         // and was taken for the next beat's: it tells nothing.
         if (lateness < -0.1 * beats_.length) return;
@@ -257,22 +240,45 @@ private:
         lateness_.push_back(lateness);
         if (lateness_.size() > size_t(2 * perBar_)) lateness_.pop_front();
         const auto [least, most] = std::minmax_element(lateness_.begin(), lateness_.end());
-        if (lateness_.size() == size_t(2 * perBar_) && *least > 30000 && *most - *least < 15000)
-            return change("the clicks of two bars all came " + std::to_string(int(*least / 1000)) +
+        if (lateness_.size() == size_t(2 * perBar_) && *least > 30 * perMs_ && *most - *least < 15 * perMs_)
+            return change("the clicks of two bars all came " + std::to_string(int(*least / perMs_)) +
                           " ms or more after their beats");
-        auto [at, fresh] = clicks_.emplace(number, micros);
-        if (!fresh) at->second = std::min(at->second, micros);
+        auto [at, fresh] = clicks_.emplace(number, frame);
+        if (!fresh) at->second = std::min(at->second, frame);
         if (isAccent) accents_.insert(number);
-        highestLineUnder(clicks_, beats_);
+        // A click never comes before its time: one that comes sooner than the beats say tells that
+        // the server ran late and let its frames fall behind the clock (the program's relation of
+        // frames and clock follows that). The beats are measured anew from it on.
+        if (lateness < -kSlipMs * perMs_) {
+            segment_ = number;
+            lateness_.clear();
+            ++slips_;
+        }
+        fit();
+    }
+
+    // The beats from the clicks since the last slip: the highest line under them once they span
+    // two bars; before that the beat's length stays, and the lowest of them sets where the beats
+    // lie (a slip lets the frames fall behind the clock, never ahead).
+    void fit() {
+        const std::map<int64_t, int64_t> since(clicks_.lower_bound(segment_), clicks_.end());
+        if (since.empty()) return;
+        Beats line;
+        if (since.rbegin()->first - since.begin()->first >= 2 * perBar_ && highestLineUnder(since, line)) {
+            beats_ = line;
+            return;
+        }
+        for (const auto& [number, frame] : since)
+            beats_.zero = std::min(beats_.zero, double(frame) - beats_.length * double(number));
     }
 
     // Before the beats are known: the first bar is left out (it starts while the program opens its
     // MIDI port), then the clicks of two whole bars give a first measure of the beat (the median
     // spacing, which a late or lost click does not decide) and each click's beat number.
-    void measure(int64_t micros, bool isAccent) {
+    void measure(int64_t frame, bool isAccent) {
         if (isAccent) ++accentsHeard_;
         if (accentsHeard_ < 2) return;
-        early_.push_back({micros, isAccent});
+        early_.push_back({frame, isAccent});
         if (!isAccent || accentsHeard_ < 4) return;
         std::vector<int64_t> spacing;
         for (size_t i = 1; i < early_.size(); ++i) spacing.push_back(early_[i].first - early_[i - 1].first);
@@ -300,7 +306,7 @@ private:
         }
         phase_ = floorMod(accentNumbers.front(), perBar_);
         accents_.insert(accentNumbers.begin(), accentNumbers.end());
-        std::printf("beats: %.2f ms each, %d a bar\n", beats_.length / 1000.0, perBar_);
+        std::printf("beats: %.2f ms each, %d a bar\n", beats_.length / perMs_, perBar_);
     }
 
     void change(const std::string& why) {
@@ -316,8 +322,8 @@ private:
     // machine lost in one of them is heard in the other.
     std::set<int> lastNotes(int64_t now) const {
         std::map<int64_t, std::set<int>> byBar;
-        for (int64_t micros : tones_) {
-            const int64_t number = beats_.number(micros);
+        for (int64_t frame : tones_) {
+            const int64_t number = beats_.number(frame);
             byBar[barOf(number)].insert(int(floorMod(number - phase_, perBar_)));
         }
         std::set<int> notes;
@@ -332,13 +338,16 @@ private:
 
     const int accent_;
     const unsigned char toneStatus_;
+    const double perMs_;  // frames
     const int64_t latency_;
     int accentsHeard_ = 0;
     std::vector<std::pair<int64_t, bool>> early_;
     Beats beats_;
-    std::map<int64_t, int64_t> clicks_;  // beat number -> moment of its click
-    std::set<int64_t> accents_;          // beat numbers of the accents heard
-    std::deque<double> lateness_;        // of the last clicks
+    std::map<int64_t, int64_t> clicks_;  // beat number -> frame of its click
+    int64_t segment_ = INT64_MIN;        // the beat number of the first click since the last slip
+    int slips_ = 0;
+    std::set<int64_t> accents_;    // beat numbers of the accents heard
+    std::deque<double> lateness_;  // of the last clicks
     std::vector<int64_t> tones_;
     int perBar_ = 0;
     int64_t phase_ = 0;  // the beat number of a bar's first beat, modulo perBar_
@@ -375,7 +384,7 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &stop, nullptr);
     std::printf("listening\n");
 
-    Learner learner(accent, latencyMs, toneChannel);
+    Learner learner(accent, latencyMs, toneChannel, int(jack_get_sample_rate(keyboardClient)));
     std::vector<Heard> taken;
     bool stopped = false;
     while (!ending) {
@@ -384,7 +393,7 @@ int main(int argc, char** argv) {
             std::lock_guard<std::mutex> lock(shared);
             taken.swap(heard);
         }
-        const int64_t now = int64_t(jack_get_time());
+        const int64_t now = int64_t(jack_frame_time(keyboardClient));
         for (const Heard& h : taken) learner.hear(h);
         taken.clear();
         learner.plan(now);
@@ -403,9 +412,9 @@ int main(int argc, char** argv) {
         late = tapsLate;
     }
     const auto [median, largest] = learner.clickLateness();
-    std::printf("%ld taps played (%ld of them after their moment had passed), %ld echoed by the program; the "
-                "clicks came %.1f ms after their beats (median), %.1f ms at most\n",
-                played, late, learner.echoes(), median, largest);
+    std::printf("%ld taps played (%ld of them after their frame had passed), %ld echoed by the program; the beats "
+                "measured anew %d times; the clicks since came %.1f ms after their beats (median), %.1f ms at most\n",
+                played, late, learner.echoes(), learner.slips(), median, largest);
     jack_client_close(keyboardClient);
     jack_client_close(listenerClient);
     return 0;

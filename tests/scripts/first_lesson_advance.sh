@@ -59,11 +59,17 @@ set_setting() {
 }
 
 # The tapper's report, for a failure.
-tapper_report() { echo "--- tapper ---"; cat "$home/tapper.log" 2>/dev/null; }
+tapper_report() {
+    echo "--- tapper ---"
+    cat "$home/tapper.log" 2>/dev/null
+    echo "the JACK server ran late $(grep -c 'XRun' "$home/jackd.log") times; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+}
 
 start_xvfb
 
-jackd -n "$server" --no-realtime -t 5000 -d dummy -r 48000 -p 256 > "$home/jackd.log" 2>&1 &
+# Cycles of 21 ms: without realtime scheduling, a server on a busy machine runs late far less
+# often with them than with short ones.
+jackd -n "$server" --no-realtime -t 5000 -d dummy -r 48000 -p 1024 > "$home/jackd.log" 2>&1 &
 jack_pid=$!
 wait_for 30 jack_lsp > /dev/null || fail "the JACK server did not start: $(tail -n3 "$home/jackd.log")"
 
@@ -141,4 +147,5 @@ close_and_expect_clean_exit "$build/send_wm_delete" "$main"
 # The keyboard stays plugged in until the program has ended, as a learner's does.
 stop_tapper
 cat "$home/tapper.log"
+echo "the JACK server ran late $(grep -c 'XRun' "$home/jackd.log") times; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "first lesson to its next step: passed"
