@@ -221,7 +221,7 @@ public:
 
 private:
     static constexpr double kReleaseMs = 30;  // a key is held this long
-    static constexpr double kLeadMs = 50;     // a tap is planned at least this long ahead
+    static constexpr double kLeadMs = 250;    // a tap is planned at least this long ahead
     static constexpr double kSlipMs = 2;      // a click this much sooner than its beat: a slip
 
     bool tapping() const { return beats_.length > 0 && !changed_; }
@@ -413,7 +413,8 @@ int main(int argc, char** argv) {
     }
     const auto [median, largest] = learner.clickLateness();
     std::printf("%ld taps played (%ld of them after their frame had passed), %ld echoed by the program; the beats "
-                "measured anew %d times; the clicks since came %.1f ms after their beats (median), %.1f ms at most\n",
+                "measured anew %d times (a click came sooner than they said); the clicks since came %.1f ms after their "
+                "beats (median), %.1f ms at most\n",
                 played, late, learner.echoes(), learner.slips(), median, largest);
     jack_client_close(keyboardClient);
     jack_client_close(listenerClient);
