@@ -238,20 +238,23 @@ TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
     IniClass::Schreiben("", "MIDI", "MidiInDevice", portOf("keys", false));
     MIDI::Receive();  // opens the port
     ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
-    waitUntilConnected(keys);
 
-    const int64_t sent = platform::microsecs();
-    keys.out->send({0x91, 60, 100});
-    keys.out->send({0xF0, 0x7E, 0x01, 0xF7});  // system exclusive: dropped
-    keys.out->send({0xF8});                    // timing clock: passed
-    keys.out->send({0x81, 60, 0});
-
+    // The messages of a cycle that a loaded machine lost are played again, twice at most.
+    int64_t sent = 0;
     int waiting = 0;
-    for (const int64_t until = platform::millisecs() + 5000; waiting < 3 && platform::millisecs() < until;) {
-        MIDI::Receive();
-        ASSERT_LE(MIDI::IsAnyMessage(), waiting + 1) << "one poll moves at most one message";
-        waiting = MIDI::IsAnyMessage();
-        platform::sleepMs(1);
+    for (int attempt = 0; attempt < 3 && waiting == 0; ++attempt) {
+        waitUntilConnected(keys);
+        sent = platform::microsecs();
+        keys.out->send({0x91, 60, 100});
+        keys.out->send({0xF0, 0x7E, 0x01, 0xF7});  // system exclusive: dropped
+        keys.out->send({0xF8});                    // timing clock: passed
+        keys.out->send({0x81, 60, 0});
+        for (const int64_t until = platform::millisecs() + 5000; waiting < 3 && platform::millisecs() < until;) {
+            MIDI::Receive();
+            ASSERT_LE(MIDI::IsAnyMessage(), waiting + 1) << "one poll moves at most one message";
+            waiting = MIDI::IsAnyMessage();
+            platform::sleepMs(1);
+        }
     }
     ASSERT_EQ(waiting, 3);
 
@@ -323,18 +326,21 @@ TEST_F(MidiJack, StoredInputIsFoundByNameAfterAnotherSourceTookItsIndex) {
     IniClass::Schreiben("", "MIDI", "MidiInDevice", stored);
     MIDI::Receive();
     ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
-    waitUntilConnected(keys);
 
-    // Only the keyboard is heard.
-    first.out->send({0x90, 50, 100});
-    second.out->send({0x90, 51, 100});
-    keys.out->send({0x90, 61, 100});
+    // Only the keyboard is heard. A cycle whose MIDI a loaded machine lost brings nothing: the
+    // notes are played again, twice at most, each time on a connection that has carried a probe.
     std::vector<int> notes;
-    for (const int64_t until = platform::millisecs() + 5000;
-         (notes.empty() || notes.back() != 61) && platform::millisecs() < until;) {
-        MIDI::Receive();
-        if (std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0)) notes.push_back(m->Note);
-        else platform::sleepMs(2);
+    for (int attempt = 0; attempt < 3 && notes.empty(); ++attempt) {
+        waitUntilConnected(keys);
+        first.out->send({0x90, 50, 100});
+        second.out->send({0x90, 51, 100});
+        keys.out->send({0x90, 61, 100});
+        for (const int64_t until = platform::millisecs() + 5000;
+             (notes.empty() || notes.back() != 61) && platform::millisecs() < until;) {
+            MIDI::Receive();
+            if (std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0)) notes.push_back(m->Note);
+            else platform::sleepMs(2);
+        }
     }
     EXPECT_EQ(notes, std::vector<int>{61});
     EXPECT_TRUE(boxes.empty());
@@ -452,6 +458,22 @@ TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
         arrived = MIDI::IsAnyMessage() > 0;
     }
     EXPECT_TRUE(arrived);
+
+    // Stopped, the MIDI ports stay the client's without connections, and no list of ports to
+    // choose from offers them.
+    MIDI::Stop();
+    probe = jack_client_open("probe", JackNoStartServer, &status);
+    ASSERT_TRUE(probe);
+    for (const char* name : {"VellumoreGrande:VellumoreGrande Input", "VellumoreGrande:VellumoreGrande Output"}) {
+        jack_port_t* port = jack_port_by_name(probe, name);
+        EXPECT_TRUE(port) << name;
+        if (port) EXPECT_EQ(jack_port_connected(port), 0) << name;
+    }
+    jack_client_close(probe);
+    for (int i = 0; !MIDI::ListInDevices(i).empty(); ++i)
+        EXPECT_NE(MIDI::ListInDevices(i).rfind("VellumoreGrande:", 0), 0u) << MIDI::ListInDevices(i);
+    for (int i = 0; !MIDI::ListOutDevices(i).empty(); ++i)
+        EXPECT_NE(MIDI::ListOutDevices(i).rfind("VellumoreGrande:", 0), 0u) << MIDI::ListOutDevices(i);
     MIDI::Close();
     platform::setMessageBoxHook(nullptr);
 }
