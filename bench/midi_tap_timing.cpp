@@ -53,6 +53,7 @@
 #include "platform/audio/mixer.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
+#include "support/jack_midi_frames.h"
 #include "support/servers.h"
 
 using namespace benchsupport;
@@ -195,17 +196,14 @@ struct Keyboard {
     }
 
     bool open() {
-        jack_status_t status;
-        client = jack_client_open("bench keyboard", JackNoStartServer, &status);
-        if (!client) return false;
-        port = jack_port_register(client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        jack_set_process_callback(client, &Keyboard::process, this);
+        if (!openMidiClient("bench keyboard", "out", JackPortIsOutput, &Keyboard::process, this, client, port))
+            return false;
         period = jack_get_buffer_size(client);
         jack_set_xrun_callback(client, &Keyboard::xrun, this);
         moments.reserve(100000);
         frames.reserve(100000);
         onClick.reserve(100000);
-        return port && jack_activate(client) == 0;
+        return jack_activate(client) == 0;
     }
     void close() {
         if (client) jack_client_close(client);
@@ -238,12 +236,10 @@ struct Keyboard {
             k->onClick.push_back(onClick);
             ++k->played;
         };
-        while (jack_nframes_t(k->next - first) < n || int32_t(k->next - first) < 0) {
-            jack_nframes_t at = k->next - first;
-            if (int32_t(at) < 0) {
-                ++k->late;
-                at = 0;
-            }
+        bool late = false;
+        for (int64_t offset; (offset = offsetInCycle(k->next, first, n, late)) >= 0;) {
+            const jack_nframes_t at = jack_nframes_t(offset);
+            if (late) ++k->late;
             if (clickAt <= at) {
                 write(clickAt, k->heardCount.load());
                 clickAt = n;
@@ -591,9 +587,8 @@ int main(int argc, char** argv) {
     if (argc > 1) seconds = std::max(5, std::atoi(argv[1]));
     for (int i = 2; i < argc; ++i) configurations.push_back(argv[i]);
     if (configurations.empty()) configurations = {"128", "1024", "alsa"};
-    platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string& text) {
+    platform::setMessageBoxHook([](const std::string& text) {
         std::fprintf(stderr, "message box: %s\n", text.c_str());
-        return true;
     });
     std::printf("%d s of note-ons at exact moments, 100 to 300 ms apart, per configuration\n", seconds);
     std::fflush(stdout);

@@ -242,9 +242,8 @@ struct JackStaller {
 
 // Opens the program's MIDI input on a port of this client, as a run with MIDI taps does.
 bool openProgramInputOn(const std::string& client) {
-    platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string& text) {
+    platform::setMessageBoxHook([](const std::string& text) {
         std::fprintf(stderr, "message box: %s\n", text.c_str());
-        return true;
     });
     MIDI::Close();
     MIDI::StartUp();

@@ -57,8 +57,8 @@ struct PracticeState {
     // the average it showed in the window last.
     int HoerFragen = 0;
     int HoerDurchschnitt = 0;
-    // Draws a whole number from lo to hi, both included, for the order of the places; tests put
-    // their own in its place.
+    // Draws a whole number from lo to hi, both included, for the order of the places. Test seam:
+    // tests put their own in its place, to choose the order.
     int (*HoerZufall)(int lo, int hi) = platform::randInt;
 };
 

@@ -24,11 +24,10 @@ struct SoundTyp {
     // the channel. An event that goes before it is played takes its sound back.
     bool Vorbereitet = false;
 
-    virtual ~SoundTyp() = default;
     // Plays this event: the note or sample, its end, its message.
-    virtual void WorkOne();
+    void WorkOne();
     // Sample output: starts the sample, or applies the fade step.
-    virtual void SpielKlang();
+    void SpielKlang();
     // Chooses the sample by channel and note and starts it on a new channel at the event's time.
     void starteSample();
 
@@ -63,5 +62,6 @@ struct SoundTyp {
     static void ResetListe(int64_t start, int all);
 };
 
-// The millisecond clock the queue reads; tests put a clock of their own in its place.
+// The millisecond clock the queue and the run read (platform::millisecs). Test seam: tests put a
+// clock of their own in its place, to move time as a case needs.
 extern Owned<"sound", int64_t (*)()> SoundUhr;

@@ -76,10 +76,9 @@ protected:
     void catchMessages() {
         MeldungenEntfernen();  // those of an earlier round of the same test
         MeldungenEinrichten();
-        platform::setMessageBoxHook([this](platform::MessageBoxKind, const std::string& text) {
+        platform::setMessageBoxHook([this](const std::string& text) {
             boxes.push_back(text);
             std::fprintf(stderr, "[box] %s\n", text.c_str());
-            return true;
         });
     }
     std::vector<std::string> boxes;

@@ -14,6 +14,7 @@
 #include "bars/thumbnails.h"
 #include "bars/user_folders_fixture.h"
 #include "core/run_state.h"
+#include "helpers/png_file.h"
 #include "helpers/program_hooks.h"
 #include "notation/canvas_fixture.h"
 #include "notation/display_elements.h"
@@ -22,7 +23,6 @@
 #include "platform/files/file_names.h"
 #include "platform/drawing/drawing.h"
 #include "platform/gadgets/menu.h"
-#include "platform/drawing/png_io.h"
 #include "platform/program/program.h"
 #include "platform/gadgets/window.h"
 #include "sound/sound_queue.h"
@@ -143,7 +143,7 @@ TEST_F(Thumbnails, BuiltInBarsLoadOnePerTickIntoTheirSlots) {
     }
     platform::draw::setTarget(nullptr);
     std::filesystem::create_directories(BINARY_DIR "/renders");
-    platform::savePng(blatt, BINARY_DIR "/renders/thumbnails.png");
+    testpng::savePng(blatt, BINARY_DIR "/renders/thumbnails.png");
 
     // Nothing more follows for the built-in bars.
     uhrzeit += 100;

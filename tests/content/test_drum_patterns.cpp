@@ -55,7 +55,8 @@ TEST(ShippedDrumPatterns, ReadWithALengthAndHitsThatFitTheMetre) {
         SCOPED_TRACE(name);
         Kopf kopf;
         ASSERT_TRUE(zeilenformen(name, kopf));
-        EXPECT_EQ(platform::floatToText(platform::textToFloat(kopf.tempo)), kopf.tempo);
+        // A whole tempo, written as the drum editor writes the tempo it reads.
+        EXPECT_EQ(platform::floatToText(platform::textToInt(kopf.tempo)), kopf.tempo);
         EXPECT_GT(platform::textToInt(kopf.tempo), 0);
 
         Arrange(Bars.DrumLaenge) = 0;

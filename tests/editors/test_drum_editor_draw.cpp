@@ -3,7 +3,7 @@
 // the build folder as drum_editor.png for a look.
 #include "app/drum_editor/drum_editor.h"
 #include "editors/editor_fixture.h"
-#include "platform/drawing/png_io.h"
+#include "helpers/png_file.h"
 
 using namespace editortest;
 
@@ -71,7 +71,7 @@ TEST_F(DrumDrawing, ATypicalPatternLooksTidy) {
     Arrange(DrumKlickSpalte) = 4;
     Arrange(DrumKlickZeile) = 1;
     const Image bild = Zeichne();
-    savePng(bild, std::string(BINARY_DIR) + "/drum_editor.png");
+    testpng::savePng(bild, std::string(BINARY_DIR) + "/drum_editor.png");
 
     EXPECT_EQ(DrumZellenBreite, 40);
     const int stufen[8][3] = {{139, 173, 206}, {132, 172, 213}, {125, 171, 220}, {118, 170, 227},

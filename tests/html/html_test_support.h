@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
+#include "helpers/png_file.h"
 #include "platform/files/archive.h"
 #include "platform/drawing/image.h"
 #include "platform/language/localization.h"
-#include "platform/drawing/png_io.h"
 #include "platform/program/program.h"
 
 namespace html_test {
@@ -83,7 +83,7 @@ inline void writeFilledTemplate(const ScratchFolder& folder, const std::string& 
 
 // With HTML_RENDER_DIR set, a rendered page is kept there as a PNG to be looked at.
 inline void keepRender(const platform::Image& image, const std::string& name) {
-    if (const char* dir = std::getenv("HTML_RENDER_DIR")) platform::savePng(image, std::string(dir) + "/" + name + ".png");
+    if (const char* dir = std::getenv("HTML_RENDER_DIR")) testpng::savePng(image, std::string(dir) + "/" + name + ".png");
 }
 
 }  // namespace html_test

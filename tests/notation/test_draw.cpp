@@ -6,6 +6,7 @@
 
 #include "app/graphics/pictures.h"
 #include "core/run_state.h"
+#include "helpers/png_file.h"
 #include "notation/bar_fixture.h"
 #include "notation/draw_sheet.h"
 #include "notation/editor_selection.h"
@@ -189,7 +190,7 @@ TEST_F(Drawing, ReferenceRenders) {
         platform::Image bild = zeichne();
         const std::string pfad = ordner + r.name + ".png";
         if (neu) {
-            ASSERT_TRUE(platform::savePng(bild, pfad));
+            ASSERT_TRUE(testpng::savePng(bild, pfad));
             continue;
         }
         std::string bytes;

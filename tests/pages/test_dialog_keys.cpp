@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         MitOrdnern::SetUp();
         initPlatform();
-        setMessageBoxHook([](MessageBoxKind, const std::string&) { return true; });
+        setMessageBoxHook([](const std::string&) {});
         alteUhr = SoundUhr;
         Arrange(SoundUhr) = festeUhr;
         Arrange(Lauf.SpielMode) = Modus::Leer;

@@ -156,7 +156,6 @@ TEST_F(DialogFocus, MessageBoxesAndFileRequestersGiveTheFocusBackToTheirOwner) {
     };
     const Case asks[] = {
         {"a message", [] { notify("Nothing found"); }},
-        {"a question", [] { EXPECT_FALSE(confirm("Overwrite?")) << "Escape answers No"; }},
         {"an open requester", [] { EXPECT_EQ(requestFile({"Load", "Bars *.TKT:tkt;", false, "/tmp/"}), ""); }},
         {"a save requester", [] { EXPECT_EQ(requestFile({"Save", "Bars *.TKT:tkt;", true, "/tmp/AUTO"}), ""); }},
     };

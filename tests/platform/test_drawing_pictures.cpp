@@ -1,5 +1,6 @@
-// Pictures: PNG reading and writing, the mask, tinting, handle points, scaling and its cache.
+// Pictures: PNG reading, the mask, tinting, handle points, scaling and its cache.
 #include "drawing_fixture.h"
+#include "helpers/png_file.h"
 #include "platform/drawing/png_io.h"
 
 #include <zlib.h>
@@ -10,18 +11,18 @@ using Blend = draw::Blend;
 
 // A picture from pixel rows, through a real PNG file in memory.
 Picture pictureOf(const Image& image, bool masked = true, bool filtered = true) {
-    std::string png;
-    EXPECT_TRUE(encodePng(image, png));
+    const std::string png = testpng::pngBytes(image);
+    EXPECT_FALSE(png.empty());
     Picture picture;
     EXPECT_TRUE(loadPictureFromBytes(png, picture, masked, filtered));
     return picture;
 }
 
-TEST(Png, RoundTripKeepsEveryChannel) {
+TEST(Png, ReadingKeepsEveryChannel) {
     Image image(3, 2);
     image.pixels = {0xFF000000, 0x80FF0000, 0x00000000, 0xFF00FF00, 0x400000FF, 0xFF123456};
-    std::string bytes;
-    ASSERT_TRUE(encodePng(image, bytes));
+    const std::string bytes = testpng::pngBytes(image);
+    ASSERT_FALSE(bytes.empty());
     Image back;
     ASSERT_TRUE(decodePng(bytes, back));
     EXPECT_EQ(back.width, 3);
@@ -31,8 +32,8 @@ TEST(Png, RoundTripKeepsEveryChannel) {
 
 // A small PNG whose header claims another size (IHDR's width and height, with its checksum).
 std::string claimingSize(uint32_t width, uint32_t height) {
-    std::string bytes;
-    EXPECT_TRUE(encodePng(Image(1, 1, 0xFF000000), bytes));
+    std::string bytes = testpng::pngBytes(Image(1, 1, 0xFF000000));
+    EXPECT_FALSE(bytes.empty());
     auto put = [&](size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes[at + i] = char(v >> (24 - 8 * i));
     };
@@ -60,15 +61,13 @@ TEST(Png, AHeaderClaimingAHugePictureIsRefusedBeforeAnythingIsAllocated) {
 }
 
 TEST(Png, BrokenBytesAreRefused) {
-    Image image(4, 4, 0xFFFFFFFF);
-    std::string bytes;
-    ASSERT_TRUE(encodePng(image, bytes));
+    const std::string bytes = testpng::pngBytes(Image(4, 4, 0xFFFFFFFF));
+    ASSERT_FALSE(bytes.empty());
     Picture picture;
     picture.image = Image(1, 1, 7);
     for (const std::string& broken : {std::string(), std::string("not a png"), bytes.substr(0, bytes.size() / 2)})
         EXPECT_FALSE(loadPictureFromBytes(broken, picture));
     EXPECT_EQ(picture.image.pixels, std::vector<uint32_t>{7}) << "a failed load leaves the picture";
-    EXPECT_FALSE(encodePng(Image(), bytes));
 }
 
 TEST_F(Canvas, MaskedPicturesLosePureBlackOnly) {

@@ -274,15 +274,9 @@ TEST_F(Gadgets, FocusedElementLeadsUpItsParentChainToItsWindow) {
 }
 
 TEST_F(Gadgets, MessageBoxesGoToTheHookWithTheirText) {
-    std::vector<std::pair<MessageBoxKind, std::string>> boxes;
-    setMessageBoxHook([&](MessageBoxKind kind, const std::string& text) {
-        boxes.push_back({kind, text});
-        return true;
-    });
+    std::vector<std::string> boxes;
+    setMessageBoxHook([&](const std::string& text) { boxes.push_back(text); });
     notify("Nothing found");
-    EXPECT_TRUE(confirm("Overwrite?"));
     setMessageBoxHook(nullptr);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], (std::pair<MessageBoxKind, std::string>{MessageBoxKind::Notify, "Nothing found"}));
-    EXPECT_EQ(boxes[1].first, MessageBoxKind::Confirm);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Nothing found"});
 }

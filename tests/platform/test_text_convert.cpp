@@ -44,23 +44,8 @@ TEST(FloatToText, IgnoresTheUserLocale) {
     const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
     if (!german) GTEST_SKIP() << "no German locale on this machine";
     std::string text = platform::floatToText(0.5);
-    double back = platform::textToFloat("0.5");
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(text, "0.500000000");
-    EXPECT_EQ(back, 0.5);
-}
-
-TEST(TextToFloat, ReadsWhatFloatToTextWrites) {
-    const struct {
-        const char* text;
-        double value;
-    } cases[] = {
-        {"120.000000", 120}, {"  -0.5", -0.5}, {"+2.5x", 2.5}, {".25", 0.25}, {"1e3", 1000},
-        {"7", 7},            {"", 0},          {"abc", 0},     {"-", 0},      {"1.5.5", 1.5},
-    };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(platform::textToFloat(c.text), c.value) << '"' << c.text << '"';
-    for (double v : {61.0, 0.1, 123.456789, -3.5e-5})
-        EXPECT_NEAR(platform::textToFloat(platform::floatToText(v)), v, std::abs(v) * 1e-8);
 }
 
 TEST(Random, DrawsFromTheInclusiveRangeAndRepeatsForOneSeed) {

@@ -13,12 +13,12 @@
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
 #include "bars/user_folders_fixture.h"
+#include "helpers/png_file.h"
 #include "helpers/program_hooks.h"
 #include "notation/bar_pictures.h"
 #include "notation/canvas_fixture.h"
 #include "notation/sheet_geometry.h"
 #include "platform/files/archive.h"
-#include "platform/drawing/png_io.h"
 #include "platform/program/random.h"
 #include "practice/listening_exercise.h"
 #include "practice/run_fixture.h"
@@ -375,7 +375,7 @@ TEST_F(ListeningQuestions, ScreenShowsFourFramedPicturesInTheirMarks) {
     DrawVierBilder();
     platform::draw::setTarget(nullptr);
     std::filesystem::create_directories(BINARY_DIR "/renders");
-    platform::savePng(leinwand, BINARY_DIR "/renders/listening_exercise.png");
+    testpng::savePng(leinwand, BINARY_DIR "/renders/listening_exercise.png");
 
     const uint32_t feld[4] = {rgb(255, 255, 255), rgb(100, 255, 100), rgb(255, 100, 100), rgb(255, 255, 255)};
     for (int p = 0; p < 4; ++p) {

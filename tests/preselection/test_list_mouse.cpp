@@ -9,10 +9,10 @@
 
 #include "app/application/application.h"
 #include "app/main_window_gadgets/mdi.h"
+#include "helpers/png_file.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/drawing/drawing.h"
 #include "platform/events/events.h"
-#include "platform/drawing/png_io.h"
 #include "preselection/preselection_fixture.h"
 
 using namespace vorauswahltest;
@@ -211,7 +211,7 @@ TEST_F(Liste, TheViewDrawsBothColumns) {
     ziehe(Links + 300, ergebnisMitte(5) + 40);
     const platform::Image bild = zeichne();
     lasse(Links + 300, ergebnisMitte(5) + 40);
-    platform::savePng(bild, std::string(BINARY_DIR) + "/preselection_view.png");
+    testpng::savePng(bild, std::string(BINARY_DIR) + "/preselection_view.png");
 
     const int e = bild.height;
     struct Punkt {

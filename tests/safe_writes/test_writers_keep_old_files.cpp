@@ -179,10 +179,7 @@ TEST_F(Schreiber, SettingsEndTheProgramAfterAMessageBoxNamingTheFile) {
     auto box = [] {
         MeldungenEntfernen();  // those of the case before
         MeldungenEinrichten();
-        platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string& text) {
-            std::fprintf(stderr, "[box] %s\n", text.c_str());
-            return true;
-        });
+        platform::setMessageBoxHook([](const std::string& text) { std::fprintf(stderr, "[box] %s\n", text.c_str()); });
     };
     for (const Fall& fall : faelle) {
         for (const Fehler& f : fehlerArten) {
@@ -235,10 +232,7 @@ TEST_F(Schreiber, BarsWithTheLongestNamesTheFileSystemTakesAreSaved) {
 TEST_F(Schreiber, AFullDiskForTheSettingsDuringARunEndsNothingAndLosesNoBar) {
     std::vector<std::string> boxen;
     MeldungenEinrichten();
-    platform::setMessageBoxHook([&](platform::MessageBoxKind, const std::string& text) {
-        boxen.push_back(text);
-        return true;
-    });
+    platform::setMessageBoxHook([&](const std::string& text) { boxen.push_back(text); });
     IniClass::Schreiben("", "Takte", "LastFreeFileNumber", "301");
     StartUpDone();
     platform::simulateFullDisk(0, DatenPfad);

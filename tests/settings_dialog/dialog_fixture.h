@@ -81,7 +81,7 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         platform::initPlatform();
-        platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string&) { return true; });
+        platform::setMessageBoxHook([](const std::string&) {});
         CreateUserFolders();
         static bool loaded = false;  // pictures, fonts and languages live for the whole program
         if (!loaded) {

@@ -3,7 +3,10 @@
 // except the one that needs no server.
 #include <gtest/gtest.h>
 
+#include <pulse/simple.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -27,12 +30,48 @@ struct CycleRecorder : platform::AudioRenderer {
         int frames = 0;
         int64_t wokeMicros = 0;
     };
-    std::vector<Entry> entries;
+    std::vector<Entry> entries;  // read once the output is closed
+    // How many it has kept, and how many of them the server's reports timed, while it runs.
+    std::atomic<int> kept{0}, reported{0};
     CycleRecorder() { entries.reserve(100000); }
     void render(float* out, int frames, const AudioCycle& cycle) override {
         for (int i = 0; i < frames; ++i) out[i] = 0.0f;
-        if (entries.size() < entries.capacity()) entries.push_back({cycle, frames, platform::microsecs()});
+        if (entries.size() == entries.capacity()) return;
+        entries.push_back({cycle, frames, platform::microsecs()});
+        kept.fetch_add(1);
+        if (cycle.clock == CycleClock::Reported) reported.fetch_add(1);
     }
+};
+
+// What the server's sink plays, heard from its monitor.
+class SinkMonitor {
+public:
+    SinkMonitor() {
+        const char* sink = getenv("PULSE_SINK");
+        const std::string source = std::string(sink ? sink : "tests") + ".monitor";
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 44100, 2};
+        int error = 0;
+        stream_ = pa_simple_new(nullptr, "vellumore-test", PA_STREAM_RECORD, source.c_str(), "monitor", &spec, nullptr,
+                                nullptr, &error);
+    }
+    ~SinkMonitor() {
+        if (stream_) pa_simple_free(stream_);
+    }
+    bool open() const { return stream_ != nullptr; }
+    // Reads the monitor until a sample is louder than `level`, for at most `seconds` of sound.
+    bool hears(float level, int seconds) {
+        std::vector<float> tenth(4410 * 2);
+        int error = 0;
+        for (int i = 0; i < seconds * 10; ++i) {
+            if (pa_simple_read(stream_, tenth.data(), tenth.size() * sizeof(float), &error) < 0) return false;
+            for (float v : tenth)
+                if (std::fabs(v) > level) return true;
+        }
+        return false;
+    }
+
+private:
+    pa_simple* stream_ = nullptr;
 };
 
 double median(std::vector<double> values) {
@@ -101,7 +140,11 @@ TEST(AudioPulse, BuffersAreTimedByTheServersReports) {
     EXPECT_EQ(output->sampleRate(), 44100);
     CycleRecorder recorder;
     ASSERT_TRUE(output->start(recorder));
-    platform::sleepMs(3500);  // a fresh null sink begins to play a new stream about 1.3 s after it opened
+    // A fresh null sink begins to play a new stream about 1.3 s after it opened; then the reports
+    // time the buffers.
+    for (const int64_t until = platform::millisecs() + 30000;
+         (recorder.reported < 40 || recorder.kept < 100) && platform::millisecs() < until;)
+        platform::sleepMs(10);
     output->close();
 
     const auto& entries = recorder.entries;
@@ -134,14 +177,17 @@ TEST(AudioPulse, BuffersAreTimedByTheServersReports) {
 
 TEST(AudioPulse, TheDefaultDriverPlaysThroughTheServer) {
     if (!serverTest()) GTEST_SKIP() << "needs the PulseAudio server of tests/scripts/audio_pulse.sh";
+    SinkMonitor monitor;
+    ASSERT_TRUE(monitor.open()) << "the sink's monitor does not record";
     ASSERT_TRUE(platform::selectAudioDriver("FreeAudio"));
     platform::Mixer* mixer = platform::currentMixer();
     ASSERT_TRUE(mixer);
     EXPECT_EQ(mixer->sampleRate(), 44100);
     const int64_t now = platform::microsecs();
     EXPECT_NE(platform::playSound(soundtest::constantSound(0.1f, 4410, 44100), now, false), platform::NoChannel);
-    for (int waited = 0; waited < 5000 && mixer->clockAnchors() == 0; waited += 10) platform::sleepMs(10);
-    platform::sleepMs(500);
+    for (const int64_t until = platform::millisecs() + 10000; mixer->clockAnchors() == 0 && platform::millisecs() < until;)
+        platform::sleepMs(10);
+    EXPECT_TRUE(monitor.hears(0.02f, 10)) << "the sound did not reach the server's sink in 10 s of its sound";
     // The stream's time is set when it begins to play (a busy machine may stall the stream and
     // set it once more; the clock's own tests see that it is not set again without cause).
     EXPECT_GE(mixer->clockAnchors(), 1);

@@ -4,6 +4,8 @@
 #include <jack/jack.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -24,7 +26,10 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-constexpr unsigned char kActiveSensing = 0xFE;
+// The probe of a connection: a song position pointer that carries its number.
+Bytes marker(unsigned number) {
+    return {0xF2, static_cast<unsigned char>(number & 0x7F), static_cast<unsigned char>((number >> 7) & 0x7F)};
+}
 
 // A program on the other end: a port that receives what we send.
 struct Listener {
@@ -33,24 +38,16 @@ struct Listener {
         in->ignoreTypes(false, false, false);
         in->openVirtualPort("in");
     }
-    // Waits (at most a few seconds) until `count` messages have come; active sensing, with which
-    // the tests probe a connection, does not count.
+    // Waits (at most a few seconds) until `count` messages have come.
     std::vector<Bytes> take(size_t count) {
         std::vector<Bytes> got;
         const int64_t until = platform::millisecs() + 5000;
         platform::MidiInputMessage message;
         while (got.size() < count && platform::millisecs() < until) {
             if (!in->takeMessage(message)) platform::sleepMs(2);
-            else if (message.bytes != Bytes{kActiveSensing}) got.push_back(message.bytes);
+            else got.push_back(message.bytes);
         }
         return got;
-    }
-    // Drops whatever is still on its way.
-    void drain() {
-        platform::sleepMs(100);
-        platform::MidiInputMessage message;
-        while (in->takeMessage(message)) {
-        }
     }
     std::unique_ptr<platform::MidiInput> in;
 };
@@ -63,14 +60,50 @@ struct Keyboard {
     std::unique_ptr<platform::MidiOutput> out;
 };
 
+// A program on the other end of the audio output: hears whether a sound comes out of the port it
+// is connected to.
+struct AudioEar {
+    AudioEar() {
+        jack_status_t status;
+        client = jack_client_open("ear", JackNoStartServer, &status);
+        if (!client) return;
+        port = jack_port_register(client, "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        jack_set_process_callback(client, &AudioEar::process, this);
+        if (!port || jack_activate(client) != 0) close();
+    }
+    ~AudioEar() { close(); }
+    void close() {
+        if (client) jack_client_close(client);
+        client = nullptr;
+    }
+    // Connects the first audio output port whose name matches the pattern to the ear.
+    bool listenTo(const char* pattern) {
+        if (!client) return false;
+        const char** names = jack_get_ports(client, pattern, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+        const bool connected = names && names[0] && jack_connect(client, names[0], jack_port_name(port)) == 0;
+        if (names) jack_free(names);
+        return connected;
+    }
+    static int process(jack_nframes_t frames, void* self) {
+        auto* ear = static_cast<AudioEar*>(self);
+        if (jack_port_connected(ear->port) == 0) return 0;
+        ear->cycles.fetch_add(1);
+        const auto* in = static_cast<const float*>(jack_port_get_buffer(ear->port, frames));
+        for (jack_nframes_t i = 0; i < frames; ++i)
+            if (std::fabs(in[i]) > 0.02f) ear->heard = true;
+        return 0;
+    }
+    jack_client_t* client = nullptr;
+    jack_port_t* port = nullptr;
+    std::atomic<int> cycles{0};  // cycles run with the connection in place
+    std::atomic<bool> heard{false};
+};
+
 class MidiJack : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!getenv("VELLUMORE_JACK_TEST")) GTEST_SKIP() << "needs the JACK server of tests/scripts/midi_jack.sh";
-        platform::setMessageBoxHook([this](platform::MessageBoxKind, const std::string& text) {
-            boxes.push_back(text);
-            return true;
-        });
+        platform::setMessageBoxHook([this](const std::string& text) { boxes.push_back(text); });
         MIDI::Close();
     }
     void TearDown() override {
@@ -86,33 +119,35 @@ protected:
         }
     }
     // JACK takes a new connection into its graph some cycles later, later still on a busy
-    // machine, and drops what is sent before. Our open output probes until it reaches the listener.
+    // machine, and drops what is sent before; a busy machine may also lose a cycle's messages. So
+    // our open output sends numbered probes until the last one sent reaches the listener: a port
+    // keeps the order of its messages, so whatever was sent before it (an earlier probe, what an
+    // exchange before left on its way) has come by then, and goes with it.
     static void waitUntilConnected(Listener& listener) {
         platform::MidiInputMessage message;
-        for (const int64_t until = platform::millisecs() + 5000; platform::millisecs() < until;) {
-            MIDI::MidiOut->send({kActiveSensing});
-            platform::sleepMs(20);
-            if (listener.in->takeMessage(message)) return;
+        for (unsigned number = 0; number < kProbes; ++number) {
+            MIDI::MidiOut->send(marker(number));
+            for (const int64_t until = platform::millisecs() + kProbeMs; platform::millisecs() < until;) {
+                if (!listener.in->takeMessage(message)) platform::sleepMs(2);
+                else if (message.bytes == marker(number)) return;
+            }
         }
-        FAIL() << "the output never reached the listener";
+        FAIL() << "no probe of the output reached the listener in " << kProbes * kProbeMs / 1000 << " s";
     }
-    // The same for our open input: the keyboard probes until a message arrives, then the probes
-    // still on their way are let through and dropped.
+    // The same for our open input, played into by the keyboard.
     static void waitUntilConnected(Keyboard& keyboard) {
-        bool arrived = false;
-        for (const int64_t until = platform::millisecs() + 5000; !arrived && platform::millisecs() < until;) {
-            keyboard.out->send({kActiveSensing});
-            platform::sleepMs(20);
-            MIDI::Receive();
-            arrived = MIDI::IsAnyMessage() > 0;
+        for (unsigned number = 0; number < kProbes; ++number) {
+            keyboard.out->send(marker(number));
+            for (const int64_t until = platform::millisecs() + kProbeMs; platform::millisecs() < until;) {
+                MIDI::Receive();
+                const std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0);
+                if (!m) platform::sleepMs(2);
+                else if (Bytes{static_cast<unsigned char>(m->Typ << 4 | m->Kanal), static_cast<unsigned char>(m->Note),
+                               static_cast<unsigned char>(m->Volume)} == marker(number))
+                    return;
+            }
         }
-        ASSERT_TRUE(arrived) << "the keyboard never reached the input";
-        for (int quiet = 0; quiet < 25; ++quiet) {
-            platform::sleepMs(20);
-            MIDI::Receive();
-            if (MIDI::IsAnyMessage() > 0) quiet = 0;
-            Arrange(MIDI::InMessages).clear();
-        }
+        FAIL() << "no probe of the keyboard reached the input in " << kProbes * kProbeMs / 1000 << " s";
     }
     // A heavily loaded machine makes JACK skip a client for a cycle, and the MIDI of that cycle
     // is lost. An exchange that brought nothing is tried again, twice at most, each time on a
@@ -123,12 +158,15 @@ protected:
         for (int attempt = 0; attempt < 3 && got.empty(); ++attempt) {
             if (MIDI::OutStarted != MIDI::OFFEN) MIDI::OutAuf(port);
             waitUntilConnected(listener);
-            listener.drain();
             send();
             got = listener.take(count);
         }
         return got;
     }
+    // A probe is sent again after this long without an answer; the last is given up after
+    // kProbes of them.
+    static constexpr int kProbeMs = 200;
+    static constexpr unsigned kProbes = 50;
     std::vector<std::string> boxes;
 };
 
@@ -200,20 +238,23 @@ TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
     IniClass::Schreiben("", "MIDI", "MidiInDevice", portOf("keys", false));
     MIDI::Receive();  // opens the port
     ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
-    waitUntilConnected(keys);
 
-    const int64_t sent = platform::microsecs();
-    keys.out->send({0x91, 60, 100});
-    keys.out->send({0xF0, 0x7E, 0x01, 0xF7});  // system exclusive: dropped
-    keys.out->send({0xF8});                    // timing clock: passed
-    keys.out->send({0x81, 60, 0});
-
+    // The messages of a cycle that a loaded machine lost are played again, twice at most.
+    int64_t sent = 0;
     int waiting = 0;
-    for (const int64_t until = platform::millisecs() + 5000; waiting < 3 && platform::millisecs() < until;) {
-        MIDI::Receive();
-        ASSERT_LE(MIDI::IsAnyMessage(), waiting + 1) << "one poll moves at most one message";
-        waiting = MIDI::IsAnyMessage();
-        platform::sleepMs(1);
+    for (int attempt = 0; attempt < 3 && waiting == 0; ++attempt) {
+        waitUntilConnected(keys);
+        sent = platform::microsecs();
+        keys.out->send({0x91, 60, 100});
+        keys.out->send({0xF0, 0x7E, 0x01, 0xF7});  // system exclusive: dropped
+        keys.out->send({0xF8});                    // timing clock: passed
+        keys.out->send({0x81, 60, 0});
+        for (const int64_t until = platform::millisecs() + 5000; waiting < 3 && platform::millisecs() < until;) {
+            MIDI::Receive();
+            ASSERT_LE(MIDI::IsAnyMessage(), waiting + 1) << "one poll moves at most one message";
+            waiting = MIDI::IsAnyMessage();
+            platform::sleepMs(1);
+        }
     }
     ASSERT_EQ(waiting, 3);
 
@@ -224,10 +265,12 @@ TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
     // Each message carries the moment of its frame by JACK's own mapping of frames to time, in
     // order. The keyboard's port puts what it sends at the start of the cycle that takes it, and
     // the dummy driver of a busy machine runs its cycles late, while its mapping keeps their
-    // planned times: a moment may lie a little before the sending, never far (JACK's clock and
-    // ours differ by far more, here: an unconverted moment would be caught).
+    // planned times; and a late cycle makes the mapping plan the next ones late, though they
+    // come on time. So a moment may lie a little before the sending or after the taking, never
+    // far (JACK's clock and ours differ by far more, here: an unconverted moment would be caught).
     const int64_t taken = platform::microsecs();
-    int64_t last = sent - 250000;
+    constexpr int64_t kNear = 250000;
+    int64_t last = sent - kNear;
     for (const Expected& e : expected) {
         std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0);
         ASSERT_TRUE(m);
@@ -236,7 +279,7 @@ TEST_F(MidiJack, InputIsPolledOneMessageAtATime) {
         EXPECT_EQ(m->Note, e.note);
         EXPECT_EQ(m->Volume, e.volume);
         EXPECT_GE(m->Ankunft, last);
-        EXPECT_LE(m->Ankunft, taken);
+        EXPECT_LE(m->Ankunft, taken + kNear);
         last = m->Ankunft;
     }
     EXPECT_FALSE(MIDI::GetNextMessage(0));
@@ -283,18 +326,21 @@ TEST_F(MidiJack, StoredInputIsFoundByNameAfterAnotherSourceTookItsIndex) {
     IniClass::Schreiben("", "MIDI", "MidiInDevice", stored);
     MIDI::Receive();
     ASSERT_EQ(MIDI::InStarted, MIDI::OFFEN);
-    waitUntilConnected(keys);
 
-    // Only the keyboard is heard.
-    first.out->send({0x90, 50, 100});
-    second.out->send({0x90, 51, 100});
-    keys.out->send({0x90, 61, 100});
+    // Only the keyboard is heard. A cycle whose MIDI a loaded machine lost brings nothing: the
+    // notes are played again, twice at most, each time on a connection that has carried a probe.
     std::vector<int> notes;
-    for (const int64_t until = platform::millisecs() + 5000;
-         (notes.empty() || notes.back() != 61) && platform::millisecs() < until;) {
-        MIDI::Receive();
-        if (std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0)) notes.push_back(m->Note);
-        else platform::sleepMs(2);
+    for (int attempt = 0; attempt < 3 && notes.empty(); ++attempt) {
+        waitUntilConnected(keys);
+        first.out->send({0x90, 50, 100});
+        second.out->send({0x90, 51, 100});
+        keys.out->send({0x90, 61, 100});
+        for (const int64_t until = platform::millisecs() + 5000;
+             (notes.empty() || notes.back() != 61) && platform::millisecs() < until;) {
+            MIDI::Receive();
+            if (std::optional<MidiMessageTyp> m = MIDI::GetNextMessage(0)) notes.push_back(m->Note);
+            else platform::sleepMs(2);
+        }
     }
     EXPECT_EQ(notes, std::vector<int>{61});
     EXPECT_TRUE(boxes.empty());
@@ -339,12 +385,20 @@ TEST(AudioJack, DriverPlaysThroughARunningServer) {
     ASSERT_TRUE(mixer);
     std::printf("audio through a device: %d Hz, %.1f ms from due time to the output's buffer\n",
                 mixer->sampleRate(), mixer->delayMicros() / 1000);
+    AudioEar ear;
+    ASSERT_TRUE(ear.listenTo("^VellumoreGrande:out_")) << "no output port of the program to listen to";
+    for (const int64_t until = platform::millisecs() + 10000; ear.cycles < 2 && platform::millisecs() < until;)
+        platform::sleepMs(5);
+    ASSERT_GE(ear.cycles, 2) << "the listener's connection did not reach JACK's graph in 10 s";
+
     const int64_t now = platform::microsecs();
     platform::AudioChannel channel = platform::playSound(soundtest::constantSound(0.1f, 4800), now, true);
     EXPECT_NE(channel, platform::NoChannel);
     platform::setChannelVolume(channel, 0.5f, now);
     platform::setChannelPaused(channel, false, now);
-    platform::sleepMs(200);
+    for (const int64_t until = platform::millisecs() + 10000; !ear.heard && platform::millisecs() < until;)
+        platform::sleepMs(5);
+    EXPECT_TRUE(ear.heard) << "the sound did not come out of the program's output port in 10 s";
     EXPECT_EQ(mixer->droppedCommands(), 0u);
     platform::selectAudioDriver("NULL");
     EXPECT_TRUE(platform::audioIsSilent());
@@ -355,7 +409,7 @@ TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
     // program's MIDI input and output ports sit on one client, and no other client of the program
     // is there.
     if (!getenv("VELLUMORE_JACK_TEST")) GTEST_SKIP() << "needs the JACK server of tests/scripts/midi_jack.sh";
-    platform::setMessageBoxHook([](platform::MessageBoxKind, const std::string&) { return true; });
+    platform::setMessageBoxHook([](const std::string&) {});
     Keyboard keys("keysShared");
     Listener synth("synthShared");
     ASSERT_TRUE(platform::selectAudioDriver("FreeAudio"));
@@ -404,6 +458,22 @@ TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
         arrived = MIDI::IsAnyMessage() > 0;
     }
     EXPECT_TRUE(arrived);
+
+    // Stopped, the MIDI ports stay the client's without connections, and no list of ports to
+    // choose from offers them.
+    MIDI::Stop();
+    probe = jack_client_open("probe", JackNoStartServer, &status);
+    ASSERT_TRUE(probe);
+    for (const char* name : {"VellumoreGrande:VellumoreGrande Input", "VellumoreGrande:VellumoreGrande Output"}) {
+        jack_port_t* port = jack_port_by_name(probe, name);
+        EXPECT_TRUE(port) << name;
+        if (port) EXPECT_EQ(jack_port_connected(port), 0) << name;
+    }
+    jack_client_close(probe);
+    for (int i = 0; !MIDI::ListInDevices(i).empty(); ++i)
+        EXPECT_NE(MIDI::ListInDevices(i).rfind("VellumoreGrande:", 0), 0u) << MIDI::ListInDevices(i);
+    for (int i = 0; !MIDI::ListOutDevices(i).empty(); ++i)
+        EXPECT_NE(MIDI::ListOutDevices(i).rfind("VellumoreGrande:", 0), 0u) << MIDI::ListOutDevices(i);
     MIDI::Close();
     platform::setMessageBoxHook(nullptr);
 }

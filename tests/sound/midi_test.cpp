@@ -59,10 +59,7 @@ TEST(MidiWithoutSystem, NothingIsSentReceivedOrSaid) {
     if (std::filesystem::exists("/dev/snd/seq")) GTEST_SKIP() << "this machine has an ALSA sequencer";
     setenv("JACK_DEFAULT_SERVER", "vellumore-no-such-server", 1);  // nor a JACK server
     std::vector<std::string> boxes;
-    platform::setMessageBoxHook([&](platform::MessageBoxKind, const std::string& text) {
-        boxes.push_back(text);
-        return true;
-    });
+    platform::setMessageBoxHook([&](const std::string& text) { boxes.push_back(text); });
 
     MIDI::Close();
     MIDI::StartUp();

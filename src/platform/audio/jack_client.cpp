@@ -1,6 +1,7 @@
 #include "platform/audio/jack_client.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/events/clock.h"
 #include "platform/audio/sound_library_messages.h"
@@ -62,6 +63,18 @@ void JackClient::detach(Part& part) {
     if (attached == &part) timeline_.compare_exchange_strong(attached, nullptr);
     waitForProcessEnd();
 }
+
+jack_port_t* JackClient::port(const std::string& name, const char* type, unsigned long flags) {
+    const std::string full = std::string(jack_get_client_name(client_)) + ":" + name;
+    jack_port_t* kept = jack_port_by_name(client_, full.c_str());
+    if (!kept || !jack_port_is_mine(client_, kept)) return jack_port_register(client_, name.c_str(), type, flags, 0);
+    const unsigned long direction = JackPortIsInput | JackPortIsOutput;
+    const bool same = std::strcmp(jack_port_type(kept), type) == 0 &&
+                      (static_cast<unsigned long>(jack_port_flags(kept)) & direction) == (flags & direction);
+    return same ? kept : nullptr;
+}
+
+void JackClient::release(jack_port_t* port) { jack_port_disconnect(client_, port); }
 
 // A process call that began before is still running: wait for its end (a server that no longer
 // calls us has no call running).

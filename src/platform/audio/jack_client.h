@@ -57,6 +57,15 @@ public:
     // Main thread. Returns once a process call under way (which may still hold what a part has
     // just taken out of its reach, a port) has ended.
     void waitForProcessEnd() const;
+    // Main thread. Our port of this name, type and direction: the one made before under the name,
+    // or a new one; none when JACK makes none (or the name is taken by a port of another kind).
+    // A port stays until the client closes, release() only disconnects it: after every change of
+    // the graph JACK's notification thread walks the client's list of ports, and a port
+    // unregistered while it does so is taken out of the list under it (a crash, on a busy machine
+    // now and then).
+    jack_port_t* port(const std::string& name, const char* type, unsigned long flags);
+    // Main thread. The port's connections go; the port stays ours, for the next port() of its name.
+    void release(jack_port_t* port);
     // How many xruns the server has reported to this client.
     uint32_t xruns() const { return xruns_.load(std::memory_order_acquire); }
 

@@ -13,10 +13,12 @@
 namespace platform {
 namespace {
 
-std::function<bool(MessageBoxKind, const std::string&)> boxHook;
+std::function<void(const std::string&)> boxHook;
 
-bool showBox(MessageBoxKind kind, const std::string& text) {
-    if (boxHook) return boxHook(kind, text);
+}  // namespace
+
+void notify(const std::string& text) {
+    if (boxHook) return boxHook(text);
     initPlatform();
     startGadgetMap();
     QPointer<QWidget> owner = dialogOwner();
@@ -24,26 +26,13 @@ bool showBox(MessageBoxKind kind, const std::string& text) {
     setGadgetName(&box, "messageBox");
     box.setWindowTitle(toQt(appTitle()));
     box.setText(toQt(text));
-    box.setIcon(kind == MessageBoxKind::Confirm ? QMessageBox::Question : QMessageBox::NoIcon);
-    if (kind == MessageBoxKind::Confirm) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        setGadgetName(box.button(QMessageBox::Yes), "yes");
-        setGadgetName(box.button(QMessageBox::No), "no");
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        setGadgetName(box.button(QMessageBox::Ok), "ok");
-    }
-    const bool yes = box.exec() == QMessageBox::Yes;
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    setGadgetName(box.button(QMessageBox::Ok), "ok");
+    box.exec();
     activateOwner(owner);
-    return yes;
 }
 
-}  // namespace
-
-void notify(const std::string& text) { showBox(MessageBoxKind::Notify, text); }
-bool confirm(const std::string& text) { return showBox(MessageBoxKind::Confirm, text); }
-
-void setMessageBoxHook(std::function<bool(MessageBoxKind, const std::string&)> hook) { boxHook = std::move(hook); }
+void setMessageBoxHook(std::function<void(const std::string&)> hook) { boxHook = std::move(hook); }
 
 }  // namespace platform

@@ -9,13 +9,9 @@ namespace platform {
 
 // A plain box with the text and an OK button.
 void notify(const std::string& text);
-// A question with Yes and No; true for Yes. Test seam: the program asks no question yet; tests
-// drive the question box through it.
-bool confirm(const std::string& text);
 
-enum class MessageBoxKind { Notify, Confirm };
-// Test seam: boxes go to this function instead of the screen; its result answers confirm().
-// An empty function restores the normal behaviour.
-void setMessageBoxHook(std::function<bool(MessageBoxKind kind, const std::string& text)> hook);
+// Test seam: boxes go to this function instead of the screen. An empty function restores the
+// normal behaviour.
+void setMessageBoxHook(std::function<void(const std::string& text)> hook);
 
 }  // namespace platform

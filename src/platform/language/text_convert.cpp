@@ -1,7 +1,6 @@
 // Numbers in text.
 #include "platform/language/text_convert.h"
 
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -55,23 +54,6 @@ std::string floatToText(double value) {
     CLocaleScope cLocale;
     std::snprintf(buffer, sizeof buffer, "%#.9g", value);
     return buffer;
-}
-
-double textToFloat(const std::string& text) {
-    size_t i = skipBlanks(text, 0);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    double value = 0;
-    const char* first = text.data() + i;
-    const char* last = text.data() + text.size();
-    auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: strtod's answer (inf or 0) with the C locale.
-        value = strtod_l(std::string(first, last).c_str(), nullptr, cLocale());
-    } else if (result.ec != std::errc()) {
-        return 0;
-    }
-    return negative ? -value : value;
 }
 
 }  // namespace platform

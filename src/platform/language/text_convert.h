@@ -7,10 +7,8 @@ namespace platform {
 // Leading blanks skipped, optional sign, then decimal digits, or hexadecimal digits after "$",
 // or the digits 0 and 1 after "%", up to the first other character; 0 when there are no digits.
 int textToInt(const std::string& text);
-// Floating-point text as "%#.9g" writes it (120 -> "120.000000").
+// Floating-point text as "%#.9g" writes it (120 -> "120.000000"); the program reads such numbers
+// back as whole numbers (textToInt stops at the point).
 std::string floatToText(double value);
-// Test seam: text read as a floating-point number (leading blanks skipped, 0 when there is no
-// number); the program writes such numbers but never reads them back, tests do.
-double textToFloat(const std::string& text);
 
 }  // namespace platform

@@ -28,7 +28,7 @@ public:
         frames_ = int(jack_get_buffer_size(handle));
         for (size_t i = 0; i < ports_.size(); ++i) {
             const std::string name = "out_" + std::to_string(i + 1);
-            ports_[i] = jack_port_register(handle, name.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
+            ports_[i] = client_->port(name, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
             if (!ports_[i]) {
                 close();
                 return false;
@@ -58,7 +58,7 @@ public:
         if (!client_) return;
         client_->detach(*this);
         for (jack_port_t*& port : ports_) {
-            if (port) jack_port_unregister(client_->handle(), port);
+            if (port) client_->release(port);  // it stays ours until the client closes
             port = nullptr;
         }
         client_.reset();

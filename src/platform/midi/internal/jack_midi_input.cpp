@@ -56,7 +56,7 @@ public:
         jack_port_t* port = port_.exchange(nullptr);
         if (!port) return;
         client_->waitForProcessEnd();  // a process call under way may still read the port
-        jack_port_unregister(client_->handle(), port);
+        client_->release(port);  // it stays ours until the client closes
     }
     void ignoreTypes(bool sysex, bool timing, bool sensing) override {
         ignore_.store((sysex ? 1 : 0) | (timing ? 2 : 0) | (sensing ? 4 : 0));
@@ -91,7 +91,7 @@ private:
     std::vector<std::string> sources() { return jackMidiPorts(client_->handle(), JackPortIsOutput); }
     void registerPort(const std::string& name) {
         closePort();
-        port_.store(registerJackMidiPort(client_->handle(), name, JackPortIsInput));
+        port_.store(registerJackMidiPort(*client_, name, JackPortIsInput));
     }
 
     bool ignored(unsigned char status) const {

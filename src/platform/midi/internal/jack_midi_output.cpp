@@ -52,7 +52,7 @@ public:
         jack_port_t* port = port_.exchange(nullptr);
         if (!port) return;
         client_->waitForProcessEnd();  // a process call under way may still write to the port
-        jack_port_unregister(client_->handle(), port);
+        client_->release(port);  // it stays ours until the client closes
         tail_.store(head_.load());  // what was not sent goes with the port
     }
     // Main thread: the message goes out at the start of the next cycle.
@@ -76,7 +76,7 @@ private:
     std::vector<std::string> destinations() { return jackMidiPorts(client_->handle(), JackPortIsInput); }
     void registerPort(const std::string& name) {
         closePort();
-        port_.store(registerJackMidiPort(client_->handle(), name, JackPortIsOutput));
+        port_.store(registerJackMidiPort(*client_, name, JackPortIsOutput));
     }
 
     // JACK's thread: the waiting messages at the cycle's first frame, in the order sent; what the

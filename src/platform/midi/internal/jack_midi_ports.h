@@ -9,11 +9,15 @@
 
 namespace platform {
 
-// The full names of the server's MIDI ports with these flags (JackPortIsOutput: the sources an
-// input connects to; JackPortIsInput: the destinations of an output).
+class JackClient;
+
+// The full names of the other clients' MIDI ports with these flags (JackPortIsOutput: the sources
+// an input connects to; JackPortIsInput: the destinations of an output). The client's own ports,
+// which stay after their use, are not among them.
 std::vector<std::string> jackMidiPorts(jack_client_t* client, unsigned long flags);
 
-// A MIDI port of ours with this name and direction; throws MidiError when JACK makes none.
-jack_port_t* registerJackMidiPort(jack_client_t* client, const std::string& name, unsigned long flags);
+// A MIDI port of ours with this name and direction, the one made before under the name if there
+// is one (JackClient::port); throws MidiError when JACK makes none.
+jack_port_t* registerJackMidiPort(JackClient& client, const std::string& name, unsigned long flags);
 
 }  // namespace platform
