@@ -300,11 +300,11 @@ void queueClicks(int seconds, int64_t startMs) {
     click->rate = 48000;
     click->frames.assign(4800, 0.0f);
     click->frames[0] = kClickLevel;
-    SoundTyp::zqAudio[kClickNote] = click;
-    SoundTyp::AudioViaMidi = 0;
-    SoundTyp::DrumRamStart = 35;
-    SoundTyp::DrumRamEnd = 83;
-    SoundTyp::DrumNrOffset = 0;
+    Arrange(SoundTyp::zqAudio[kClickNote]) = click;
+    Arrange(SoundTyp::AudioViaMidi) = 0;
+    Arrange(SoundTyp::DrumRamStart) = 35;
+    Arrange(SoundTyp::DrumRamEnd) = 83;
+    Arrange(SoundTyp::DrumNrOffset) = 0;
     SoundTyp::ResetListe(startMs, 1);
     for (int beat = 0; beat < seconds * 1000 / kClickMs; ++beat)
         SoundTyp::AddSound(int64_t(beat) * kClickMs, kClickNote, 10, 127, 0, 0);

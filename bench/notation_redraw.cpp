@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
 #include "notation/draw_sheet.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", "/nonexistent-vellumore-bench-data", 1);
     IniModulInit();
     platform::registerBuiltinArchive();
-    ArchivPfad = platform::ArchivePrefix;
+    SetzeArchivPfad(platform::ArchivePrefix);
     if (!LoadNotenBilder() | !LoadSheetPictures() | !LoadCanvasFonts()) std::fprintf(stderr, "pictures or fonts missing\n");
     LoadGesamtTakte();
     SetzeZoom(10);

@@ -89,11 +89,11 @@ void queueClicks(const Settings& s, int rate) {
     click->rate = rate;
     click->frames.assign(size_t(rate / 10), 0.0f);
     click->frames[0] = kClickLevel;
-    SoundTyp::zqAudio[kClickNote] = click;
-    SoundTyp::AudioViaMidi = 0;
-    SoundTyp::DrumRamStart = 35;
-    SoundTyp::DrumRamEnd = 83;
-    SoundTyp::DrumNrOffset = 0;
+    Arrange(SoundTyp::zqAudio[kClickNote]) = click;
+    Arrange(SoundTyp::AudioViaMidi) = 0;
+    Arrange(SoundTyp::DrumRamStart) = 35;
+    Arrange(SoundTyp::DrumRamEnd) = 83;
+    Arrange(SoundTyp::DrumNrOffset) = 0;
     SoundTyp::ResetListe(platform::millisecs() + kLeadMs, 1);  // called once the output plays
     const int beats = s.seconds * s.bpm / 60;
     for (int beat = 0; beat < beats; ++beat) SoundTyp::AddSound(int64_t(beat) * 60000 / s.bpm, kClickNote, 10, 127, 0, 0);
@@ -562,7 +562,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) configurations.push_back(argv[i]);
     if (configurations.empty()) configurations = {"jack128", "jack256", "jack1024", "lost256", "lost1024", "pulse"};
     SoundModulInit();
-    SoundUhr = platform::millisecs;
+    Arrange(SoundUhr) = platform::millisecs;
     std::printf("%d s of clicks at %d bpm (%.1f ms apart) per configuration\n", s.seconds, s.bpm, 60000.0 / s.bpm);
     std::fflush(stdout);
     for (const std::string& c : configurations) {

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
 #include "bars/drum_pattern.h"
@@ -114,8 +114,8 @@ bool nimmTakt() {
     }
     if (besterTakt < 0) return false;
     LadeTaktDatei("Takt0000" + std::to_string(besterTakt) + ".tkt");
-    ZeitBasis.Tempo = 120;
-    ZeitBasis.TempoMultiplikator = 1;
+    Arrange(ZeitBasis.Tempo) = 120;
+    Arrange(ZeitBasis.TempoMultiplikator) = 1;
     ZeitBasisBerechnen();
     std::printf("bar %d of the collection: %d notes, 4/4 at 120 (%d ms a bar)\n", besterTakt, meisteNoten, ZeitBasis.MsProTakt);
     return true;
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
     IniModulInit();
     SoundModulInit();
     platform::registerBuiltinArchive();
-    ArchivPfad = platform::ArchivePrefix;
+    SetzeArchivPfad(platform::ArchivePrefix);
     if (!LoadNotenBilder() | !LoadSheetPictures() | !LoadCanvasFonts()) std::fprintf(stderr, "pictures or fonts missing\n");
     LoadGesamtTakte();
     SetzeZoom(10);
@@ -252,25 +252,25 @@ int main(int argc, char** argv) {
     }
 
     // Sound settings as shipped, samples as impulses of the shipped lengths.
-    Practice.MetronomTon1 = 81;
-    Practice.MetronomTon2 = 75;
-    Practice.MetronomVolume = 90;
-    Practice.MidiKanal = 1;
+    Arrange(Practice.MetronomTon1) = 81;
+    Arrange(Practice.MetronomTon2) = 75;
+    Arrange(Practice.MetronomVolume) = 90;
+    Arrange(Practice.MidiKanal) = 1;
     const int toene[6] = {60, 62, 64, 65, 67, 69};
-    std::copy(toene, toene + 6, Practice.TonTabelle);
-    SoundTyp::AudioViaMidi = 0;
-    SoundTyp::SoundNrOffset = 48;
-    SoundTyp::SoundRamStart = 0;
-    SoundTyp::DrumRamStart = 35;
-    SoundTyp::DrumRamEnd = 83;
-    SoundTyp::DrumNrOffset = 0;
+    std::copy(toene, toene + 6, Arrange(Practice.TonTabelle));
+    Arrange(SoundTyp::AudioViaMidi) = 0;
+    Arrange(SoundTyp::SoundNrOffset) = 48;
+    Arrange(SoundTyp::SoundRamStart) = 0;
+    Arrange(SoundTyp::DrumRamStart) = 35;
+    Arrange(SoundTyp::DrumRamEnd) = 83;
+    Arrange(SoundTyp::DrumNrOffset) = 0;
     const platform::Sound klavier = impuls(1.8), trommel = impuls(0.8);
-    for (int k = 0; k <= 34; ++k) SoundTyp::zqAudio[size_t(k)] = klavier;
-    for (int k = 35; k <= 83; ++k) SoundTyp::zqAudio[size_t(k)] = trommel;
+    for (int k = 0; k <= 34; ++k) Arrange(SoundTyp::zqAudio[size_t(k)]) = klavier;
+    for (int k = 35; k <= 83; ++k) Arrange(SoundTyp::zqAudio[size_t(k)]) = trommel;
     LoadDrumPattern(platform::ArchivePrefix + "Rock.drm", 0);
-    Lauf.MetronomAn = 1;
-    Lauf.MelodieAn = 1;
-    Lauf.DrumAn = 1;
+    Arrange(Lauf.MetronomAn) = 1;
+    Arrange(Lauf.MelodieAn) = 1;
+    Arrange(Lauf.DrumAn) = 1;
 
     auto capture = std::make_unique<platform::CaptureOutput>(kRate, kBuffer, platform::microsecs());
     lauf.capture = capture.get();

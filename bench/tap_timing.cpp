@@ -38,8 +38,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/application.h"
-#include "app/pictures.h"
+#include "app/application/application.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bar_file.h"
 #include "core/run_state.h"
@@ -165,7 +165,7 @@ bool verbindeMidi() {
         platform::sleepMs(10);
         MIDI::Receive();
         if (MIDI::IsAnyMessage() > 0) ruhig = 0;
-        MIDI::InMessages.clear();
+        Arrange(MIDI::InMessages).clear();
     }
     return true;
 }
@@ -267,8 +267,8 @@ void auswerten() {
 // The marks made since the last tick: their ticks are the milliseconds that reached the rating.
 void sammleMarken() {
     for (const SchussTyp& m : SchussTyp::SchussListe) bench.angekommen[m.System].push_back(m.Zeit);
-    SchussTyp::SchussListe.clear();
-    SchussTyp::SchussOben = SchussTyp::SchussUnten = nullptr;
+    Arrange(SchussTyp::SchussListe).clear();
+    Arrange(SchussTyp::SchussOben) = Arrange(SchussTyp::SchussUnten) = nullptr;
 }
 
 platform::Event* nachDemTick(int, platform::Event* event, void*) {
@@ -338,7 +338,7 @@ int main(int argc, char** argv) {
     platform::initPlatform();
     IniModulInit();
     platform::registerBuiltinArchive();
-    ArchivPfad = platform::ArchivePrefix;
+    SetzeArchivPfad(platform::ArchivePrefix);
     if (!LoadNotenBilder() | !LoadSheetPictures() | !LoadCanvasFonts()) std::fprintf(stderr, "pictures or fonts missing\n");
     LoadGesamtTakte();
     SetzeZoom(10);
@@ -351,17 +351,17 @@ int main(int argc, char** argv) {
     }
 
     // A run whose ticks are milliseconds: the tick of a tap's mark is the time that was rated.
-    Lauf.SpielMode = Modus::Uebung;
-    Lauf.SpielLaeuft = 1;
-    Lauf.SignalIn = 1;
-    ZeitBasis.ZweiSysteme = 1;
-    Practice.Latenz = 0;
-    Practice.TastaturTonAn = 0;
-    Practice.SchussStil = 0;
-    ZeitBasis.MsProTick = 1.0f;
-    ZeitBasis.MsProTakt = 1 << 30;
-    SchussTyp::ErwartungsListe.clear();
-    SchussTyp::WeiterAbProzent = 1000;  // the rows may drop, but no step change restarts the time base
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(Lauf.SpielLaeuft) = 1;
+    Arrange(Lauf.SignalIn) = 1;
+    Arrange(ZeitBasis.ZweiSysteme) = 1;
+    Arrange(Practice.Latenz) = 0;
+    Arrange(Practice.TastaturTonAn) = 0;
+    Arrange(Practice.SchussStil) = 0;
+    Arrange(ZeitBasis.MsProTick) = 1.0f;
+    Arrange(ZeitBasis.MsProTakt) = 1 << 30;
+    Arrange(SchussTyp::ErwartungsListe).clear();
+    Arrange(SchussTyp::WeiterAbProzent) = 1000;  // the rows may drop, but no step change restarts the time base
 
     platform::Window* fenster = platform::createWindow("bench", 0, 0, 400, 300, nullptr, 0);
     bench.leinwand = platform::createCanvas(0, 0, 400, 300, fenster);
@@ -373,7 +373,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     bench.beginnMs = platform::millisecs();
     bench.naechsterStau = bench.beginnMs + 500;
-    SoundTyp::StartZeit = bench.beginnMs;
+    Arrange(SoundTyp::StartZeit) = bench.beginnMs;
     starteSender();
     bench.timer = platform::createTimer(250);
     platform::runEventLoop();

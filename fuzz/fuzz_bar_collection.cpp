@@ -7,11 +7,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::start();
     fuzz::asFile(data, size, "Gesamt.tkt");
-    ArchivPfad = fuzz::folder();  // the collection is read from the fuzz folder
-    for (auto& takt : GesamtTakte)
+    SetzeArchivPfad(fuzz::folder());  // the collection is read from the fuzz folder
+    for (auto& takt : Arrange(GesamtTakte))
         for (auto& zeile : takt) zeile.clear();
     LoadGesamtTakte();
-    ArchivPfad = platform::ArchivePrefix;
+    SetzeArchivPfad(platform::ArchivePrefix);
 
     int genommen = 0;
     for (int n = 0; n < GesamtTaktAnzahl && genommen < 8; ++n)

@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::asFile(data, size, "Takt2361.tkt");
 
     for (int lauf : {0, 1}) {
-        Lauf.SpielLaeuft = lauf;
-        Lauf.ErwartungenAn = lauf;
+        Arrange(Lauf.SpielLaeuft) = lauf;
+        Arrange(Lauf.ErwartungenAn) = lauf;
         SaveTyp::LoadTaktFromKlartext(path);
     }
-    Lauf.SpielLaeuft = 0;
+    Arrange(Lauf.SpielLaeuft) = 0;
 
     SaveTyp::SindZweiSysteme();
     SaveTyp::GewichtFeststellen();
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int wert : {1, 2}) {
         std::array<int, 45> kriterien{};
         kriterien.fill(wert);
-        SaveTyp::AktZeile = 0;
+        Arrange(SaveTyp::AktZeile) = 0;
         ScanTaktDatei(path, kriterien);
     }
     return 0;

@@ -1,6 +1,6 @@
 // A drum pattern file (".drm"): read for a lesson step and for the drum editor, whose grid is
 // filled from it and the hits rebuilt from the grid, then queued as a bar of a run does.
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "bars/drum_pattern.h"
 #include "fuzz_support.h"
 

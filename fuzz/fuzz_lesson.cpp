@@ -10,12 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IniClass::UpdateIniFile(path);
     SaveTyp::LoadLektionFromKlartext(path);
 
-    Lauf.SpielLaeuft = 1;
+    Arrange(Lauf.SpielLaeuft) = 1;
     const int steps = SaveTyp::LektionSteps < 50 ? SaveTyp::LektionSteps : 50;
     for (int n = 1; n <= steps; ++n) SaveTyp::VerwendeDiesenTakt(n);
     if (SaveTyp::LektionSteps > 0)
         for (int i = 0; i < 8; ++i) SaveTyp::VerwendeIrgendeinenTakt();
-    Lauf.SpielLaeuft = 0;
+    Arrange(Lauf.SpielLaeuft) = 0;
     IniClass::UpdateIniFile(path);
     return 0;
 }

@@ -49,10 +49,10 @@ inline void start(bool withToolkit = false) {
     if (withToolkit) platform::initPlatform();
     platform::registerBuiltinArchive();
     IniModulInit();
-    ArchivPfad = platform::ArchivePrefix;
-    DatenPfad = folder();
-    UserPfad = folder();
-    TaktPfad = folder();
+    SetzeArchivPfad(platform::ArchivePrefix);
+    Arrange(DatenPfad) = folder();
+    Arrange(UserPfad) = folder();
+    Arrange(TaktPfad) = folder();
 }
 
 // The input as a file of the given name in the fuzz folder; returns its path.

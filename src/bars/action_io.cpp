@@ -29,7 +29,7 @@ void ZeigeStatus(const std::string& text, const std::string& wert) {
 
 const std::string& LetzterStatus() { return letzterText; }
 
-void VergissLetztenStatus() { letzterText.clear(); }
+void ResetLetztenStatus() { letzterText.clear(); }
 
 void ZeigeStatuszeile(const std::string& text) {
     StatusZeile(text);

@@ -33,7 +33,7 @@ void ZeigeStatus(const std::string& text, const std::string& wert = {});
 // Test seams: the status text shown last, as the user read it, and forgetting it (tests start
 // from none).
 const std::string& LetzterStatus();
-void VergissLetztenStatus();
+void ResetLetztenStatus();
 // Status texts go to the StatusZeile hook (bars_hooks.h); while none is installed they are
 // printed as trace lines.
 // Puts a text into the status line as it stands: not translated, not remembered as the last

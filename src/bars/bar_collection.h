@@ -4,12 +4,13 @@
 #include <string>
 
 #include "bars/file_names.h"
+#include "platform/program/owned.h"
 
 constexpr int GesamtTaktAnzahl = 1000;  // bar numbers 0 to 999
 constexpr int GesamtTaktZeilen = 100;   // lines per bar
 
 // GesamtTakte[n][i]: line i of collection bar n; empty where nothing was read.
-extern std::string GesamtTakte[GesamtTaktAnzahl][GesamtTaktZeilen];
+extern Owned<"bars", std::string> GesamtTakte[GesamtTaktAnzahl][GesamtTaktZeilen];
 
 // Reads the archive entry "Gesamt.tkt" into GesamtTakte; once at start-up. Lines of bar numbers
 // outside 0 to 999, and lines past the hundredth of a bar, are dropped.

@@ -18,6 +18,8 @@ int SaveTyp::locNote = 0;
 int SaveTyp::locHalteBogen = 0;
 int SaveTyp::locSystem = 0;
 
+void SaveTyp::SetzeAktZeile(int zeilen) { AktZeile = zeilen; }
+
 std::string SaveTyp::LinkerTeil(const std::string& zeile) {
     size_t p = zeile.find('=');
     return p == std::string::npos ? std::string() : zeile.substr(0, p);

@@ -3,6 +3,7 @@
 #include "bars/action_io.h"
 #include "bars/header_lines.h"
 #include "bars/save_typ.h"
+#include "core/picture.h"
 
 BarsState Bars;
 
@@ -24,6 +25,7 @@ void ResetBarsState() {
     SaveTyp::LektionSteps = 0;
     SaveTyp::LektionAktStep = 0;
 
-    VergissTaktGewichte();
-    VergissLetztenStatus();
+    ResetTaktGewichte();
+    ResetLetztenStatus();
+    PictureChanged();
 }

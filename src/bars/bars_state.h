@@ -11,6 +11,7 @@
 
 #include "bars/drum_event.h"
 #include "platform/drawing/drawing.h"
+#include "platform/program/owned.h"
 
 constexpr int DrumFeldSpalten = 50;
 constexpr int DrumFeldZeilen = 10;
@@ -50,7 +51,7 @@ struct BarsState {
     int64_t NaechsteGesamtFotoZeit = 0;
 };
 
-extern BarsState Bars;
+extern Owned<"bars", BarsState> Bars;
 
 // Back to the state at start-up: BarsState, the bar text and the lesson, the last weights and
 // status text. The bar collection read at start-up stays. Test seam: tests start every case from

@@ -4,6 +4,7 @@
 
 #include "bars/bars_hooks.h"
 #include "bars/drum_pattern.h"
+#include "core/picture.h"
 #include "core/time_base.h"
 #include "sound/samples.h"
 
@@ -43,10 +44,18 @@ void DrumEventsToGrid() {
                 if (DrumInstrumente[r] == hit.Note && ImFeld(spalte, r)) Bars.DrumFeld[spalte][r] = hit.Volume / 15;
         }
     }
+    PictureChanged();  // the drum editor shows the grid
     DrumGridGefuellt();
+}
+
+void SetzeDrumZelle(int spalte, int zeile, int stufe) {
+    if (spalte < 0 || spalte >= DrumFeldSpalten || zeile < 0 || zeile >= DrumFeldZeilen) return;
+    SetzeGezeigt(Bars.DrumFeld[spalte][zeile], stufe);
+    DrumGridToEvents();
 }
 
 void ResetDrumGrid() {
     Bars.DrumListe.clear();
     for (auto& spalte : Bars.DrumFeld) std::fill(std::begin(spalte), std::end(spalte), 0);
+    PictureChanged();
 }

@@ -15,6 +15,9 @@ int DrumSpalten();
 
 // DrumListe from the grid: by column, then row, one event per filled cell of the bar.
 void DrumGridToEvents();
+// Sets cell [spalte][zeile] of the grid to stufe (0 empty, else a velocity step 1 to 8) and
+// DrumListe from the grid; a cell outside the grid changes nothing.
+void SetzeDrumZelle(int spalte, int zeile, int stufe);
 // Enters DrumListe into the grid (not cleared first), then tells the drum panel
 // (the hook DrumGridGefuellt). Events outside the grid are not shown.
 void DrumEventsToGrid();

@@ -19,9 +19,9 @@
 // The pattern's length in ticks, the drum editor's cells per quarter note and the drum volume, as
 // a caller above this layer sets them. Nothing is derived from them ahead: the grid, the editor and
 // the schedule read them when they need them.
-void DrumLaengeSetzen(int ticks);
-void DrumRasterSetzen(int raster);
-void DrumVolumeSetzen(int volume);
+void SetzeDrumLaenge(int ticks);
+void SetzeDrumRaster(int raster);
+void SetzeDrumVolume(int volume);
 
 // Reads the pattern at path: its hits, length, cells per quarter, volume and row notes. With flag
 // 1 (the drum editor) it also takes the pattern's metre and tempo as the current time base. A

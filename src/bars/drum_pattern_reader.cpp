@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bars/drum_grid.h"
+#include "core/picture.h"
 #include "core/time_base.h"
 #include "platform/language/text_convert.h"
 #include "platform/files/text_stream.h"
@@ -35,7 +36,7 @@ void paramLesen(const std::string& zeile, int flag) {
     const int N = wertNach(zeile, "N="), Z = wertNach(zeile, "Z="), R = wertNach(zeile, "R=");
     const int T = wertNach(zeile, "T="), V = wertNach(zeile, "V=");
     if (imBereich(R, 1, 24))
-        Bars.DrumRaster = R;
+        SetzeDrumRaster(R);
     else if (R != 0)
         verworfen("cells per quarter", zeile);
     if (imBereich(V, 0, MaxVelocity))
@@ -64,10 +65,11 @@ void instrLesen(const std::string& zeile) {
     for (int reihe = 0; reihe < 10; ++reihe) {
         const int note = wertNach(zeile, std::string(1, char('A' + reihe)) + "=");
         if (imBereich(note, 0, MaxVelocity))
-            DrumInstrumentSetzen(reihe, note);
+            SetzeDrumInstrument(reihe, note);
         else
             verworfen("row note", zeile);
     }
+    PictureChanged();  // the drum editor's captions name the rows' drums (kept by the sound layer)
 }
 
 // A hit outside every bar (no bar is longer than MaxTaktLaenge ticks) or with a note or velocity

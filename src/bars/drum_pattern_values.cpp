@@ -1,7 +1,12 @@
 #include "bars/drum_pattern.h"
 
-void DrumLaengeSetzen(int ticks) { Bars.DrumLaenge = ticks; }
+#include "core/picture.h"
 
-void DrumRasterSetzen(int raster) { Bars.DrumRaster = raster; }
+void SetzeDrumLaenge(int ticks) { Bars.DrumLaenge = ticks; }
 
-void DrumVolumeSetzen(int volume) { Bars.DrumVolume = volume; }
+void SetzeDrumRaster(int raster) {
+    if (Bars.DrumRaster != raster) PictureChanged();  // the drum editor's columns
+    Bars.DrumRaster = raster;
+}
+
+void SetzeDrumVolume(int volume) { Bars.DrumVolume = volume; }

@@ -43,7 +43,7 @@ int wurzelGewicht(int faktor, long long produkt) {
 
 const TaktGewichte& LetzteTaktGewichte() { return gewichte; }
 
-void VergissTaktGewichte() { gewichte = TaktGewichte{}; }
+void ResetTaktGewichte() { gewichte = TaktGewichte{}; }
 
 void SaveTyp::GewichtFeststellen() {
     // The metre factor compares the whole "Metrum" value with a table of two-field metres

@@ -19,4 +19,4 @@ struct TaktGewichte {
 // Test seams: the weights of the last computation (they stay when a computation meets a malformed
 // Note line), and back to no computation yet, every weight 0.
 const TaktGewichte& LetzteTaktGewichte();
-void VergissTaktGewichte();
+void ResetTaktGewichte();

@@ -5,6 +5,7 @@
 #include "bars/bars_hooks.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
+#include "core/picture.h"
 #include "platform/files/files.h"
 #include "platform/language/text_convert.h"
 #include "settings/ini_store.h"
@@ -14,6 +15,9 @@ std::string SaveTyp::LektionName;
 int SaveTyp::LektionAblauf = 0;
 int SaveTyp::LektionSteps = 0;
 int SaveTyp::LektionAktStep = 0;
+
+void SaveTyp::SetzeLektionAblauf(int ablauf) { LektionAblauf = ablauf; }
+void SaveTyp::SetzeLektionSteps(int steps) { LektionSteps = steps; }
 
 namespace {
 
@@ -32,6 +36,7 @@ void tempoLesen(const std::string& text, LektionTyp& step) {
 
 void SaveTyp::LoadLektionFromKlartext(const std::string& path) {
     LektionListe.clear();
+    PictureChanged();  // the preselection view shows the lesson's steps
     LektionName = platform::stripFolderAndExtension(path);
     LektionAblauf = IniClass::Value(path, "General", "Ablauf");
     LektionSteps = std::clamp(IniClass::Value(path, "General", "Steps"), 0, MaxLektionSteps);

@@ -72,11 +72,16 @@ std::string TaktDateiDesSteps(const std::string& datei) {
 
 }  // namespace
 
+bool SaveTyp::HatNutzbarenStep() {
+    return LektionSteps > 0 &&
+           std::any_of(LektionListe.begin(), LektionListe.end(), [](const LektionTyp& s) { return !s.Datei.empty(); });
+}
+
 void SaveTyp::VerwendeIrgendeinenTakt() {
     int c = 0;
     if (Lauf.JustierModus == 1) {
         c = 0;  // the adjustment exercise keeps its own bar
-    } else if (LektionSteps <= 0) {
+    } else if (!HatNutzbarenStep()) {
         ZeigeStatus(statustext::UebungOhneSchritte);
         return;
     } else if (inDerReihe()) {

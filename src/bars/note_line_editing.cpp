@@ -117,7 +117,7 @@ void SaveTyp::ScanZeile(int d) {
 }
 
 int SaveTyp::WelcheNoteIstNahe(int slot, int y) {
-    EditorPosSetzen(-1);
+    SetzeEditorPos(-1);
     long long besteDistanz = 99;
     int besteZeile = 0;
     for (int i = 0; i < AktZeile && i < MaxZeilen; ++i) {
@@ -132,15 +132,15 @@ int SaveTyp::WelcheNoteIstNahe(int slot, int y) {
     }
     if (besteDistanz < 8) {
         istNotenZeile(besteZeile);
-        EditorPosSetzen(locPos);
-        EditorSystemSetzen(locSystem);
-        EditorZeileSetzen(besteZeile);
+        SetzeEditorPos(locPos);
+        SetzeEditorSystem(locSystem);
+        SetzeEditorZeile(besteZeile);
         // The bar editor's tool panels show the selected note; the parsed parts keep its values.
         NoteGewaehlt(locNote, AlsPause, locLang, locHalteBogen, locSystem);
         return besteZeile;
     }
-    EditorPosSetzen(-1);
-    EditorSystemSetzen(-1);
-    EditorZeileSetzen(-1);
+    SetzeEditorPos(-1);
+    SetzeEditorSystem(-1);
+    SetzeEditorZeile(-1);
     return besteZeile;
 }

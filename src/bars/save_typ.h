@@ -12,19 +12,22 @@
 
 #include "bars/action_io.h"
 #include "bars/lesson_step.h"
+#include "platform/program/owned.h"
 
 struct SaveTyp {
     static constexpr int MaxZeilen = 100;
     static inline const std::string FormatZeile = "Format=zq-tb-v01";
 
     // --- bar_text.cpp: the lines and their parts -------------------------------------------
-    static std::string Zeile[MaxZeilen];  // the bar text; header lines 0 to 3, Note lines from 4
-    static int AktZeile;                  // lines in use, and the index of the next line
-    static void AktZeileSetzen(int zeilen) { AktZeile = zeilen; }
-    static std::string TaktName;          // file name (without folder) of the bar last read
-    static std::vector<std::string> Teil; // fields of the value last split at "|"
+    // The bar text; header lines 0 to 3, Note lines from 4.
+    static Owned<"bars", std::string> Zeile[MaxZeilen];
+    static Owned<"bars", int> AktZeile;  // lines in use, and the index of the next line
+    static void SetzeAktZeile(int zeilen);
+    // File name (without folder) of the bar last read.
+    static Owned<"bars", std::string> TaktName;
+    static Owned<"bars", std::vector<std::string>> Teil;  // fields of the value last split at "|"
     // The six parts of the Note line last split.
-    static int locPos, AlsPause, locLang, locNote, locHalteBogen, locSystem;
+    static Owned<"bars", int> locPos, AlsPause, locLang, locNote, locHalteBogen, locSystem;
 
     // Text before the first "="; empty when there is none.
     static std::string LinkerTeil(const std::string& zeile);
@@ -48,7 +51,7 @@ struct SaveTyp {
     static void FetchTaktAusGesamtDatei(const std::string& path);
 
     // --- nimm_takt.cpp: taking a bar ----------------------------------------------------------
-    static int SystemDrehZufall;  // staff swap of the bar last taken: 0 none, 1 kept, 2 swapped
+    static Owned<"bars", int> SystemDrehZufall;  // staff swap of the bar last taken: 0 none, 1 kept, 2 swapped
     // Turns the bar text into the time base, the position grid and the display elements.
     static void NimmTakt();
 
@@ -87,7 +90,7 @@ struct SaveTyp {
     static int WelcheNoteIstNahe(int slot, int y);
 
     // --- save_bar.cpp: saving bars ----------------------------------------------------------------
-    static int LastFreeNumber;  // the free user-bar number found last
+    static Owned<"bars", int> LastFreeNumber;  // the free user-bar number found last
     // Path of the first free user bar name "Takt236" n ".tkt" in TaktPfad, n from the setting
     // "LastFreeFileNumber" of "[Takte]" up to 1000, which then holds n; empty when none is free.
     static std::string FindFreeFileName();
@@ -105,21 +108,37 @@ struct SaveTyp {
     static int PruefeTakt(std::span<const int> buttonStatus);
 
     // --- lesson_reader.cpp, lesson_steps.cpp, lesson_writer.cpp: lessons (see lessons.h) ------
-    static std::vector<LektionTyp> LektionListe;  // steps of the current lesson, in file order
-    static std::string LektionName;               // lesson file name without folder and extension
-    static int LektionAblauf;                     // 1 or 2 in order, any other value at random
-    static int LektionSteps;                      // number of steps
-    static void LektionAblaufSetzen(int ablauf) { LektionAblauf = ablauf; }
-    static void LektionStepsSetzen(int steps) { LektionSteps = steps; }
-    static int LektionAktStep;                    // number of the step used last; kept across lessons
+    // The steps of the current lesson, in file order.
+    static Owned<"bars", std::vector<LektionTyp>> LektionListe;
+    // The lesson's file name without folder and extension.
+    static Owned<"bars", std::string> LektionName;
+    static Owned<"bars", int> LektionAblauf;  // 1 or 2 in order, any other value at random
+    static Owned<"bars", int> LektionSteps;   // number of steps
+    static void SetzeLektionAblauf(int ablauf);
+    static void SetzeLektionSteps(int steps);
+    // The number of the step used last; kept across lessons.
+    static Owned<"bars", int> LektionAktStep;
     // Reads the lesson file at path into the lesson state (a missing file gives 0 steps).
     static void LoadLektionFromKlartext(const std::string& path);
+    // True when the lesson has a step to use: one that names a bar. A lesson without one (no
+    // steps, or a number of steps whose sections are missing) says so when a step is chosen.
+    static bool HatNutzbarenStep();
     // Chooses the next step (in order or at random) and uses it.
     static void VerwendeIrgendeinenTakt();
     // Uses step n: its bar, its tempo and, during a run, its drum pattern.
     static void VerwendeDiesenTakt(int n);
     // Writes the step list as a lesson file; 1 when written, else 0.
     static int SaveLektionII(const std::string& path);
+
+    // --- lesson_editing.cpp: the step list as the preselection view edits it ----------------
+    // A step is named by its index in LektionListe, from 0; an index outside it changes nothing.
+    // Puts step in front of the step at index vor, or at the end when vor is the list's size.
+    static void StepEinfuegen(int vor, const LektionTyp& step);
+    static void StepEntfernen(int index);
+    // A step's tempo range, its drum pattern, its counting value.
+    static void SetzeStepTempo(int index, int tempo1, int tempo2);
+    static void SetzeStepDrum(int index, const std::string& drum);
+    static void SetzeStepZaehlen(int index, int zaehlenAn);
 };
 
 // Sets the six parts of SaveTyp from Teil fields 1 to 6; returns 0.

@@ -5,6 +5,7 @@
 #include "bars/bars_hooks.h"
 #include "bars/bars_state.h"
 #include "bars/save_typ.h"
+#include "core/picture.h"
 #include "core/run_state.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
@@ -19,7 +20,7 @@ constexpr int EigeneFotosLetzterSlot = TaktFotoAnzahl - 1;
 bool ladenErlaubt() { return Lauf.SpielMode == Modus::Leer || Lauf.SpielMode == Modus::Vorauswahl; }
 
 void bildModusEnde() {
-    BlattBreiteSetzen(950);
+    SetzeBlattBreite(950);
     Bars.FotoModus = 0;
 }
 
@@ -32,7 +33,7 @@ std::optional<platform::Picture> TaktFotoLaden(const std::string& path) {
     Lauf.OhneErwartungen();
     Bars.FotoModus = 1;
     SetzeZoom(4);
-    BlattBreiteSetzen(330);
+    SetzeBlattBreite(330);
     if (SaveTyp::LoadTaktFromKlartext(path) == 0) {
         bildModusEnde();
         return std::nullopt;
@@ -60,6 +61,7 @@ void GesamtFotosLaden() {
     if (nummer % 13 == 0) ZeigeStatuszeile("...Loading pattern " + name);
     if (bild) {
         Bars.TaktFotos[nummer] = std::move(bild);
+        PictureChanged();  // the preselection view shows it
         Bars.NaechsteGesamtFotoZeit = SoundUhr() + 1;
     }
     bildModusEnde();
@@ -86,7 +88,10 @@ void EigeneFotosLaden() {
     const std::string name = "Takt236" + std::to_string(slot - EigeneFotosAb) + ".tkt";
     std::optional<platform::Picture> bild = TaktFotoLaden(TaktPfad + name);
     if (slot % 13 == 0) ZeigeStatuszeile("...Loading user pattern " + name);
-    if (bild) Bars.TaktFotos[slot] = std::move(bild);  // an unreadable bar keeps its old picture
+    if (bild) {
+        Bars.TaktFotos[slot] = std::move(bild);  // an unreadable bar keeps its old picture
+        PictureChanged();
+    }
     bildModusEnde();
 }
 

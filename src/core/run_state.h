@@ -1,10 +1,12 @@
 #pragma once
 // The run state: the mode of the main window and the run switches (1 = on). Every layer from here
 // up reads it; the mode switch, the run controls and the exercises change it, only through the
-// transitions below.
+// transitions below. There is one run state, Lauf, the core's (platform/program/owned.h): the
+// transitions are static members that change it, called as Lauf.UebungStarten().
 #include <cstdint>
 
 #include "core/modes.h"
+#include "platform/program/owned.h"
 
 struct LaufZustand {
     Modus SpielMode = Modus::Leer;
@@ -24,101 +26,67 @@ struct LaufZustand {
     // --- the main window's mode --------------------------------------------------------------
 
     // The main window goes over to another mode (or names the one the next opening starts in).
-    void ModusWechseln(Modus modus) { SpielMode = modus; }
+    static void ModusWechseln(Modus modus);
 
     // A view that shows a bar and runs nothing of its own opens: the export field, the
     // preselection.
-    void AnsichtOeffnen(Modus modus) {
-        SpielMode = modus;
-        TaktSichtbar = 1;
-    }
+    static void AnsichtOeffnen(Modus modus);
 
     // --- runs ---------------------------------------------------------------------------------
 
     // An exercise starts its run: the bar shown, the metronome on, the tones off, taps taken and
     // expectations built.
-    void UebungStarten() {
-        TaktSichtbar = 1;
-        MetronomAn = 1;
-        MelodieAn = 0;
-        SpielLaeuft = 1;
-        ErwartungenAn = 1;
-    }
+    static void UebungStarten();
 
     // The exercise to come is the adjustment of the latency.
-    void JustierenBeginnen() { JustierModus = 1; }
+    static void JustierenBeginnen();
 
     // The run ends: keys are no longer taps.
-    void LaufEnde() { SpielLaeuft = 0; }
+    static void LaufEnde();
 
     // A bar starts: each switch given as 0 or 1 is set, -1 keeps it.
-    void TaktStart(int metronom, int melodie, int lauf) {
-        if (metronom != -1) MetronomAn = metronom;
-        if (melodie != -1) MelodieAn = melodie;
-        if (lauf != -1) SpielLaeuft = lauf;
-    }
+    static void TaktStart(int metronom, int melodie, int lauf);
 
     // As the toolbar's Stop: no more clicks, so the chain of bars ends.
-    void Anhalten() { MetronomAn = 0; }
+    static void Anhalten();
 
     // A start in 300 ms (or at any clock time) is pending.
-    void NeustartPlanen(int64_t zeit) { NeustartZeit = zeit; }
+    static void NeustartPlanen(int64_t zeit);
 
     // The pending start has happened; MIDI input is polled as the settings say.
-    void NeustartErfolgt(int signalIn) {
-        SignalIn = signalIn;
-        NeustartZeit = 0;
-    }
+    static void NeustartErfolgt(int signalIn);
 
     // --- the editors --------------------------------------------------------------------------
 
     // The bar editor opens: the bar shown, the tones on, no metronome, no run.
-    void TaktEditorOeffnen() {
-        TaktSichtbar = 1;
-        MetronomAn = 0;
-        MelodieAn = 1;
-        SpielLaeuft = 0;
-    }
+    static void TaktEditorOeffnen();
 
     // The drum editor's sound: the drums and the metronome on, the tones off.
-    void SchlagzeugEditorKlang() {
-        DrumAn = 1;
-        MelodieAn = 0;
-        MetronomAn = 1;
-    }
+    static void SchlagzeugEditorKlang();
 
     // --- closing --------------------------------------------------------------------------------
 
     // Closing begins: no bar shown, no run, the tones off, the metronome and expectations as at
     // start-up.
-    void SchliessenBeginnen() {
-        TaktSichtbar = 0;
-        MetronomAn = 1;
-        SpielLaeuft = 0;
-        MelodieAn = 0;
-        ErwartungenAn = 1;
-    }
+    static void SchliessenBeginnen();
 
     // Closing ends in the given mode: no adjustment, no MIDI input polled.
-    void SchliessenBeenden(Modus modus) {
-        SpielMode = modus;
-        JustierModus = 0;
-        SignalIn = 0;
-    }
+    static void SchliessenBeenden(Modus modus);
 
     // --- switches of their own ------------------------------------------------------------------
 
-    void MelodieUmschalten() { MelodieAn = 1 - MelodieAn; }
-    void DrumUmschalten() { DrumAn = 1 - DrumAn; }
+    static void MelodieUmschalten();
+    static void DrumUmschalten();
 
     // The settings' MIDI input page polls the input while it is open.
-    void SignalInSetzen(int an) { SignalIn = an; }
+    static void SetzeSignalIn(int an);
 
     // Bars taken for pictures build no expectations.
-    void OhneErwartungen() { ErwartungenAn = 0; }
+    static void OhneErwartungen();
 
-    // Back to the state at start-up: idle, every switch as the program starts.
-    void Reset() { *this = LaufZustand{}; }
+    // Back to the state at start-up: idle, every switch as the program starts. Test seam: tests
+    // start every case from it.
+    static void Reset();
 };
 
-extern LaufZustand Lauf;
+extern Owned<"core", LaufZustand> Lauf;

@@ -2,7 +2,21 @@
 
 #include <cstdio>
 
+#include "core/picture.h"
+
 ZeitBasisTyp ZeitBasis;
+
+void ZeitBasisTyp::Reset() {
+    ZeitBasis = ZeitBasisTyp{};
+    PictureChanged();
+}
+
+namespace {
+// The metre sets the bar's length and the drum grid's columns, which the canvas shows.
+void metrumGezeigt(int zaehler, int nenner) {
+    if (ZeitBasis.Zaehler != zaehler || ZeitBasis.Nenner != nenner) PictureChanged();
+}
+}  // namespace
 
 bool MetrumNutzbar(long long nenner, long long zaehler) {
     if (nenner <= 0 || nenner > 96 || zaehler <= 0 || zaehler > MaxTaktLaenge) return false;
@@ -37,16 +51,19 @@ void ZeitBasisBerechnen() {
 }
 
 void SetzeZaehler(int zaehler) {
+    metrumGezeigt(zaehler, ZeitBasis.Nenner);
     ZeitBasis.Zaehler = zaehler;
     ZeitBasisBerechnen();
 }
 
 void SetzeNenner(int nenner) {
+    metrumGezeigt(ZeitBasis.Zaehler, nenner);
     ZeitBasis.Nenner = nenner;
     ZeitBasisBerechnen();
 }
 
 void SetzeMetrum(int zaehler, int nenner) {
+    metrumGezeigt(zaehler, nenner);
     ZeitBasis.Zaehler = zaehler;
     ZeitBasis.Nenner = nenner;
     ZeitBasisBerechnen();
@@ -64,11 +81,15 @@ void SetzeTempoMultiplikator(float multiplikator) {
 
 void SetzeZweiTakte(int zweiTakte) { ZeitBasis.ZweiTakte = zweiTakte; }
 
-void SetzeZweiSysteme(int zweiSysteme) { ZeitBasis.ZweiSysteme = zweiSysteme; }
+void SetzeZweiSysteme(int zweiSysteme) {
+    if (ZeitBasis.ZweiSysteme != zweiSysteme) PictureChanged();  // the staves drawn
+    ZeitBasis.ZweiSysteme = zweiSysteme;
+}
 
 void SetzeRaster(int raster) { ZeitBasis.Raster = raster; }
 
 void SetzeKopfMetrum(int zaehler, int nenner) {
+    metrumGezeigt(zaehler, nenner);
     ZeitBasis.Zaehler = zaehler;
     ZeitBasis.Nenner = nenner;
 }

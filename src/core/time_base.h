@@ -1,10 +1,12 @@
 #pragma once
 // The time base of the bar on display: metre, grid unit, tempo and staff count from its header
 // lines, and the milliseconds per tick, beat and bar derived from them. Single precision. Every
-// layer reads the fields; they are written only through the setters below, and those that change
-// the metre, the tempo or its multiplier derive the milliseconds at once (ZeitBasisBerechnen), so
-// no writer can leave them behind. The multiplier comes from TempoMultiplikatorVon, so the
-// values agree to the last bit wherever they are computed.
+// layer reads the fields (the time base is the core's, platform/program/owned.h); they are written
+// only through the setters below, and those that change the metre, the tempo or its multiplier
+// derive the milliseconds at once (ZeitBasisBerechnen), so no writer can leave them behind. The
+// multiplier comes from TempoMultiplikatorVon, so the values agree to the last bit wherever they
+// are computed.
+#include "platform/program/owned.h"
 
 struct ZeitBasisTyp {
     int Zaehler = 4;                 // time-signature numerator
@@ -18,11 +20,12 @@ struct ZeitBasisTyp {
     float MsProSchlag = 0.0f;
     int MsProTakt = 0;
 
-    // Back to the values at start-up.
-    void Reset() { *this = ZeitBasisTyp{}; }
+    // Back to the values at start-up (static, as the setters below change the one time base).
+    // Test seam: tests start every case from them.
+    static void Reset();
 };
 
-extern ZeitBasisTyp ZeitBasis;
+extern Owned<"core", ZeitBasisTyp> ZeitBasis;
 
 // Highest bar length the position grid can hold (200 slots, cleared up to five past the end).
 constexpr int MaxTaktLaenge = 194;

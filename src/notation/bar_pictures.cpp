@@ -86,6 +86,6 @@ void DrawRahmen(int x, int y, int w, int h, int farbCode) {
     rechteck(x + 4, y + 2, w - 9, 1);
     rechteck(x + 4, y + 2, 1, h - 7);
 
-    SetQualityColour(farbCode);  // the inner field
+    SetzeQualityColour(farbCode);  // the inner field
     rechteck(x + 5, y + 4, w - 11, h - 10);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/picture.h"
 #include "notation/sheet_geometry.h"
 
 std::vector<BildElement> BildElement::BildListe;
@@ -17,13 +18,17 @@ void BildElement::AddElement(int x, int y, int kind, int slot, float b, float h,
     e.T = text;
     e.HalteBogen = tie;
     BildListe.push_back(std::move(e));
+    PictureChanged();
 }
 
 void AddElementOhnePos(int x, int y, int kind, float b, float h, const std::string& text) {
     BildElement::AddElement(x, y, kind, -1, b, h, text, 0);
 }
 
-void BildElement::ResetListe() { BildListe.clear(); }
+void BildElement::ResetListe() {
+    BildListe.clear();
+    PictureChanged();
+}
 
 void BildElement::TypFinden(int x, int y, int length, int kind, int tie, int slot) {
     const float z = Zoom;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/program/owned.h"
+
 // Kind codes. Up to 100: the index of a note picture (NotenBilder); above 100: drawn shapes.
 enum BildTyp : int {
     BILD_GANZE = 0,          // whole note
@@ -43,7 +45,7 @@ struct BildElement {
     int HalteBogen = 0;   // 1 on the picture of a note tied to the note before it
     int OriginalPos = 0;  // grid slot of the note or rest shown, -1 for none
 
-    static std::vector<BildElement> BildListe;
+    static Owned<"notation", std::vector<BildElement>> BildListe;
 
     // --- display_elements.cpp -----------------------------------------------------------------
     static void AddElement(int x, int y, int kind, int slot, float b, float h, const std::string& text, int tie);

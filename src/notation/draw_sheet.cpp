@@ -93,7 +93,7 @@ void form(const BildElement& e, float z, float c) {
         case BILD_PUNKT: draw::drawOval(e.X + 2.5f * z, e.Y - 0.375f * z, 0.75f * z, 0.75f * z); break;
         case BILD_TEXT:
             draw::setScale(e.B * c, e.B * c);
-            SetQualityColour(int(e.H));
+            SetzeQualityColour(int(e.H));
             draw::setFont(ElementFont.get());
             draw::drawText(e.T, e.X, e.Y);
             break;

@@ -1,11 +1,20 @@
 #include "notation/editor_selection.h"
 
+#include "core/picture.h"
+
 int EditorPos = -1;
 int EditorSystem = -1;
 int EditorZeile = -1;
 
-void EditorPosSetzen(int pos) { EditorPos = pos; }
+// The selected note is drawn in red.
+void SetzeEditorPos(int pos) {
+    if (EditorPos != pos) PictureChanged();
+    EditorPos = pos;
+}
 
-void EditorSystemSetzen(int system) { EditorSystem = system; }
+void SetzeEditorSystem(int system) {
+    if (EditorSystem != system) PictureChanged();
+    EditorSystem = system;
+}
 
-void EditorZeileSetzen(int zeile) { EditorZeile = zeile; }
+void SetzeEditorZeile(int zeile) { EditorZeile = zeile; }

@@ -1,12 +1,16 @@
 #pragma once
 // The note selected in the bar editor; the drawing shows it in red.
+#include "platform/program/owned.h"
 
-extern int EditorPos;     // start tick of the selected note; -1 when nothing is selected
-extern int EditorSystem;  // its staff, 1 or 2; -1 when a search found nothing
-extern int EditorZeile;   // index of its Note line in SaveTyp::Zeile; -1 when a search found nothing
+// Start tick of the selected note; -1 when nothing is selected.
+extern Owned<"notation", int> EditorPos;
+// Its staff, 1 or 2, and the index of its Note line in SaveTyp::Zeile; -1 when a search found
+// nothing.
+extern Owned<"notation", int> EditorSystem;
+extern Owned<"notation", int> EditorZeile;
 
 // Selects the note that starts at tick pos; -1 selects nothing.
-void EditorPosSetzen(int pos);
+void SetzeEditorPos(int pos);
 // The selected note's staff and Note line, as the search for it found them.
-void EditorSystemSetzen(int system);
-void EditorZeileSetzen(int zeile);
+void SetzeEditorSystem(int system);
+void SetzeEditorZeile(int zeile);

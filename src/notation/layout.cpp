@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/picture.h"
 #include "core/time_base.h"
 #include "notation/display_elements.h"
 #include "notation/notation_hooks.h"
@@ -98,6 +99,7 @@ void notenUndPausen(int t) {
 
 void PosTyp::ArrangeFeld() {
     const int t = TaktLaenge();
+    PictureChanged();  // every tick's x and the elements built anew
     float summeX = roheAbstaende(t);
     aufBlattVerteilen(t, summeX);
     notenUndPausen(t);

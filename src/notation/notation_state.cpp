@@ -6,10 +6,10 @@
 #include "notation/sheet_geometry.h"
 
 void ResetNotationState() {
-    PosTyp::LeereFeld();
+    PosTyp::ResetGanzesFeld();
     BildElement::ResetListe();
-    SetzeBlattGeometrieZurueck();
-    EditorPos = -1;
-    EditorSystem = -1;
+    ResetBlattGeometrie();
+    SetzeEditorPos(-1);
+    SetzeEditorSystem(-1);
     EditorZeile = -1;
 }

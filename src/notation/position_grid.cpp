@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/picture.h"
 #include "core/time_base.h"
 #include "notation/sheet_geometry.h"
 
@@ -27,11 +28,13 @@ void PosTyp::ResetFeld() {
         }
     }
     hoechsterGefuellt = -1;
+    PictureChanged();  // the bar's x positions go
 }
 
-void PosTyp::LeereFeld() {
+void PosTyp::ResetGanzesFeld() {
     for (PosTyp& p : PosFeld) p = PosTyp{};
     hoechsterGefuellt = -1;
+    PictureChanged();
 }
 
 int PosTyp::StufeVonNote(int line) {

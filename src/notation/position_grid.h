@@ -2,6 +2,7 @@
 // The position grid: the bar on display tick by tick (96 ticks to a whole note). For every tick
 // at which a note or rest begins, what begins there on each staff; once laid out, the screen x of
 // every tick. Index 0 of the per-staff arrays is the upper staff, 1 the lower.
+#include "platform/program/owned.h"
 
 struct PosTyp {
     float X = 0;              // screen x of this tick (set by the layout)
@@ -16,7 +17,7 @@ struct PosTyp {
     // Longest note or rest a Note line may give: the layout counts 9999 for a staff without an
     // entry, and sums, square roots and tied lengths stay far from overflowing below it.
     static constexpr int MaxNotenLaenge = 9999;
-    static PosTyp PosFeld[FeldGroesse];
+    static Owned<"notation", PosTyp> PosFeld[FeldGroesse];
 
     // --- position_grid.cpp ------------------------------------------------------------------
     // Empties the grid for a new bar: slots 0 to T + 5 of the current metre (and every slot a
@@ -24,7 +25,7 @@ struct PosTyp {
     static void ResetFeld();
     // Test seam: every slot back to its state at start-up, the positions and heights too
     // (ResetNotationState).
-    static void LeereFeld();
+    static void ResetGanzesFeld();
     // Enters one Note line (staff 1 or 2). Lines outside the grid or the two staves are ignored,
     // and so are lengths outside 0 to MaxNotenLaenge (with a trace line).
     static void SetPosFeld(int pos, int kind, int length, int line, int tie, int staff);

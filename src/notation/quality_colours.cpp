@@ -18,7 +18,7 @@ bool QualityColour(int code, int& r, int& g, int& b) {
     return true;
 }
 
-void SetQualityColour(int code) {
+void SetzeQualityColour(int code) {
     int r, g, b;
     if (QualityColour(code, r, g, b)) platform::draw::setColor(r, g, b);
 }

@@ -5,4 +5,4 @@
 // The colour of a code; false for any other code.
 bool QualityColour(int code, int& r, int& g, int& b);
 // Sets the drawing colour of a code; any other code leaves the colour as it was.
-void SetQualityColour(int code);
+void SetzeQualityColour(int code);

@@ -1,5 +1,6 @@
 #include "notation/sheet_geometry.h"
 
+#include "core/picture.h"
 #include "core/run_state.h"
 
 float Zoom = 10.0f;
@@ -13,7 +14,8 @@ int NotenOffsetY = 0;
 int PanelHoehe = 60;
 int MainWindowHeight = 0;
 
-void SetzeBlattGeometrieZurueck() {
+void ResetBlattGeometrie() {
+    PictureChanged();
     Zoom = 10.0f;
     SystemAbstand = 20;
     BlattOben = 30;
@@ -26,24 +28,27 @@ void SetzeBlattGeometrieZurueck() {
     MainWindowHeight = 0;
 }
 
+// The sheet is drawn by these values: a value that changes changes the picture (SetzeGezeigt).
+// The drum editor's drawing sets its scale each time; the same scale again changes nothing.
 void SetzeZoom(int z) {
-    Zoom = float(z < 1 ? 1 : z);
+    float zoom = float(z < 1 ? 1 : z);
     if (Lauf.SpielMode != Modus::DrumEditor && MainWindowHeight > 0) {
         // A scale below 1 would collapse the sheet; the window's minimum size never asks for it.
-        while (45.0f * Zoom > float(MainWindowHeight - PanelHoehe - 30) && Zoom > 1.0f) Zoom -= 1.0f;
+        while (45.0f * zoom > float(MainWindowHeight - PanelHoehe - 30) && zoom > 1.0f) zoom -= 1.0f;
     }
-    BlattBreite = int(105.0f * Zoom);
-    BlattHoehe = int(45.0f * Zoom);
-    NotenOffsetY = int(5.0f * Zoom);
-    NotenOffsetX = int(16.0f * Zoom);
+    SetzeGezeigt(Zoom, zoom);
+    SetzeGezeigt(BlattBreite, int(105.0f * Zoom));
+    SetzeGezeigt(BlattHoehe, int(45.0f * Zoom));
+    SetzeGezeigt(NotenOffsetY, int(5.0f * Zoom));
+    SetzeGezeigt(NotenOffsetX, int(16.0f * Zoom));
 }
 
-void PanelHoeheSetzen(int hoehe) { PanelHoehe = hoehe; }
+void SetzePanelHoehe(int hoehe) { SetzeGezeigt(PanelHoehe, hoehe); }
 
-void SystemAbstandSetzen(int abstand) { SystemAbstand = abstand; }
+void SetzeSystemAbstand(int abstand) { SetzeGezeigt(SystemAbstand, abstand); }
 
-void MainWindowHeightSetzen(int hoehe) { MainWindowHeight = hoehe; }
+void SetzeMainWindowHeight(int hoehe) { SetzeGezeigt(MainWindowHeight, hoehe); }
 
-void BlattBreiteSetzen(int breite) { BlattBreite = breite; }
+void SetzeBlattBreite(int breite) { SetzeGezeigt(BlattBreite, breite); }
 
-void ZoomWiederherstellen(int z) { Zoom = float(z); }
+void ZoomWiederherstellen(int z) { SetzeGezeigt(Zoom, float(z)); }

@@ -101,7 +101,7 @@ void NeuerTakt() {
     if (Lauf.DrumAn == 1) DrumsEinplanen();
 }
 
-void TaktOffsetSetzen(int ms) { Practice.TaktOffset = ms; }
+void SetzeTaktOffset(int ms) { Practice.TaktOffset = ms; }
 
 void TaktStarten(int metronom, int melodie, int lauf) {
     Practice.TaktOffset = 0;

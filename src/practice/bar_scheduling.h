@@ -20,7 +20,7 @@ void DrumsEinplanen();
 void NeuerTakt();
 // Moves the start of the bar being queued to ms after the queue's start; the length of the bar
 // queued last stays, so the next NeuerTakt queues its bar that much later.
-void TaktOffsetSetzen(int ms);
+void SetzeTaktOffset(int ms);
 // Starts playing from the bar's start, now. Each argument sets its switch (MetronomAn,
 // MelodieAn, SpielLaeuft); -1 keeps it.
 void TaktStarten(int metronom, int melodie, int lauf);

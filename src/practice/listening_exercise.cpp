@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bars/save_typ.h"
+#include "core/picture.h"
 #include "core/run_state.h"
 #include "notation/bar_pictures.h"
 #include "notation/sheet_geometry.h"
@@ -63,6 +64,7 @@ void abspielen() { TaktStarten(1, 1, 0); }
 void richtigeAntwort(int platz) {
     const int64_t jetzt = SoundUhr();
     Practice.VierBilderMarke[platz] = MarkeRichtig;
+    PictureChanged();
 
     // 0 to 100 points, more the quicker the answer.
     const int64_t rest = std::max<int64_t>(Practice.HoerDauer + Practice.HoerStart - jetzt, 0);
@@ -84,6 +86,7 @@ void richtigeAntwort(int platz) {
 // A wrong answer takes a third of the question's time.
 void falscheAntwort(int platz) {
     Practice.VierBilderMarke[platz] = MarkeFalsch;
+    PictureChanged();
     Practice.HoerDauer = (Practice.HoerDauer / 3) * 2;
 }
 
@@ -117,7 +120,7 @@ bool StartHearMode(const std::string& lektion) {
     LeseMidiParameter();
 
     SaveTyp::LoadLektionFromKlartext(lektion);
-    if (SaveTyp::LektionSteps <= 0) {
+    if (!SaveTyp::HatNutzbarenStep()) {
         SaveTyp::VerwendeIrgendeinenTakt();  // says in the status line that the lesson has no steps
         return false;
     }
@@ -148,6 +151,7 @@ void ZeigeVierBilderNeu() {
         Practice.VierBilder[q - 1] = TaktFotografieren(9999);  // never cut
     }
 
+    PictureChanged();  // four new pictures, unanswered
     // The bar loaded last is the one played.
     Practice.HoerAntwort = reihe.back() - 1;
     ZoomWiederherstellen(z);

@@ -10,15 +10,15 @@ void LeseMidiParameter() {
     Practice.MetronomTon1 = wert("Metronom1");
     Practice.MetronomTon2 = wert("Metronom2");
     Practice.MidiKanal = wert("MidiKanal");
-    SoundTyp::AudioViaMidiSetzen(wert("SignalOut"));
+    SoundTyp::SetzeAudioViaMidi(wert("SignalOut"));
     Practice.Latenz = wert("msec");
     Practice.TastaturTonAn = wert("TastaturTonAn");
     const char* const linien[6] = {"C", "D", "E", "F", "G", "A"};
     for (int i = 0; i < 6; ++i) Practice.TonTabelle[i] = wert(linien[i]);
 }
 
-void MetronomVolumeSetzen(int volume) { Practice.MetronomVolume = volume; }
+void SetzeMetronomVolume(int volume) { Practice.MetronomVolume = volume; }
 
-void LatenzSetzen(int ms) { Practice.Latenz = ms; }
+void SetzeLatenz(int ms) { Practice.Latenz = ms; }
 
-void TastaturTonSetzen(int an) { Practice.TastaturTonAn = an; }
+void SetzeTastaturTon(int an) { Practice.TastaturTonAn = an; }

@@ -10,6 +10,6 @@ void LeseMidiParameter();
 
 // Single values set for the run at hand, until the next LeseMidiParameter; the settings file
 // stays as it is. Taps, clicks and echo tones read them when they happen.
-void MetronomVolumeSetzen(int volume);
-void LatenzSetzen(int ms);
-void TastaturTonSetzen(int an);
+void SetzeMetronomVolume(int volume);
+void SetzeLatenz(int ms);
+void SetzeTastaturTon(int an);

@@ -1,5 +1,6 @@
 #include "practice/practice_state.h"
 
+#include "core/picture.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
 
@@ -13,6 +14,7 @@ void ResetPracticeState() {
     SchussTyp::LastZeit = 0;
     SchussTyp::LastZeile = 0;
     SchussTyp::LastTaktBeginn.reset();
+    SchussTyp::LastStartZeit = 0;
     SchussTyp::SchussOben = nullptr;
     SchussTyp::SchussUnten = nullptr;
     SchussTyp::ProzentZahl = 0;
@@ -22,5 +24,6 @@ void ResetPracticeState() {
     SchussTyp::ProzentSumme = 0;
     SchussTyp::Durchschnitt = 0;
 
-    VergissAnzeigen();
+    ResetAnzeigen();
+    PictureChanged();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/drawing/drawing.h"
+#include "platform/program/owned.h"
 #include "platform/program/random.h"
 
 struct PracticeState {
@@ -61,7 +62,7 @@ struct PracticeState {
     int (*HoerZufall)(int lo, int hi) = platform::randInt;
 };
 
-extern PracticeState Practice;
+extern Owned<"practice", PracticeState> Practice;
 
 // Back to the state at start-up: PracticeState, the tap marks, expectations and score, and the
 // texts of the score labels. Test seam: tests start every case from a clean state.

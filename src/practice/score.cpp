@@ -1,6 +1,7 @@
 // Drawing the tap marks, the score of the marks on display, dropping the oldest row and moving on
 // to the lesson's next step; counting the bars of a run into the overall average.
 #include "bars/save_typ.h"
+#include "core/picture.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "notation/position_grid.h"
@@ -67,6 +68,7 @@ void zeileAbgeben() {
         it = liste.erase(it);
     }
     --SchussTyp::LastZeile;
+    PictureChanged();  // the rows move up
     if (!(float(SchussTyp::WeiterAbProzent) < SchussTyp::ProzentZahl)) return;
     SoundTyp::ResetListe(SoundUhr(), 0);
     SchussTyp::ResetListe();
@@ -101,6 +103,7 @@ void SchussTyp::DrawAll() {
 void SchussTyp::ResetListe() {
     WeiterAbProzent = IniClass::Value("", "Allgemein", "WeiterNach");
     SchussListe.clear();
+    PictureChanged();
     ErwartungsListe.clear();
     SchussOben = nullptr;
     SchussUnten = nullptr;
@@ -121,9 +124,9 @@ void SchussTyp::ResetListe() {
     ZeigeDurchschnitt(Durchschnitt);
 }
 
-void SchussTyp::SetFarbe(int code) { SetQualityColour(code); }
+void SchussTyp::SetFarbe(int code) { SetzeQualityColour(code); }
 
-void SchussTyp::BewertungZuruecksetzen() {
+void SchussTyp::ResetBewertung() {
     TakteGespielt = 0;
     ProzentSumme = 0;
     Durchschnitt = 0;

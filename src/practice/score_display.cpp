@@ -31,7 +31,7 @@ void VersteckeFortschritt() {
 const std::string& PunkteAnzeige() { return punkte; }
 const std::string& DurchschnittAnzeige() { return durchschnitt; }
 
-void VergissAnzeigen() {
+void ResetAnzeigen() {
     punkte.clear();
     durchschnitt.clear();
 }

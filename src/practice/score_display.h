@@ -17,4 +17,4 @@ void VersteckeFortschritt();
 // Test seams: the texts shown last in the two labels, and forgetting both.
 const std::string& PunkteAnzeige();
 const std::string& DurchschnittAnzeige();
-void VergissAnzeigen();
+void ResetAnzeigen();

@@ -7,6 +7,7 @@
 #include <list>
 #include <optional>
 
+#include "platform/program/owned.h"
 #include "practice/expectations.h"
 
 struct SchussTyp {
@@ -18,22 +19,29 @@ struct SchussTyp {
     int Typ = 0;     // 0 oval, 1 cross (forgotten), 2 bar that grows while the key is held
     int Ende = 0;    // length in pixels of a style-2 mark
 
-    static std::list<SchussTyp> SchussListe;          // marks in the order they were made
-    static std::list<ErwartungsTyp> ErwartungsListe;  // upper staff in tick order, then lower
-    static int LastZeit;   // tick of the last tap's mark
-    static int LastZeile;  // current row
+    // The marks in the order they were made.
+    static Owned<"practice", std::list<SchussTyp>> SchussListe;
+    // The expectations: the upper staff's in tick order, then the lower's.
+    static Owned<"practice", std::list<ErwartungsTyp>> ErwartungsListe;
+    static Owned<"practice", int> LastZeit;   // tick of the last tap's mark
+    static Owned<"practice", int> LastZeile;  // current row
     // Start on the clock of the pass of the bar that the last tap belonged to (the next pass for
     // an early tap on the next repetition's first note); none after a reset.
-    static std::optional<int64_t> LastTaktBeginn;
+    static Owned<"practice", std::optional<int64_t>> LastTaktBeginn;
+    // The sound queue's start (SoundTyp::StartZeit) on which LastTaktBeginn was counted. A restart
+    // of the bar's timeline begins the count of passes anew.
+    static Owned<"practice", int64_t> LastStartZeit;
     // The last tap mark of each staff; none after a reset or once the mark is dropped.
-    static SchussTyp* SchussOben;
-    static SchussTyp* SchussUnten;
-    static float ProzentZahl;    // the smoothed score in percent
-    static float Wert;           // the score of the marks drawn at the last paint, 0 to 100
-    static int WeiterAbProzent;  // the run moves on when ProzentZahl is above this ("WeiterNach")
-    static int TakteGespielt;    // bars counted since the run was opened
-    static int ProzentSumme;     // sum of the smoothed scores of the counted bars
-    static int Durchschnitt;     // the overall average shown beside the score
+    static Owned<"practice", Owned<"practice", SchussTyp>*> SchussOben;
+    static Owned<"practice", Owned<"practice", SchussTyp>*> SchussUnten;
+    static Owned<"practice", float> ProzentZahl;  // the smoothed score in percent
+    // The score of the marks drawn at the last paint, 0 to 100.
+    static Owned<"practice", float> Wert;
+    // The run moves on when ProzentZahl is above this ("WeiterNach").
+    static Owned<"practice", int> WeiterAbProzent;
+    static Owned<"practice", int> TakteGespielt;  // bars counted since the run was opened
+    static Owned<"practice", int> ProzentSumme;   // sum of the smoothed scores of the counted bars
+    static Owned<"practice", int> Durchschnitt;   // the overall average shown beside the score
 
     // --- expectations.cpp -------------------------------------------------------------------
     // Appends an expectation; its Bis holds length / 3 until CompleteListe.
@@ -45,16 +53,19 @@ struct SchussTyp {
     // Code: 0 and 1 tap the upper staff, 2 the lower. ms: milliseconds after the bar's start;
     // taktBeginn: that pass's start on the clock (ZeitImTakt).
     // Registers a tap: its tick (less the latency), its row, its quality. A tap begins a new
-    // repetition, in a row of its own, when its tick lies before the previous tap's, when it is an
-    // early tap for the next repetition's first note, or when it falls in a later pass of the bar
-    // than the previous tap; it begins one at most, and the smoothed score takes in the score of
-    // the marks on display each time.
+    // repetition, in a row of its own, when its tick lies before the previous tap's, or when it
+    // falls in a later pass of the bar than the previous tap (an early tap for the next
+    // repetition's first note counts for that next pass; every pass after a restart of the bar's
+    // timeline is later than those before); it begins one at most, one pass opens one row
+    // whichever staff comes first, and the smoothed score takes in the score of the marks on
+    // display each time.
     static void AddSchuss(int ms, int code, int64_t taktBeginn);
     // Matches the fractional tick x against the windows of staff s; returns the quality and sets
     // tick to the tap's tick (x is moved back by one bar when the tap is an early one for the next
-    // repetition's first note, whose row the caller has opened).
+    // repetition's first note, whose row the caller has opened or found opened).
     static int ErwartungVergleichen(float x, int s, int& tick);
-    // Marks the notes whose windows have passed untapped in this repetition as forgotten.
+    // Marks the notes whose windows have passed untapped in this repetition as forgotten; a tap
+    // that belongs to the next repetition's first note marks none.
     static void VergesseneFinden(int ms, int code);
     // Grows the last mark of the code's staff up to the position of ms, while its key is held.
     static void ChangeSchuss(float ms, int code);
@@ -67,7 +78,7 @@ struct SchussTyp {
     // Clears the marks and expectations of a bar and counts the bar into the average.
     static void ResetListe();
     // The counted bars, their sum and the average back to 0, for the next run.
-    static void BewertungZuruecksetzen();
+    static void ResetBewertung();
     // Sets the drawing colour of a quality colour code (0 to 13); other codes change nothing.
     static void SetFarbe(int code);
 };

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/picture.h"
 #include "core/time_base.h"
 #include "notation/position_grid.h"
 #include "practice/midi_settings.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
 #include "practice/taps.h"
+#include "sound/sound_queue.h"
 
 std::list<SchussTyp> SchussTyp::SchussListe;
 std::list<ErwartungsTyp> SchussTyp::ErwartungsListe;
 int SchussTyp::LastZeit = 0;
 int SchussTyp::LastZeile = 0;
 std::optional<int64_t> SchussTyp::LastTaktBeginn;
+int64_t SchussTyp::LastStartZeit = 0;
 SchussTyp* SchussTyp::SchussOben = nullptr;
 SchussTyp* SchussTyp::SchussUnten = nullptr;
 float SchussTyp::ProzentZahl = 0;
@@ -72,12 +75,22 @@ void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     if (frueh) taktBeginn += ZeitBasis.MsProTakt;
     // A later pass than the previous tap's is a new repetition even where the tap's tick is not
     // below the previous one: a whole note tapped bar after bar, or a tap after a bar left out.
+    // The passes are counted on the sound queue's timeline; after a restart of it (the tempo
+    // slider's) every pass is later than those before, also the one an early tap had counted on.
     // The first tap after a reset has no previous pass to compare with.
-    const bool spaeterDurchgang = LastTaktBeginn && taktBeginn > *LastTaktBeginn;
-    if (float(LastZeit) > x || frueh || spaeterDurchgang) neueWiederholung();
+    const bool neueZeitachse = LastTaktBeginn && LastStartZeit != SoundTyp::StartZeit;
+    const bool spaeterDurchgang = LastTaktBeginn && (neueZeitachse || taktBeginn > *LastTaktBeginn);
+    // An early tap opens the row of its pass only when no tap has opened that pass yet: both hands
+    // coming in early on beat 1 make one row, whichever staff comes first. After a reset the early
+    // tap opens a row by itself.
+    const bool fruehNachReset = frueh && !LastTaktBeginn;
+    if (float(LastZeit) > x || fruehNachReset || spaeterDurchgang) neueWiederholung();
     // Taps from the keyboard and from MIDI may reach here a little out of order; the pass never
     // goes back.
-    if (!LastTaktBeginn || taktBeginn > *LastTaktBeginn) LastTaktBeginn = taktBeginn;
+    if (!LastTaktBeginn || spaeterDurchgang) {
+        LastTaktBeginn = taktBeginn;
+        LastStartZeit = SoundTyp::StartZeit;
+    }
     int tick = 0;
     SchussTyp mark;
     mark.Farbe = ErwartungVergleichen(x, s, tick);
@@ -88,6 +101,7 @@ void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     mark.Zeile = LastZeile;
     LastZeit = tick;
     SchussListe.push_back(mark);
+    PictureChanged();
     (s == 1 ? SchussUnten : SchussOben) = &SchussListe.back();
 }
 
@@ -114,8 +128,12 @@ int SchussTyp::ErwartungVergleichen(float x, int s, int& tick) {
 void SchussTyp::VergesseneFinden(int ms, int code) {
     if (!(ZeitBasis.MsProTick > 0)) return;
     const float x = tickVon(float(ms));
+    const int s = SystemVonCode(code);
     // A tap from here on belongs to the next repetition's first note.
-    if (x >= float(Practice.FruehesteErwartung[SystemVonCode(code)])) return;
+    if (x >= float(Practice.FruehesteErwartung[s])) return;
+    // So does an early tap for it just before (the shifted first window begins where the staff's
+    // last window ends): the notes of the row it opened are judged as that row's taps come.
+    if (fruehFuerNaechsteWiederholung(x, s)) return;
     for (ErwartungsTyp& e : ErwartungsListe) {
         if (e.SchonDa != 0 || !(float(e.Bis) < x)) continue;
         SchussTyp mark;
@@ -127,6 +145,7 @@ void SchussTyp::VergesseneFinden(int ms, int code) {
         mark.Zeile = LastZeile;
         e.SchonDa = 1;
         SchussListe.push_back(mark);
+        PictureChanged();
     }
 }
 
@@ -138,6 +157,7 @@ void SchussTyp::ChangeSchuss(float ms, int code) {
     SchussTyp* m = s == 1 ? SchussUnten : SchussOben;
     if (!m) return;
     const int p = PosTyp::GetXPos(int(x));
+    if (p < m->X || p != m->X + m->Ende) PictureChanged();  // the mark grows (or goes on from the left)
     if (p < m->X) {  // the bar has begun again: the mark goes on from the left
         m->X = 0;
         m->Ende = p;

@@ -2,7 +2,7 @@
 // The run's part of a timer tick (250 a second): chaining the bars, polling MIDI input, the
 // listening exercise's countdown, playing the due sounds, growing the mark of a held key and the
 // delayed start of a run. The window's part (the delayed slider, the redraw, the bar pictures)
-// follows it in AllTimerActions (app/timer_actions.h).
+// follows it in AllTimerActions (app/application/internal/timer_actions.h).
 #include <cstdint>
 
 #include "platform/program/hook.h"

@@ -28,6 +28,8 @@ void CreateUserFolders() {
     DatenPfad = ApiClass::AppPfad();
 }
 
+void SetzeArchivPfad(const std::string& pfad) { ArchivPfad = pfad; }
+
 namespace {
 
 bool sperreGehalten = false;
@@ -43,7 +45,12 @@ bool SperreDatenOrdner() {
 }
 
 void RaeumeTemporaereDateienAuf() {
-    if (!sperreGehalten) return;
-    for (const std::string& ordner : {DatenPfad, DatenPfad + "tempSounds", UserPfad, TaktPfad})
-        if (!ordner.empty()) platform::removeTemporaryFiles(ordner);
+    if (sperreGehalten)
+        for (const std::string& ordner : {DatenPfad, DatenPfad + "tempSounds"})
+            if (!ordner.empty()) platform::removeTemporaryFiles(ordner);
+    if (UserPfad.empty()) return;
+    platform::shareFolderLock(UserPfad.substr(0, UserPfad.size() - ApiClass::Slash.size()), [] {
+        for (const std::string& ordner : {UserPfad, TaktPfad})
+            if (!ordner.empty()) platform::removeTemporaryFiles(ordner);
+    });
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/program/owned.h"
+
 struct TZeile {
     std::string Sektion;
     std::string Key;
@@ -37,7 +39,7 @@ public:
     // without extension, ".Ini".
     static std::string SettingsPfad();
 
-    static std::list<std::unique_ptr<IniClass>> Liste;
+    static Owned<"settings", std::list<std::unique_ptr<IniClass>>> Liste;
 };
 
 // The largest ini-shaped file the store reads: far larger than any settings file or lesson the

@@ -3,6 +3,8 @@
 // per-tick work.
 #include <list>
 
+#include "platform/program/owned.h"
+
 inline constexpr int MESSAGE_NEXT_FRAGE = 1;  // first click of every bar; nothing takes it
 inline constexpr int MESSAGE_TAKT_ENDE = 3;   // last click of every bar: queue the next bar
 
@@ -10,7 +12,7 @@ struct TMessage {
     int Value = 0;
 
     // Posted messages, oldest first; searched by value, not taken from the top.
-    static std::list<TMessage> Stapel;
+    static Owned<"sound", std::list<TMessage>> Stapel;
 
     // Appends a message. Of one value at most kMaxWartend wait: a message nobody takes
     // (MESSAGE_NEXT_FRAGE) then pushes out the oldest of its kind, so the list never grows with

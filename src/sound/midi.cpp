@@ -127,6 +127,8 @@ void MIDI::Receive() {
     InMessages.push_back(message);
 }
 
+void MIDI::ResetEingang() { InMessages.clear(); }
+
 int MIDI::IsAnyMessage() { return int(InMessages.size()); }
 
 std::optional<MidiMessageTyp> MIDI::GetNextMessage(int) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/midi/midi_port.h"
+#include "platform/program/owned.h"
 
 // One received message.
 struct MidiMessageTyp {
@@ -29,13 +30,13 @@ struct MIDI {
     static constexpr int OFFEN = 3;          // a port is open
     static constexpr int GESCHEITERT = 4;    // opening failed and the user was told
 
-    static std::unique_ptr<platform::MidiOutput> MidiOut;
-    static std::unique_ptr<platform::MidiInput> MidiIn;
-    static int OutStarted;
-    static int InStarted;
-    static std::list<MidiMessageTyp> InMessages;
+    static Owned<"sound", std::unique_ptr<platform::MidiOutput>> MidiOut;
+    static Owned<"sound", std::unique_ptr<platform::MidiInput>> MidiIn;
+    static Owned<"sound", int> OutStarted;
+    static Owned<"sound", int> InStarted;
+    static Owned<"sound", std::list<MidiMessageTyp>> InMessages;
     // Drops the received messages not taken yet.
-    static void EingangLeeren() { InMessages.clear(); }
+    static void ResetEingang();
 
     // Creates whatever client is missing; a side with ports goes to state 2.
     static void StartUp();

@@ -14,7 +14,7 @@
 std::array<std::string, 50> GMDrumNamen;
 std::array<int, 10> DrumInstrumente = kStandardDrums;
 
-void DrumInstrumentSetzen(int reihe, int note) { DrumInstrumente[std::size_t(reihe)] = note; }
+void SetzeDrumInstrument(int reihe, int note) { DrumInstrumente[std::size_t(reihe)] = note; }
 
 namespace {
 
@@ -55,7 +55,7 @@ void leseDrumNamen() {
 
 }  // namespace
 
-void ForgetSamples() {
+void ResetSamples() {
     SoundTyp::zqAudio = {};
     letzterTreiber.clear();
 }

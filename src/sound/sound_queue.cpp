@@ -20,6 +20,9 @@ int SoundTyp::DrumRamEnd = 0;
 
 int64_t (*SoundUhr)() = platform::millisecs;
 
+void SoundTyp::SetzeStartZeit(int64_t start) { StartZeit = start; }
+void SoundTyp::SetzeAudioViaMidi(int wert) { AudioViaMidi = wert; }
+
 namespace {
 
 constexpr int kFadeSteps = 21;
@@ -61,7 +64,7 @@ int SoundTyp::AddSound(int64_t zeit, int ton, int kanal, int volume, int lang, i
 void SoundTyp::CheckListe() {
     // A message box opened while an event plays runs timer ticks nested inside this walk; they
     // leave the queue to this walk.
-    if (checking) return;
+    if (checking || SoundListe.empty()) return;
     checking = true;
     unsigned seenResets = resetCount;
     for (auto it = SoundListe.begin(); it != SoundListe.end();) {

@@ -8,6 +8,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_sample.h"
+#include "platform/program/owned.h"
 
 struct SoundTyp {
     int64_t Zeit = 0; // due time, ms after StartZeit (the test tunes use clock times)
@@ -30,21 +31,21 @@ struct SoundTyp {
     // Chooses the sample by channel and note and starts it on a new channel at the event's time.
     void starteSample();
 
-    static std::list<SoundTyp> SoundListe;
+    static Owned<"sound", std::list<SoundTyp>> SoundListe;
     // The queue's start time on the millisecond clock.
-    static int64_t StartZeit;
-    static void StartZeitSetzen(int64_t start) { StartZeit = start; }
+    static Owned<"sound", int64_t> StartZeit;
+    static void SetzeStartZeit(int64_t start);
     // 1: events sound through the MIDI output; anything else: through the samples.
-    static int AudioViaMidi;
-    static void AudioViaMidiSetzen(int wert) { AudioViaMidi = wert; }
+    static Owned<"sound", int> AudioViaMidi;
+    static void SetzeAudioViaMidi(int wert);
 
     // Sample slots, filled by LoadAudio: 0..34 piano, 35..83 drums.
-    static std::array<platform::Sound, 99> zqAudio;
-    static int SoundNrOffset;
-    static int SoundRamStart;
-    static int DrumNrOffset;
-    static int DrumRamStart;
-    static int DrumRamEnd;
+    static Owned<"sound", std::array<platform::Sound, 99>> zqAudio;
+    static Owned<"sound", int> SoundNrOffset;
+    static Owned<"sound", int> SoundRamStart;
+    static Owned<"sound", int> DrumNrOffset;
+    static Owned<"sound", int> DrumRamStart;
+    static Owned<"sound", int> DrumRamEnd;
 
     // How long before its time a sample's start goes to the mixer.
     static constexpr int kVorlaufMs = 60;
@@ -63,4 +64,4 @@ struct SoundTyp {
 
 // The millisecond clock the queue and the run read (platform::millisecs). Test seam: tests put a
 // clock of their own in its place, to move time as a case needs.
-extern int64_t (*SoundUhr)();
+extern Owned<"sound", int64_t (*)()> SoundUhr;

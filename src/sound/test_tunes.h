@@ -1,9 +1,10 @@
 #pragma once
 // The test tunes of the settings dialog: a short scale and two bars of metronome clicks, put
 // into the sound queue at absolute clock times.
+#include "platform/program/owned.h"
 
 struct TMusiker {
-    static int MidiOutKanal;  // channel of the scale; 1, and nothing changes it
+    static Owned<"sound", int> MidiOutKanal;  // channel of the scale; 1, and nothing changes it
 
     // Notes 48, 50, 52, 55, 57, 60, 300 ms apart. Returns 0.
     static int PlayTonleiter();

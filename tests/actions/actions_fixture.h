@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/info_fenster.h"
-#include "app/lektionen_browser.h"
-#include "app/mdi.h"
-#include "app/parameter.h"
-#include "app/timer_actions.h"
+#include "app/application/application.h"
+#include "app/info_window/info_fenster.h"
+#include "app/lesson_browser/lektionen_browser.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/settings_dialog/parameter.h"
+#include "app/application/internal/timer_actions.h"
 #include "bars/bar_collection.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
@@ -71,16 +71,16 @@ protected:
         fixture::ResetProgramState();
         fixture::ProgramData::get();
         sammlungUndLektionen();
-        AktSprache = 0;
+        Arrange(AktSprache) = 0;
         platform::setCurrentLanguage(&Sprachen[0]);
         // Drum names as the sound module reads them, for the drum editor's instrument list.
-        for (size_t k = 0; k < GMDrumNamen.size(); ++k) GMDrumNamen[k] = "Drum " + std::to_string(35 + k);
+        for (size_t k = 0; k < GMDrumNamen.size(); ++k) Arrange(GMDrumNamen[k]) = "Drum " + std::to_string(35 + k);
         platform::setEndProgramHook([this](int code) { exitCode = code; });
         platform::setFileDialogHook([this](const platform::FileRequest& anfrage) {
             anfragen.push_back(anfrage);
             return antwort;
         });
-        SoundUhr = handUhr;
+        Arrange(SoundUhr) = handUhr;
         uhr = 100000;
         programmZustand();
         LeseMidiParameter();  // the metronome's notes and volume, the latency, as a run reads them
@@ -99,33 +99,33 @@ protected:
         platform::setFileDialogHook(nullptr);
         if (Mdi::Window) platform::freeGadget(Mdi::Window);  // with the dialogs it owns
         fixture::forgetMainWindow();
-        LektionenBrowser::Window = nullptr;
-        InfoFenster::Window = nullptr;
+        Arrange(LektionenBrowser::Window) = nullptr;
+        Arrange(InfoFenster::Window) = nullptr;
         fixture::forgetSettingsDialog();
         MIDI::Close();
         programmZustand();
-        SoundUhr = platform::millisecs;
+        Arrange(SoundUhr) = platform::millisecs;
     }
 
     // Idle, as after start-up, with an empty queue and nothing waiting.
     static void programmZustand() {
-        Lauf.SpielMode = Modus::Leer;
-        Lauf.SpielLaeuft = 0;
-        Lauf.JustierModus = 0;
-        Lauf.TaktSichtbar = 0;
-        Lauf.MetronomAn = Lauf.MelodieAn = Lauf.DrumAn = 0;
-        Lauf.NeustartZeit = 0;
-        Lauf.SignalIn = 0;
-        AktDatei.clear();
-        Mdi::SliderTimer = 0;
-        Mdi::SliderWer = 0;
-        Mdi::SliderWert = 0;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Lauf.SpielLaeuft) = 0;
+        Arrange(Lauf.JustierModus) = 0;
+        Arrange(Lauf.TaktSichtbar) = 0;
+        Arrange(Lauf.MetronomAn) = Arrange(Lauf.MelodieAn) = Arrange(Lauf.DrumAn) = 0;
+        Arrange(Lauf.NeustartZeit) = 0;
+        Arrange(Lauf.SignalIn) = 0;
+        Arrange(AktDatei).clear();
+        Arrange(Mdi::SliderTimer) = 0;
+        Arrange(Mdi::SliderWer) = 0;
+        Arrange(Mdi::SliderWert) = 0;
         SoundTyp::ResetListe(uhr, 1);
-        TMessage::Stapel.clear();
-        SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = SchussTyp::Durchschnitt = 0;
-        SaveTyp::LektionListe.clear();
-        SaveTyp::LektionSteps = 0;
-        Bars.DrumListe.clear();
+        Arrange(TMessage::Stapel).clear();
+        Arrange(SchussTyp::TakteGespielt) = Arrange(SchussTyp::ProzentSumme) = Arrange(SchussTyp::Durchschnitt) = 0;
+        Arrange(SaveTyp::LektionListe).clear();
+        Arrange(SaveTyp::LektionSteps) = 0;
+        Arrange(Bars.DrumListe).clear();
     }
 
     // What a user's action on a gadget of the main window reports; the main window holds the

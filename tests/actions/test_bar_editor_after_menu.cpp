@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "actions/actions_fixture.h"
-#include "app/bar_editor.h"
+#include "app/bar_editor/bar_editor.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/gadgets/menu.h"
 #include "platform/gadgets/panel.h"

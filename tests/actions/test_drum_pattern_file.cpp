@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "actions/actions_fixture.h"
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/gadgets/menu.h"
 #include "platform/files/text_stream.h"
@@ -122,8 +122,8 @@ TEST_F(DrumDatei, SaveAndOpenKeepTheEditorsPatternAndTheOtherCommandsEmptyIt) {
     M::Window->enable();
     waehle(M::MENU_EDIT);
     ASSERT_EQ(Lauf.SpielMode, Modus::TaktEditor);
-    Bars.DrumListe = {{36, 105, 0}};
-    Bars.DrumFeld[0][0] = 7;
+    Arrange(Bars.DrumListe) = {{36, 105, 0}};
+    Arrange(Bars.DrumFeld[0][0]) = 7;
     waehle(M::MENU_OPEN);
     EXPECT_TRUE(Bars.DrumListe.empty());
     EXPECT_EQ(Bars.DrumFeld[0][0], 0);

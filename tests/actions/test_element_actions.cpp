@@ -6,8 +6,8 @@
 #include <QAction>
 
 #include "actions_fixture.h"
-#include "app/drum_editor.h"
-#include "app/preselection.h"
+#include "app/drum_editor/drum_editor.h"
+#include "app/preselection/preselection.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ using M = Mdi;
 class Elemente : public aktionen::Fenster {
 protected:
     static void schritte(int anzahl) {
-        SaveTyp::LektionListe.assign(size_t(anzahl), LektionTyp{});
-        for (int i = 0; i < anzahl; ++i) SaveTyp::LektionListe[size_t(i)].Nr = i + 1;
+        Arrange(SaveTyp::LektionListe).assign(size_t(anzahl), LektionTyp{});
+        for (int i = 0; i < anzahl; ++i) Arrange(SaveTyp::LektionListe[size_t(i)].Nr) = i + 1;
     }
     static bool speichernAn() { return M::Menus[M::MENU_SAVE]->isEnabled() && M::ToolBar->isItemEnabled(M::TOOL_SAVE); }
     static void waehle(int combo, int index) {
@@ -41,7 +41,7 @@ TEST_F(Elemente, TheToolbarsModeItemsOpenTheirModeOrDialog) {
         LektionenBrowser::Window->hide();
         Parameter::Window->hide();
         M::Window->enable();
-        AktDatei.clear();  // so that opening asks, and the user cancels
+        Arrange(AktDatei).clear();  // so that opening asks, and the user cancels
         werkzeug(f.item);
         EXPECT_EQ(Lauf.SpielMode, f.modus) << f.item;
         EXPECT_EQ(!LektionenBrowser::Window->isHidden(), f.browser) << f.item;
@@ -79,7 +79,7 @@ TEST_F(Elemente, TheListsAndTempoSlidersSetOnlyTheSelectedStep) {
     schritte(3);
     M::ComboBox[M::COMBO_SUCH_DRUM]->select(1);  // "Country"
 
-    MarkierterStep = -1;
+    Arrange(MarkierterStep) = -1;
     waehle(M::COMBO_SUCH_ZAEHL, 1);
     schieber(M::SlID_TEMPO_SUCH_1, 70);
     tick(aktionen::uhr + 201);
@@ -89,7 +89,7 @@ TEST_F(Elemente, TheListsAndTempoSlidersSetOnlyTheSelectedStep) {
         EXPECT_EQ(s.Tempo1, 0);
     }
 
-    MarkierterStep = 1;
+    Arrange(MarkierterStep) = 1;
     waehle(M::COMBO_SUCH_ZAEHL, 2);  // the counting list sets the drum pattern too
     schieber(M::SlID_TEMPO_SUCH_2, 60);
     EXPECT_EQ(SaveTyp::LektionListe[1].Tempo2, 0) << "only once the slider has come to rest";
@@ -108,7 +108,7 @@ TEST_F(Elemente, TheListsAndTempoSlidersSetOnlyTheSelectedStep) {
     waehle(M::COMBO_SUCH_DRUM, 0);
     EXPECT_EQ(gewaehlt.Drum, "");
     EXPECT_EQ(gewaehlt.ZaehlenAn, 0);
-    MarkierterStep = -1;
+    Arrange(MarkierterStep) = -1;
 }
 
 TEST_F(Elemente, OpenAndSaveAskForAFileByTheMode) {
@@ -158,12 +158,12 @@ TEST_F(Elemente, InThePreselectionAnyActionEnablesSavingFromSixStepsAndNeverDisa
 
 TEST_F(Elemente, TheDrumEditorsListsChooseTheInstrumentAndTheResolution) {
     M::StartAls(StartArt::DrumEditor, 1);
-    DrumWahlZeile = 2;
+    Arrange(DrumWahlZeile) = 2;
     waehle(M::COMBO_INSTR, 1);
     EXPECT_EQ(DrumInstrumente[2], 36);
     EXPECT_TRUE(M::ComboBox[M::COMBO_INSTR]->isHidden());
 
-    Bars.DrumListe.push_back({36, 100, 0});
+    Arrange(Bars.DrumListe).push_back({36, 100, 0});
     waehle(M::COMBO_RASTER, 3);
     EXPECT_EQ(Bars.DrumRaster, 6);
     EXPECT_TRUE(Bars.DrumListe.empty());
@@ -175,7 +175,7 @@ TEST_F(Elemente, TheDispatcherHandsTheMainWindowsActionsToItsHandler) {
     fixture::settle();
     ASSERT_NE(platform::focusedGadget(), nullptr);
     ASSERT_EQ(platform::focusedGadget()->window(), M::Window);
-    Lauf.MelodieAn = 0;
+    Arrange(Lauf.MelodieAn) = 0;
     M::ToolBar->enableItem(M::TOOL_HOER);
     M::ToolBar->action(M::TOOL_HOER)->trigger();  // the user clicks the item
     fixture::settle();

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "actions_fixture.h"
-#include "app/html_pages.h"
+#include "app/pages/html_pages.h"
 #include "platform/files/files.h"
 
 namespace {
@@ -89,7 +89,7 @@ TEST_F(Menue, TheBrowserCommandsChooseTheModeTheLessonOpensIn) {
         int tag;
         Modus modus;
     };
-    LektionenBrowser::NextSpielMode = Modus::Uebung;
+    Arrange(LektionenBrowser::NextSpielMode) = Modus::Uebung;
     for (const Fall& f : {Fall{M::MENU_VIER, Modus::Hoeren}, Fall{M::MENU_BROWS, Modus::Hoeren},
                           Fall{M::MENU_PLAY, Modus::Uebung}, Fall{M::MENU_BROWS, Modus::Uebung}}) {
         leerlauf();
@@ -101,9 +101,9 @@ TEST_F(Menue, TheBrowserCommandsChooseTheModeTheLessonOpensIn) {
 TEST_F(Menue, ACommandDuringARunStopsItFirst) {
     for (int tag : {M::MENU_ABOUT, M::MENU_PARA, M::MENU_HELP}) {
         leerlauf();
-        Lauf.SpielMode = Modus::Uebung;
-        Lauf.SpielLaeuft = 1;
-        Lauf.MetronomAn = 1;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(Lauf.SpielLaeuft) = 1;
+        Arrange(Lauf.MetronomAn) = 1;
         SoundTyp::AddSound(3000, 64, 1, 100, 100, 0);
         menue(tag);
         EXPECT_EQ(Lauf.SpielLaeuft, 0) << tag;
@@ -114,7 +114,7 @@ TEST_F(Menue, ACommandDuringARunStopsItFirst) {
 
 TEST_F(Menue, HelpWithoutAManualInTheDataFolderShowsThePageForAMissingText) {
     // Czech has no manual of its own, and none lies in the data folder.
-    AktSprache = 2;
+    Arrange(AktSprache) = 2;
     std::filesystem::remove(ApiClass::AppPfad() + "anleitung.html");
     menue(M::MENU_HELP);
     EXPECT_EQ(seite(), "LektionOhneText.html");
@@ -123,7 +123,7 @@ TEST_F(Menue, HelpWithoutAManualInTheDataFolderShowsThePageForAMissingText) {
 
     // In English the manual is copied out first and shown.
     leerlauf();
-    AktSprache = 0;
+    Arrange(AktSprache) = 0;
     menue(M::MENU_HELP);
     EXPECT_EQ(seite(), "anleitung.html");
     EXPECT_TRUE(platform::fileExists(ApiClass::AppPfad() + "anleitung.html"));
@@ -132,7 +132,7 @@ TEST_F(Menue, HelpWithoutAManualInTheDataFolderShowsThePageForAMissingText) {
 TEST_F(Menue, TheInformationPageComesInTheCurrentLanguage) {
     for (int sprache : {1, 0}) {
         leerlauf();
-        AktSprache = sprache;
+        Arrange(AktSprache) = sprache;
         menue(M::MENU_ABOUT);
         std::string gezeigt, deutsch, englisch;
         ASSERT_TRUE(platform::readFileBytes(ApiClass::AppPfad() + "info.html", gezeigt));
@@ -146,8 +146,8 @@ TEST_F(Menue, TheInformationPageComesInTheCurrentLanguage) {
 TEST_F(Menue, ExitEndsAtOnceWithCodeZeroAndSavesNothing) {
     std::string vorher, nachher;
     ASSERT_TRUE(platform::readFileBytes(IniClass::SettingsPfad(), vorher));
-    Lauf.SpielMode = Modus::Uebung;
-    Lauf.SpielLaeuft = 1;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(Lauf.SpielLaeuft) = 1;
     menue(M::MENU_EXIT);
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(M::Canvas, nullptr) << "the canvas is freed";

@@ -22,9 +22,9 @@ protected:
             text += "[Step " + std::to_string(n) + "]\r\nTakt=Takt0000" + std::to_string(n) +
                     ".tkt\r\nTempo=100-100\r\nDrum=\r\nZaehl=0\r\n";
         ASSERT_TRUE(platform::writeFileBytes(pfad, text));
-        SaveTyp::LektionAktStep = 0;
-        ::Lauf.SpielMode = Modus::Uebung;
-        AktDatei = pfad;
+        Arrange(SaveTyp::LektionAktStep) = 0;
+        Arrange(::Lauf.SpielMode) = Modus::Uebung;
+        Arrange(AktDatei) = pfad;
         M::StartAls(StartArt::Uebung, 0);
         ASSERT_EQ(::Lauf.SpielMode, Modus::Uebung);
         ASSERT_EQ(::Lauf.SpielLaeuft, 1);
@@ -40,7 +40,7 @@ TEST_F(Lauf, StartQueuesTheFirstBarWithItsClicksFromNowAndTheBarsThenChain) {
     werkzeug(M::TOOL_STOP);
     aktionen::uhr += 1234;
     const int64_t start = aktionen::uhr;
-    Practice.TaktOffset = 999;
+    Arrange(Practice.TaktOffset) = 999;
 
     werkzeug(M::TOOL_PLAY);
     EXPECT_FALSE(an(M::TOOL_PLAY));
@@ -119,7 +119,7 @@ TEST_F(Lauf, TheTogglesChangeOnlyTheirSwitchAndShowItPressed) {
         int item;
         int* schalter;
     };
-    for (const Fall& f : {Fall{M::TOOL_HOER, &::Lauf.MelodieAn}, Fall{M::TOOL_DRUM, &::Lauf.DrumAn}}) {
+    for (const Fall& f : {Fall{M::TOOL_HOER, &Arrange(::Lauf.MelodieAn)}, Fall{M::TOOL_DRUM, &Arrange(::Lauf.DrumAn)}}) {
         *f.schalter = 0;
         for (int erwartet : {1, 0, 1}) {
             werkzeug(f.item);
@@ -144,7 +144,7 @@ TEST_F(Lauf, TheMetronomeItemSwitchesTheClickVolumeBetween1AndTheSetting) {
     };
     for (const Fall& f : faelle) {
         testhilfe::setzeEinstellung("MIDI", "MetronomVolume", f.einstellung);
-        Practice.MetronomVolume = IniClass::Value("", "MIDI", "MetronomVolume");
+        Arrange(Practice.MetronomVolume) = IniClass::Value("", "MIDI", "MetronomVolume");
         for (size_t i = 0; i < f.lautstaerken.size(); ++i) {
             werkzeug(M::TOOL_METRO);
             EXPECT_EQ(Practice.MetronomVolume, f.lautstaerken[i]) << f.einstellung << " press " << i;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "actions_fixture.h"
-#include "app/bar_editor.h"
-#include "app/drum_editor.h"
+#include "app/bar_editor/bar_editor.h"
+#include "app/drum_editor/drum_editor.h"
+#include "platform/files/files.h"
+#include "practice/score_display.h"
 
 namespace {
 
@@ -16,19 +18,36 @@ class Schieber : public aktionen::Fenster {
 protected:
     // A practice run's tempo slider at 4/4, tempo 100, tempo factor 0.
     void uebung() {
-        Lauf.SpielMode = Modus::Uebung;
-        Lauf.TaktSichtbar = 1;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(Lauf.TaktSichtbar) = 1;
         M::Slider[M::SLID_TEMPO]->setRange(-50, 50);
         M::SetMySliderValue(M::SLID_TEMPO, 0, 0, "%");
-        ZeitBasis.Zaehler = 4;
-        ZeitBasis.Nenner = 4;
-        ZeitBasis.Tempo = 100;
-        ZeitBasis.TempoMultiplikator = 1;
+        Arrange(ZeitBasis.Zaehler) = 4;
+        Arrange(ZeitBasis.Nenner) = 4;
+        Arrange(ZeitBasis.Tempo) = 100;
+        Arrange(ZeitBasis.TempoMultiplikator) = 1;
         ZeitBasisBerechnen();
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
         LeseMidiParameter();  // as opening the run does: metronome notes and volume
     }
     static int einstellung(const char* key) { return IniClass::Value("", "MIDI", key); }
+
+    // The timer up to the clock time `bis`, one tick every 4 ms.
+    static void laufeBis(int64_t bis) {
+        while (aktionen::uhr + 4 <= bis) tick(aktionen::uhr + 4);
+    }
+    // A key tapped at the clock time `zeit` (the timer runs up to it) and released 40 ms later,
+    // through the dispatcher with the key events' own times.
+    void taste(int64_t zeit) {
+        laufeBis(zeit);
+        for (int down : {1, 0}) {
+            platform::Event e;
+            e.kind = down ? platform::EventKind::KeyDown : platform::EventKind::KeyUp;
+            e.data = 65;
+            e.timeUs = (zeit + 40 * (1 - down)) * 1000;
+            app.OnEvent(&e);
+        }
+    }
 };
 
 TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesToRest) {
@@ -66,18 +85,73 @@ TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesT
     testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "7");
     tick(letzte + 400);
     EXPECT_EQ(einstellung("TempoFaktor"), 7);
-    Lauf.MetronomAn = 1;
+    Arrange(Lauf.MetronomAn) = 1;
     tick(letzte + 502);
     EXPECT_EQ(Lauf.NeustartZeit, 0);
     EXPECT_EQ(SoundTyp::StartZeit, letzte + 502);
     EXPECT_EQ(klicks(), 4);
 }
 
+// The tempo slider's restart during a run starts the bar's timeline anew, the marks stay: the first
+// downbeat after it is rated as the first tap of any pass, in a new row, whether the tap before
+// was an exact one or an early one for the next pass (which had counted on a pass of the old
+// timeline that the restart came before).
+TEST_F(Schieber, TheTempoSlidersRestartCountsThePassesOfTheBarAnew) {
+    struct Fall {
+        const char* name;
+        bool frueh;          // an early tap for the next pass comes before the restart
+        int zeile;           // the row of the downbeat after the restart
+        const char* punkte;  // the score label after it
+    };
+    const Fall faelle[] = {{"after an exact downbeat", false, 1, "020%"},
+                           {"after an early tap for the next pass", true, 2, "024%"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // A whole note at tempo 100 (25 ms a tick): its window reaches 32 ticks, 800 ms, before it.
+        ASSERT_TRUE(platform::writeFileBytes(TaktPfad + "Ganze.tkt", "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|100|0\r\n"
+                                                                     "Gewicht=0|0|0|0\r\nNote=0|1|96|1|0|1\r\n"));
+        const std::string lektion = UserPfad + "Ganze.RHL";
+        ASSERT_TRUE(platform::writeFileBytes(lektion, "[General]\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\n"
+                                                      "Takt=Ganze.tkt\r\nTempo=100\r\n"));
+        testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(AktDatei) = lektion;
+        M::StartAls(StartArt::Uebung, 0);  // as the lesson browser opens it
+        InfoFenster::Bestaetigt();
+        laufeBis(aktionen::uhr + 304);
+        ASSERT_EQ(Lauf.NeustartZeit, 0) << "the run has started";
+        const int64_t start = SoundTyp::StartZeit;
+        ASSERT_EQ(ZeitBasis.MsProTakt, 2400);
+        const int latenz = Practice.Latenz;
+
+        taste(start + latenz);  // beat 1 exact: row 0, quality 0
+        laufeBis(start + 1700);
+        schieber(M::SLID_TEMPO, 10);  // applied 200 ms later, the run starts again 300 ms after that
+        if (f.frueh) {
+            taste(start + 2400 + latenz - 24 * 25);  // 24 ticks early for the next pass: row 1, quality 5
+            ASSERT_EQ(SchussTyp::LastZeile, 1);
+            EXPECT_EQ(PunkteAnzeige(), "020%");
+        }
+        laufeBis(start + 2300);
+        const int64_t neustart = SoundTyp::StartZeit;
+        ASSERT_LT(start + 2000, neustart) << "the run has started again";
+        ASSERT_LT(neustart, start + 2400) << "before the pass the early tap counted on";
+        ASSERT_EQ(ZeitBasis.MsProTakt, 2160) << "at 90 % of the tempo";
+
+        taste(neustart + latenz);  // beat 1 exact on the new timeline
+        ASSERT_NE(SchussTyp::SchussOben, nullptr);
+        const SchussTyp& m = *SchussTyp::SchussOben;
+        EXPECT_EQ(std::vector<int>({m.Zeit, m.Zeile, m.Farbe}), std::vector<int>({0, f.zeile, 0})) << "tick, row, quality";
+        EXPECT_EQ(PunkteAnzeige(), f.punkte);
+        M::StartAls(StartArt::Schliessen, 1);
+    }
+}
+
 TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume) {
-    Lauf.SpielMode = Modus::DrumEditor;
-    ZeitBasis.Tempo = 120;
-    ZeitBasis.TempoMultiplikator = 1;
-    Bars.DrumVolume = 90;
+    Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+    Arrange(ZeitBasis.Tempo) = 120;
+    Arrange(ZeitBasis.TempoMultiplikator) = 1;
+    Arrange(Bars.DrumVolume) = 90;
     ZeitBasisBerechnen();
     const int msProTakt = ZeitBasis.MsProTakt;
     const int64_t t0 = aktionen::uhr;
@@ -105,8 +179,8 @@ TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume
 }
 
 TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
-    Lauf.SpielMode = Modus::Uebung;
-    Lauf.JustierModus = 1;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(Lauf.JustierModus) = 1;
     M::Slider[M::SLID_TEMPO]->setRange(0, 250);
     struct Fall {
         int position;
@@ -117,7 +191,7 @@ TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
         EXPECT_EQ(wertText(M::SLID_TEMPO), f.text) << f.position;
         EXPECT_EQ(M::Slider[M::SLID_TEMPO]->value(), f.position) << "the slider stays where it was put";
     }
-    Practice.Latenz = 0;
+    Arrange(Practice.Latenz) = 0;
     tick(aktionen::uhr + 201);
     EXPECT_EQ(einstellung("msec"), 60);
     EXPECT_EQ(Practice.Latenz, 60);
@@ -133,10 +207,10 @@ TEST_F(Schieber, ASliderLeftWaitingWhenItsModeIsClosedStoresItsSettingAndStartsN
     };
     for (const Fall& f : {Fall{1, 190, "msec", 60}, Fall{0, 30, "TempoFaktor", 30}}) {
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
-        Lauf.SpielMode = Modus::Uebung;
-        Lauf.JustierModus = f.justier;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(Lauf.JustierModus) = f.justier;
         M::Slider[M::SLID_TEMPO]->setRange(f.justier ? 0 : -50, f.justier ? 250 : 50);
-        ZeitBasis.TempoMultiplikator = 1;
+        Arrange(ZeitBasis.TempoMultiplikator) = 1;
         schieber(M::SLID_TEMPO, f.position);
         M::StartAls(StartArt::Schliessen, 1);  // closed before the slider came to rest
         SoundTyp::AddSound(100000, 60, 1, 100, 100, 0);
@@ -191,7 +265,7 @@ TEST_F(Schieber, AnOddNumeratorReleasesTwoBarsFromEitherStepper) {
     for (const Fall& f : {Fall{M::SLID_ZAHL, 3, 0}, Fall{M::SLID_DRUM_ZAHL, 5, 0}, Fall{M::SLID_ZAHL, 6, 1},
                           Fall{M::SLID_DRUM_ZAHL, 2, 1}}) {
         M::ButtonAt(M::BUT_ZWEI)->setPressed(true);
-        ZeitBasis.ZweiTakte = 1;
+        Arrange(ZeitBasis.ZweiTakte) = 1;
         schieber(f.slider, f.zaehler);
         EXPECT_EQ(ZeitBasis.Zaehler, f.zaehler);
         EXPECT_EQ(ZeitBasis.ZweiTakte, f.zweiTakte) << f.zaehler;
@@ -207,8 +281,8 @@ TEST_F(Schieber, ANewTimeSignatureEmptiesTheBarAndInTheDrumEditorThePattern) {
     EditorInsertAction();
     EditorInsertAction();
     ASSERT_GT(SaveTyp::AktZeile, 4) << "the bar holds notes";
-    Bars.DrumListe.push_back({36, 100, 0});
-    Bars.DrumFeld[0][0] = 5;
+    Arrange(Bars.DrumListe).push_back({36, 100, 0});
+    Arrange(Bars.DrumFeld[0][0]) = 5;
 
     schieber(M::SLID_ZAHL, 3);
     EXPECT_EQ(SaveTyp::AktZeile, 4) << "only the header lines are left";

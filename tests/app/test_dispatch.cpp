@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/application.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
 #include "notation/position_grid.h"
@@ -32,20 +32,20 @@ protected:
     void SetUp() override {
         initPlatform();
         setEndProgramHook([this](int code) { exitCode = code; });
-        Mdi::Window = createWindow("main", 0, 0, 400, 300, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
-        Mdi::Canvas = createCanvas(20, 0, 360, 240, Mdi::Window);
-        Lauf.SpielMode = Modus::Leer;
-        Lauf.SpielLaeuft = 0;
-        Lauf.TaktSichtbar = 0;
-        MausX = MausY = 0;
+        Arrange(Mdi::Window) = createWindow("main", 0, 0, 400, 300, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
+        Arrange(Mdi::Canvas) = createCanvas(20, 0, 360, 240, Mdi::Window);
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Lauf.SpielLaeuft) = 0;
+        Arrange(Lauf.TaktSichtbar) = 0;
+        Arrange(MausX) = Arrange(MausY) = 0;
         SoundTyp::ResetListe(millisecs(), 1);
         app.Create("test");
     }
     void TearDown() override {
         setEndProgramHook(nullptr);
         freeGadget(Mdi::Window);
-        Mdi::Window = nullptr;
-        Mdi::Canvas = nullptr;
+        Arrange(Mdi::Window) = nullptr;
+        Arrange(Mdi::Canvas) = nullptr;
     }
 
     void fill(uint32_t colour) {
@@ -72,11 +72,11 @@ TEST_F(Dispatch, KeysOutsideARunDoNothing) {
 }
 
 TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
-    Lauf.SpielLaeuft = 1;
+    Arrange(Lauf.SpielLaeuft) = 1;
     SoundTyp::AddSound(500, 64, 1, 100, 200, 0);
-    PosTyp::PosFeld[12].Belegt = 1;
-    PosTyp::PosFeld[12].S_Lang[0] = 24;
-    Bars.DrumListe.push_back({36, 100, 0});
+    Arrange(PosTyp::PosFeld[12].Belegt) = 1;
+    Arrange(PosTyp::PosFeld[12].S_Lang[0]) = 24;
+    Arrange(Bars.DrumListe).push_back({36, 100, 0});
     const int64_t before = millisecs();
 
     emitEvent(EventKind::MenuAction, Mdi::Menus[Mdi::MENU_EXIT], 999);  // a tag no command uses
@@ -104,7 +104,7 @@ TEST_F(Dispatch, ClosingAnotherWindowHidesItAndEnablesTheMainWindow) {
 TEST_F(Dispatch, ClosingTheMainWindowOrATerminateRequestEndsWithExitCodeZero) {
     for (bool terminate : {false, true}) {
         exitCode.reset();
-        if (!Mdi::Canvas) Mdi::Canvas = createCanvas(20, 0, 360, 240, Mdi::Window);
+        if (!Mdi::Canvas) Arrange(Mdi::Canvas) = createCanvas(20, 0, 360, 240, Mdi::Window);
         if (terminate) emitEvent(EventKind::AppTerminate);
         else emitEvent(EventKind::WindowClose, Mdi::Window);
         EXPECT_EQ(exitCode, 0) << (terminate ? "terminate" : "close box");
@@ -142,8 +142,8 @@ TEST_F(Dispatch, PaintDrawsByModeAndAlwaysPresents) {
         {1, Modus::Export, "untouched"}, {1, Modus::Leer, "drawn"},        {1, Modus::Uebung, "drawn"},
     };
     for (const Case& c : cases) {
-        Lauf.TaktSichtbar = c.taktSichtbar;
-        Lauf.SpielMode = c.spielMode;
+        Arrange(Lauf.TaktSichtbar) = c.taktSichtbar;
+        Arrange(Lauf.SpielMode) = c.spielMode;
         fill(kMarker);
         const int frames = Mdi::Canvas->presentedFrames();
         Mdi::Canvas->redraw();

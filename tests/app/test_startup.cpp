@@ -2,8 +2,8 @@
 // store's own format; an archive without its install list ends the program. What start-up does
 // about what earlier runs left: an installation cut short, temporary files of interrupted saves,
 // an unreadable settings file, files named like ours that are no files or far too large, and a
-// copy of the program that still runs on the same data folder. And a settings file that cannot be
-// written once the program runs.
+// copy of the program that still runs on the same data folder or shares the music folder. And a
+// settings file that cannot be written once the program runs.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/load_graphics.h"
-#include "app/startup.h"
+#include "app/graphics/load_graphics.h"
+#include "app/startup/startup.h"
 #include "bars/bars_hooks.h"
 #include "bars/action_io.h"
 #include "bars/thumbnails.h"
@@ -408,21 +408,21 @@ TEST_F(StartUpFiles, FilesNamedLikeBarsThatAreNoFilesOrFarTooLargeDoNotHoldTheSt
                         "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|61|0\r\nGewicht=16|0|0|0\r\nNote=0|1|96|1|0|1\r\n");
 
     auto loadUserBars = [] {
-        Lauf.SpielMode = Modus::Leer;
-        Bars.FotoLadePhase = 1;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Bars.FotoLadePhase) = 1;
         for (int tick = 0; tick < 1000 && Bars.FotoLadePhase != 0; ++tick) EigeneFotosLaden();
     };
     ASSERT_TRUE(fixture::finishesWithin(120, loadUserBars));
-    for (auto& foto : Bars.TaktFotos) foto.reset();
+    for (auto& foto : Arrange(Bars.TaktFotos)) foto.reset();
     loadUserBars();
     EXPECT_TRUE(Bars.TaktFotos[EigeneFotosAb + 313].has_value());
     for (int n : {310, 311, 312}) EXPECT_FALSE(Bars.TaktFotos[EigeneFotosAb + n].has_value()) << n;
     EXPECT_NE(std::find(status.begin(), status.end(),
                         "The file '" + TaktPfad + "Takt236312.tkt' is not read: it is larger than 64 MB."),
               status.end());
-    for (auto& foto : Bars.TaktFotos) foto.reset();
-    Bars.FotoLadePhase = 0;
-    Bars.EigeneFotoSlot = 0;
+    for (auto& foto : Arrange(Bars.TaktFotos)) foto.reset();
+    Arrange(Bars.FotoLadePhase) = 0;
+    Arrange(Bars.EigeneFotoSlot) = 0;
 }
 
 // Once the program runs, a settings file that cannot be written keeps the settings in memory,
@@ -449,61 +449,84 @@ TEST_F(StartUpFiles, ASettingsWriteThatFailsWhileTheProgramRunsKeepsTheSettingsA
     EXPECT_EQ(IniClass::Value("", "MIDI", "TempoFaktor"), 10);
 }
 
+namespace {
+
+// The program itself, started as the user starts it, with a home folder of its own (and a data
+// folder elsewhere when dataHome is given), no display and no sound server. However the test
+// ends, it ends with it, as a killed program does.
+class OtherCopy {
+public:
+    ~OtherCopy() { kill(); }
+    // False when it could not be started.
+    bool start(const std::string& home, const std::string& dataHome = {}) {
+        auto replaced = [](const std::string& entry) {
+            for (const std::string prefix : {"HOME=", "XDG_", "QT_QPA_PLATFORM=", "JACK_NO_START_SERVER=", "PULSE_SERVER="})
+                if (entry.compare(0, prefix.size(), prefix) == 0) return true;
+            return false;
+        };
+        std::vector<std::string> environment;
+        for (char** e = environ; *e; ++e)
+            if (!replaced(*e)) environment.push_back(*e);
+        for (const std::string& set : {"HOME=" + home, std::string("QT_QPA_PLATFORM=offscreen"),
+                                       std::string("JACK_NO_START_SERVER=1"), std::string("PULSE_SERVER=unix:/nonexistent")})
+            environment.push_back(set);
+        if (!dataHome.empty()) environment.push_back("XDG_DATA_HOME=" + dataHome);
+        std::vector<char*> envp;
+        for (std::string& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        std::string program = BINARY_DIR "/VellumoreGrande";
+        char* argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        const bool started = posix_spawn(&pid_, program.c_str(), &quiet, nullptr, argv, envp.data()) == 0;
+        posix_spawn_file_actions_destroy(&quiet);
+        if (!started) pid_ = 0;
+        return started;
+    }
+    // Waits until it has stamped its settings file and copied the shipped lessons into UserPfad;
+    // false when it ended or did not get so far within a minute.
+    bool waitUntilStarted(const std::string& settingsFile) {
+        const auto lessons = archiveList("UebungsListe.Lst");
+        auto started = [&] {
+            if (fixture::readBytes(settingsFile).find("LastStart=0") != std::string::npos) return false;
+            if (fixture::readBytes(settingsFile).find("LastStart=") == std::string::npos) return false;
+            for (const std::string& lesson : lessons)
+                if (!lesson.empty() && fixture::readBytes(UserPfad + lesson) != archiveEntry(lesson)) return false;
+            return true;
+        };
+        for (int wait = 0; wait < 1200 && !started(); ++wait) {
+            if (waitpid(pid_, nullptr, WNOHANG) != 0) {
+                pid_ = 0;
+                ADD_FAILURE() << "the other copy ended";
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return started();
+    }
+    void kill() {
+        if (pid_ > 0 && ::kill(pid_, SIGKILL) == 0) waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+}  // namespace
+
 // While a copy of the program runs on a data folder, a second start on it says so and ends before
 // it writes anything. A copy that was killed holds the folder no more.
 TEST_F(StartUpFiles, ASecondCopyOnTheSameDataFolderEndsWithoutWritingAnything) {
-    // The test's environment with a home folder of its own, no display and no sound server.
-    auto replaced = [](const std::string& entry) {
-        for (const std::string prefix : {"HOME=", "XDG_", "QT_QPA_PLATFORM=", "JACK_NO_START_SERVER=", "PULSE_SERVER="})
-            if (entry.compare(0, prefix.size(), prefix) == 0) return true;
-        return false;
-    };
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e)
-        if (!replaced(*e)) environment.push_back(*e);
-    for (const std::string& set : {"HOME=" + home_.path(), std::string("QT_QPA_PLATFORM=offscreen"),
-                                   std::string("JACK_NO_START_SERVER=1"), std::string("PULSE_SERVER=unix:/nonexistent")})
-        environment.push_back(set);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
     // The first copy: the program itself, as the user starts it.
-    std::string program = BINARY_DIR "/VellumoreGrande";
-    char* argv[] = {program.data(), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t first = 0;
-    ASSERT_EQ(posix_spawn(&first, program.c_str(), &quiet, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&quiet);
-    // However the test ends, the first copy ends with it, as a killed program does.
-    struct Ender {
-        pid_t pid;
-        ~Ender() {
-            if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
-        }
-    } ender{first};
-
+    OtherCopy first;
+    ASSERT_TRUE(first.start(home_.path()));
     // It has started when it has stamped the settings and copied the shipped lessons.
     CreateUserFolders();
-    const auto lessons = archiveList("UebungsListe.Lst");
-    auto started = [&] {
-        if (fixture::readBytes(settingsFile()).find("LastStart=0") != std::string::npos) return false;
-        if (fixture::readBytes(settingsFile()).find("LastStart=") == std::string::npos) return false;
-        for (const std::string& lesson : lessons)
-            if (!lesson.empty() && fixture::readBytes(UserPfad + lesson) != archiveEntry(lesson)) return false;
-        return true;
-    };
-    for (int wait = 0; wait < 1200 && !started(); ++wait) {
-        if (waitpid(first, nullptr, WNOHANG) != 0) {
-            ender.pid = 0;
-            FAIL() << "the first copy ended";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(first.waitUntilStarted(settingsFile()));
 
     const auto dataBefore = snapshot(dataFolder());
     const auto musicBefore = snapshot(home("Music"));
@@ -519,12 +542,42 @@ TEST_F(StartUpFiles, ASecondCopyOnTheSameDataFolderEndsWithoutWritingAnything) {
     EXPECT_EQ(snapshot(dataFolder()), dataBefore);
     EXPECT_EQ(snapshot(home("Music")), musicBefore);
 
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
-    ender.pid = 0;
+    first.kill();
     IniModulInit();
     catchMessages();
     InstallAndStampStart();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
+}
+
+// Copies with data folders of their own may share one music folder. One started while another runs
+// there leaves the temporary files in the user and bar folders alone, since the other may be
+// saving through them, and removes those of its own data folder. Once no other copy runs, the next
+// start removes them.
+TEST_F(StartUpFiles, ACopyOnAnotherDataFolderLeavesTheSavesInTheSharedMusicFolderAlone) {
+    const std::string otherData = home(".local/other");
+    OtherCopy first;
+    ASSERT_TRUE(first.start(home_.path(), otherData));
+    CreateUserFolders();
+    ASSERT_TRUE(first.waitUntilStarted(otherData + "/Corvantis/VellumoreGrande/VellumoreGrande.Ini"));
+
+    // The saves the first copy has under way, and one that this data folder's last copy left.
+    const std::string underWay[] = {TaktPfad + platform::temporaryName("Takt2361.tkt", 0xa1b2c3),
+                                    UserPfad + platform::temporaryName("Meine Übung.RHL", 0x123456)};
+    for (const std::string& file : underWay) fixture::writeBytes(file, "half of it");
+    const std::string left = dataFolder() + platform::temporaryName("New.rhla", 0xabcdef);
+    fixture::writeBytes(left, "half of it");
+
+    IniModulInit();
+    catchMessages();
+    InstallAndStampStart();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(IniClass::Lesen("", "MIDI", "MetronomVolume"), "90");
+    EXPECT_FALSE(fs::exists(left));
+    for (const std::string& file : underWay) EXPECT_EQ(fixture::readBytes(file), "half of it") << file;
+
+    first.kill();
+    IniModulInit();
+    InstallAndStampStart();
+    for (const std::string& file : underWay) EXPECT_FALSE(fs::exists(file)) << file;
 }

@@ -42,7 +42,7 @@ protected:
 class Collection : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ArchivPfad = std::string(SOURCE_DIR) + "/tests/bars/fixtures/";
+        SetzeArchivPfad(std::string(SOURCE_DIR) + "/tests/bars/fixtures/");
         LoadGesamtTakte();
     }
     void SetUp() override { grundzustand(); }
@@ -74,7 +74,7 @@ TEST_F(BarFile, AcceptsLoneLineFeedsAndReadsOneBytePerCharacter) {
 TEST_F(BarFile, RefusesAFirstLineThatIsNotTheFormatTag) {
     for (const char* erste : {"format=zq-tb-v01", "Format=zq-tb-v01 ", "Format=zq-tb-v02", ""}) {
         std::string pfad = schreibe("falsch.tkt", std::string(erste) + "\r\nMetrum=3|0|4\r\nNote=0|1|24|1|0|1\r\n");
-        ZeitBasis.Nenner = 4;
+        Arrange(ZeitBasis.Nenner) = 4;
         EXPECT_EQ(LadeTaktDatei(pfad), 0) << erste;
         EXPECT_EQ(SaveTyp::AktZeile, 0) << erste;
         EXPECT_EQ(SaveTyp::Zeile[0], erste);
@@ -96,7 +96,7 @@ TEST_F(BarFile, MissingFileAndWrongExtension) {
     EXPECT_EQ(SaveTyp::AktZeile, 4);  // emptied before the file was looked for
 
     std::string gross = schreibe("Gross.TKT", probeTakt);
-    SaveTyp::Zeile[5] = "unverändert";
+    Arrange(SaveTyp::Zeile[5]) = "unverändert";
     EXPECT_EQ(SaveTyp::LoadTaktFromKlartext(gross), 0);
     EXPECT_EQ(SaveTyp::Zeile[5], "unverändert");  // refused before anything is emptied
     EXPECT_EQ(SaveTyp::LoadTaktFromKlartext(schreibe("ohne_endung", probeTakt)), 0);
@@ -164,7 +164,7 @@ TEST_F(Collection, AdjustmentBarIsTakenWithItsMetreAndTempo) {
 }
 
 TEST_F(Collection, FetchStopsAtTheFirstEmptyLine) {
-    SaveTyp::Zeile[9] = "alt";
+    Arrange(SaveTyp::Zeile[9]) = "alt";
     SaveTyp::FetchTaktAusGesamtDatei("x/Takt00002.tkt");
     EXPECT_EQ(SaveTyp::AktZeile, 7);
     EXPECT_EQ(SaveTyp::Zeile[6], "Note=0|1|72|4|0|2");
@@ -173,10 +173,10 @@ TEST_F(Collection, FetchStopsAtTheFirstEmptyLine) {
 }
 
 TEST_F(Collection, ABarOfNinetyNineLinesOrMoreEndsWithAnEmptyLine) {
-    for (int i = 0; i < GesamtTaktZeilen; ++i) GesamtTakte[400][i] = i == 0 ? "Format=zq-tb-v01" : "X=" + std::to_string(i);
+    for (int i = 0; i < GesamtTaktZeilen; ++i) Arrange(GesamtTakte[400][i]) = i == 0 ? "Format=zq-tb-v01" : "X=" + std::to_string(i);
     SaveTyp::FetchTaktAusGesamtDatei("Takt0000400.tkt");
     EXPECT_EQ(SaveTyp::AktZeile, 99);
     EXPECT_EQ(SaveTyp::Zeile[98], "X=98");
     EXPECT_EQ(SaveTyp::Zeile[99], "");
-    for (auto& z : GesamtTakte[400]) z.clear();
+    for (auto& z : Arrange(GesamtTakte[400])) z.clear();
 }

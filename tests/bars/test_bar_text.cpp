@@ -72,14 +72,14 @@ TEST(BarText, TwoStaffTestLooksAtNoteLinesUpToTheFirstMalformedOne) {
         {{}, 0},
     };
     for (const Fall& f : faelle) {
-        SaveTyp::AktZeile = 0;
-        for (const std::string& z : f.zeilen) SaveTyp::Zeile[SaveTyp::AktZeile++] = z;
+        Arrange(SaveTyp::AktZeile) = 0;
+        for (const std::string& z : f.zeilen) Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = z;
         EXPECT_EQ(SaveTyp::SindZweiSysteme(), f.erwartet) << (f.zeilen.empty() ? "" : f.zeilen.back());
     }
     // Lines past AktZeile are not looked at.
-    SaveTyp::Zeile[0] = "Note=0|1|24|1|0|1";
-    SaveTyp::Zeile[1] = "Note=0|1|24|1|0|2";
-    SaveTyp::AktZeile = 1;
+    Arrange(SaveTyp::Zeile[0]) = "Note=0|1|24|1|0|1";
+    Arrange(SaveTyp::Zeile[1]) = "Note=0|1|24|1|0|2";
+    Arrange(SaveTyp::AktZeile) = 1;
     EXPECT_EQ(SaveTyp::SindZweiSysteme(), 0);
 }
 
@@ -103,8 +103,8 @@ TEST(BarText, ResetDuringARunDropsTheQueuedTones) {
     SaveTyp::Reset();
     EXPECT_EQ(SoundTyp::SoundListe.size(), 1u);  // no run: the queue is not touched
 
-    Lauf.SpielLaeuft = 1;
+    Arrange(Lauf.SpielLaeuft) = 1;
     SaveTyp::Reset();
-    Lauf.SpielLaeuft = 0;
+    Arrange(Lauf.SpielLaeuft) = 0;
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
 }

@@ -25,14 +25,14 @@ class DrumPatterns : public testhilfe::MitOrdnern {
 protected:
     void SetUp() override {
         MitOrdnern::SetUp();
-        Bars.DrumListe = {{36, 100, 0}};
-        Bars.DrumLaenge = 96;
-        Bars.DrumRaster = 4;
-        Bars.DrumVolume = 90;
-        DrumInstrumente = kStandardDrums;
-        ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, ZeitBasis.Tempo = 61, ZeitBasis.ZweiTakte = 0;
-        ZeitBasis.MsProTick = ZeitBasis.MsProSchlag = 0;
-        ZeitBasis.MsProTakt = 0;
+        Arrange(Bars.DrumListe) = {{36, 100, 0}};
+        Arrange(Bars.DrumLaenge) = 96;
+        Arrange(Bars.DrumRaster) = 4;
+        Arrange(Bars.DrumVolume) = 90;
+        Arrange(DrumInstrumente) = kStandardDrums;
+        Arrange(ZeitBasis.Zaehler) = 4, Arrange(ZeitBasis.Nenner) = 4, Arrange(ZeitBasis.Tempo) = 61, Arrange(ZeitBasis.ZweiTakte) = 0;
+        Arrange(ZeitBasis.MsProTick) = Arrange(ZeitBasis.MsProSchlag) = 0;
+        Arrange(ZeitBasis.MsProTakt) = 0;
     }
     std::string datei(const std::string& inhalt) { return schreibe(DatenPfad + "Muster.drm", inhalt); }
 };
@@ -105,10 +105,10 @@ TEST_F(DrumPatterns, MissingOrUnusableParamValuesKeepWhatTheyWouldBreak) {
         {"Param N=97 Z=1 R=2 T=100 V=90", 96, 2, 4, 100},
     };
     for (const Fall& f : faelle) {
-        ZeitBasis.Tempo = 61;
-        ZeitBasis.Nenner = 4;
-        Bars.DrumRaster = 4;
-        Bars.DrumLaenge = 96;
+        Arrange(ZeitBasis.Tempo) = 61;
+        Arrange(ZeitBasis.Nenner) = 4;
+        Arrange(Bars.DrumRaster) = 4;
+        Arrange(Bars.DrumLaenge) = 96;
         LoadDrumPattern(datei(std::string(f.param) + "\r\nEvent P=0 N=36 V=1\r\n"), 1);
         EXPECT_EQ(Bars.DrumLaenge, f.laenge) << f.param;
         EXPECT_EQ(Bars.DrumRaster, f.raster) << f.param;
@@ -153,10 +153,10 @@ TEST_F(DrumPatterns, HitsAndRowNotesOutsideTheMidiRangeOrEveryBarAreLeftOut) {
 }
 
 TEST_F(DrumPatterns, WritingAPattern) {
-    ZeitBasis.Nenner = 4, ZeitBasis.Zaehler = 8, ZeitBasis.ZweiTakte = 1, ZeitBasis.Tempo = 108;
-    Bars.DrumRaster = 2;
-    Bars.DrumVolume = 90;
-    Bars.DrumListe = {{36, 105, 0}, {42, 75, 0}, {49, 105, 0}, {38, 120, 24}};
+    Arrange(ZeitBasis.Nenner) = 4, Arrange(ZeitBasis.Zaehler) = 8, Arrange(ZeitBasis.ZweiTakte) = 1, Arrange(ZeitBasis.Tempo) = 108;
+    Arrange(Bars.DrumRaster) = 2;
+    Arrange(Bars.DrumVolume) = 90;
+    Arrange(Bars.DrumListe) = {{36, 105, 0}, {42, 75, 0}, {49, 105, 0}, {38, 120, 24}};
     const std::string pfad = DatenPfad + "Rock.drm";
     ASSERT_TRUE(DrumPatternSchreiben(pfad));
     EXPECT_EQ(fixture::readBytes(pfad),
@@ -164,14 +164,14 @@ TEST_F(DrumPatterns, WritingAPattern) {
               "Instr A=36 B=38 C=42 D=46 E=49 F=53 G=41 H=43 I=45 J=54\r\n"
               "Event P=0 N=36 V=105\r\nEvent P=0 N=42 V=75\r\nEvent P=0 N=49 V=105\r\nEvent P=24 N=38 V=120\r\n");
 
-    ZeitBasis.Tempo = 94;
+    Arrange(ZeitBasis.Tempo) = 94;
     DrumPatternSchreiben(pfad);
     EXPECT_NE(fixture::readBytes(pfad).find(" T=94.0000000 "), std::string::npos);
 
     // Read back, it is the same pattern.
     const auto geschrieben = Bars.DrumListe;
-    Bars.DrumListe.clear();
-    DrumInstrumente.fill(0);
+    Arrange(Bars.DrumListe).clear();
+    Arrange(DrumInstrumente).fill(0);
     LoadDrumPattern(pfad, 1);
     EXPECT_EQ(Bars.DrumListe, geschrieben);
     EXPECT_EQ(DrumInstrumente, kStandardDrums);

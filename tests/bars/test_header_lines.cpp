@@ -17,18 +17,18 @@ namespace {
 // with the time base of a one-staff 4/4 bar at tempo 100.
 void setzeTakt(const std::vector<std::string>& noten) {
     grundzustand();
-    ZeitBasis.Nenner = 4;
-    ZeitBasis.Zaehler = 4;
-    ZeitBasis.ZweiTakte = 0;
-    ZeitBasis.Raster = 24;
-    ZeitBasis.Tempo = 100;
-    ZeitBasis.ZweiSysteme = 0;
-    SaveTyp::Zeile[0] = "Format=zq-tb-v01";
-    SaveTyp::Zeile[1] = "Metrum=4|0|4";
-    SaveTyp::Zeile[2] = "Raster=24|100|0";
-    SaveTyp::Zeile[3] = "Gewicht=0|0|0|0";
-    SaveTyp::AktZeile = 4;
-    for (const std::string& n : noten) SaveTyp::Zeile[SaveTyp::AktZeile++] = "Note=" + n;
+    Arrange(ZeitBasis.Nenner) = 4;
+    Arrange(ZeitBasis.Zaehler) = 4;
+    Arrange(ZeitBasis.ZweiTakte) = 0;
+    Arrange(ZeitBasis.Raster) = 24;
+    Arrange(ZeitBasis.Tempo) = 100;
+    Arrange(ZeitBasis.ZweiSysteme) = 0;
+    Arrange(SaveTyp::Zeile[0]) = "Format=zq-tb-v01";
+    Arrange(SaveTyp::Zeile[1]) = "Metrum=4|0|4";
+    Arrange(SaveTyp::Zeile[2]) = "Raster=24|100|0";
+    Arrange(SaveTyp::Zeile[3]) = "Gewicht=0|0|0|0";
+    Arrange(SaveTyp::AktZeile) = 4;
+    for (const std::string& n : noten) Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = "Note=" + n;
 }
 
 std::string gewichtNach(const std::vector<std::string>& noten) {
@@ -41,8 +41,8 @@ std::string gewichtNach(const std::vector<std::string>& noten) {
 
 TEST(HeaderLines, WrittenFromTheTimeBase) {
     setzeTakt({"0|1|24|1|0|1", "0|1|24|1|0|2"});
-    ZeitBasis.Tempo = 100.0f;
-    ZeitBasis.ZweiSysteme = 1;
+    Arrange(ZeitBasis.Tempo) = 100.0f;
+    Arrange(ZeitBasis.ZweiSysteme) = 1;
     SaveTyp::AddHeader();
     EXPECT_EQ(SaveTyp::Zeile[0], "Format=zq-tb-v01");
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|4");
@@ -50,12 +50,12 @@ TEST(HeaderLines, WrittenFromTheTimeBase) {
     EXPECT_EQ(SaveTyp::AktZeile, 6);  // the Note lines stay where they are
     EXPECT_EQ(SaveTyp::Zeile[4], "Note=0|1|24|1|0|1");
 
-    ZeitBasis.Nenner = 8;
-    ZeitBasis.ZweiTakte = 1;
-    ZeitBasis.Zaehler = 12;
-    ZeitBasis.Raster = 36;
-    ZeitBasis.Tempo = 91.9f;  // truncated, not rounded
-    ZeitBasis.ZweiSysteme = 0;
+    Arrange(ZeitBasis.Nenner) = 8;
+    Arrange(ZeitBasis.ZweiTakte) = 1;
+    Arrange(ZeitBasis.Zaehler) = 12;
+    Arrange(ZeitBasis.Raster) = 36;
+    Arrange(ZeitBasis.Tempo) = 91.9f;  // truncated, not rounded
+    Arrange(ZeitBasis.ZweiSysteme) = 0;
     SaveTyp::AddHeader();
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=8|1|12");
     EXPECT_EQ(SaveTyp::Zeile[2], "Raster=36|91|0");
@@ -109,17 +109,17 @@ TEST(HeaderLines, MalformedNoteLineKeepsThePreviousWeights) {
     const TaktGewichte vorher = LetzteTaktGewichte();
 
     // A rest would change w2, but the five-field line behind it ends the computation.
-    SaveTyp::Zeile[4] = "Note=0|2|48|7|0|1";
-    SaveTyp::Zeile[5] = "Note=48|1|48|1|0";
-    SaveTyp::AktZeile = 6;
-    ZeitBasis.Zaehler = 3;
+    Arrange(SaveTyp::Zeile[4]) = "Note=0|2|48|7|0|1";
+    Arrange(SaveTyp::Zeile[5]) = "Note=48|1|48|1|0";
+    Arrange(SaveTyp::AktZeile) = 6;
+    Arrange(ZeitBasis.Zaehler) = 3;
     SaveTyp::AddHeader();
     EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|3");  // the other header lines are still rewritten
     EXPECT_EQ(SaveTyp::Zeile[3], "Gewicht=18|0|0|0");
     EXPECT_EQ(LetzteTaktGewichte().Pausen, vorher.Pausen);
 
     // A trailing "|" makes seven fields: malformed as well.
-    SaveTyp::Zeile[5] = "Note=48|1|48|1|0|1|";
+    Arrange(SaveTyp::Zeile[5]) = "Note=48|1|48|1|0|1|";
     SaveTyp::AddHeader();
     EXPECT_EQ(SaveTyp::Zeile[3], "Gewicht=18|0|0|0");
 }
@@ -134,7 +134,7 @@ TEST(HeaderLines, WithoutAMetreLineTheNoteWeightIsZero) {
     // Only the header that AddHeader writes carries the metre; weighing lines without one gives
     // the metre factor 0.
     setzeTakt({"0|1|24|1|0|1"});
-    SaveTyp::Zeile[1] = "Kommentar=ohne Metrum";
+    Arrange(SaveTyp::Zeile[1]) = "Kommentar=ohne Metrum";
     SaveTyp::GewichtFeststellen();
     EXPECT_EQ(LetzteTaktGewichte().Noten, 0);
 }

@@ -49,20 +49,20 @@ protected:
         platform::seedRandom(20240611);
         schreibe(TaktPfad + "Takt2361.tkt", testhilfe::taktDatei(4, 0, 4, 120));
         schreibe(TaktPfad + "Takt2362.tkt", testhilfe::taktDatei(4, 0, 3, 70));
-        SaveTyp::LektionListe.clear();
-        SaveTyp::LektionSteps = 0;
-        SaveTyp::LektionAblauf = 0;
-        SaveTyp::LektionAktStep = 0;
-        Bars.LetzteSteps = {0, 0, 0, 0};
-        Bars.DrumListe.clear();
+        Arrange(SaveTyp::LektionListe).clear();
+        Arrange(SaveTyp::LektionSteps) = 0;
+        Arrange(SaveTyp::LektionAblauf) = 0;
+        Arrange(SaveTyp::LektionAktStep) = 0;
+        Arrange(Bars.LetzteSteps) = {0, 0, 0, 0};
+        Arrange(Bars.DrumListe).clear();
     }
 
     // A lesson of n steps, all on the same bar.
     void lektion(int n, int ablauf) {
-        SaveTyp::LektionListe.clear();
-        for (int i = 1; i <= n; ++i) SaveTyp::LektionListe.push_back(step(i, "Takt2361.tkt"));
-        SaveTyp::LektionSteps = n;
-        SaveTyp::LektionAblauf = ablauf;
+        Arrange(SaveTyp::LektionListe).clear();
+        for (int i = 1; i <= n; ++i) Arrange(SaveTyp::LektionListe).push_back(step(i, "Takt2361.tkt"));
+        Arrange(SaveTyp::LektionSteps) = n;
+        Arrange(SaveTyp::LektionAblauf) = ablauf;
     }
 };
 
@@ -99,7 +99,7 @@ TEST_F(Lessons, ReadingALessonFile) {
 }
 
 TEST_F(Lessons, AMissingFileIsALessonWithoutSteps) {
-    SaveTyp::LektionListe.push_back(step(1, "alt.tkt"));
+    Arrange(SaveTyp::LektionListe).push_back(step(1, "alt.tkt"));
     SaveTyp::LoadLektionFromKlartext(ordner / "fehlt.RHL");
     EXPECT_EQ(SaveTyp::LektionName, "fehlt");
     EXPECT_EQ(SaveTyp::LektionSteps, 0);
@@ -126,14 +126,14 @@ TEST_F(Lessons, StepsInOrderFollowTheStepUsedLast) {
     };
     for (const Fall& f : faelle) {
         lektion(f.steps, f.ablauf);
-        SaveTyp::LektionAktStep = f.zuletzt;
+        Arrange(SaveTyp::LektionAktStep) = f.zuletzt;
         SaveTyp::VerwendeIrgendeinenTakt();
         EXPECT_EQ(SaveTyp::LektionAktStep, f.naechster) << f.zuletzt;
         EXPECT_EQ(Bars.LetzteSteps.back(), f.naechster);
     }
     // The last four choices are kept, oldest first.
     lektion(5, 1);
-    SaveTyp::LektionAktStep = 0;
+    Arrange(SaveTyp::LektionAktStep) = 0;
     for (int i = 0; i < 6; ++i) SaveTyp::VerwendeIrgendeinenTakt();
     EXPECT_EQ(Bars.LetzteSteps, (std::array<int, 4>{3, 4, 5, 1}));
 }
@@ -165,8 +165,8 @@ TEST_F(Lessons, RandomStepsAvoidTheLastChoices) {
 TEST_F(Lessons, TheAdjustmentExerciseKeepsItsBar) {
     for (int ablauf : {0, 1}) {
         lektion(5, ablauf);
-        SaveTyp::LektionAktStep = 2;
-        Lauf.JustierModus = 1;
+        Arrange(SaveTyp::LektionAktStep) = 2;
+        Arrange(Lauf.JustierModus) = 1;
         SaveTyp::Reset();
         SaveTyp::VerwendeIrgendeinenTakt();
         EXPECT_EQ(Bars.LetzteSteps.back(), 0);
@@ -183,7 +183,7 @@ TEST_F(Lessons, TheAdjustmentExerciseKeepsItsBar) {
 
 TEST_F(Lessons, ALessonWithoutStepsStartsNothingAndSaysSo) {
     ASSERT_EQ(SaveTyp::LoadTaktFromKlartext(TaktPfad + "Takt2362.tkt"), 1);
-    Bars.LetzteSteps = {1, 2, 3, 4};
+    Arrange(Bars.LetzteSteps) = {1, 2, 3, 4};
     for (int ablauf : {0, 1}) {
         lektion(0, ablauf);
         SaveTyp::VerwendeIrgendeinenTakt();
@@ -194,7 +194,7 @@ TEST_F(Lessons, ALessonWithoutStepsStartsNothingAndSaysSo) {
 }
 
 TEST_F(Lessons, UsingAStepReadsItsBarFromTheUserFolder) {
-    SaveTyp::LektionListe = {step(1, "Takt2362.tkt"), step(2, "Takt2361.tkt")};
+    Arrange(SaveTyp::LektionListe) = {step(1, "Takt2362.tkt"), step(2, "Takt2361.tkt")};
     SaveTyp::VerwendeDiesenTakt(2);
     EXPECT_EQ(SaveTyp::LektionAktStep, 2);
     EXPECT_EQ(SaveTyp::TaktName, "Takt2361.tkt");
@@ -206,7 +206,7 @@ TEST_F(Lessons, UsingAStepReadsItsBarFromTheUserFolder) {
 }
 
 TEST_F(Lessons, ABarThatCannotBeReadLeavesTheBarInUse) {
-    SaveTyp::LektionListe = {step(1, "Takt2362.tkt"), step(2, "fehlt.tkt", 100, 100), step(3, "Takt.txt")};
+    Arrange(SaveTyp::LektionListe) = {step(1, "Takt2362.tkt"), step(2, "fehlt.tkt", 100, 100), step(3, "Takt.txt")};
     SaveTyp::VerwendeDiesenTakt(1);
     const std::string zeile5 = SaveTyp::Zeile[5];
     for (int n : {2, 3}) {
@@ -238,7 +238,7 @@ TEST_F(Lessons, TempoRanges) {
         {2001, 2001, 120, 120},
     };
     for (const Fall& f : faelle) {
-        SaveTyp::LektionListe = {step(1, "Takt2361.tkt", f.tempo1, f.tempo2)};
+        Arrange(SaveTyp::LektionListe) = {step(1, "Takt2361.tkt", f.tempo1, f.tempo2)};
         std::set<int> tempi;
         for (int i = 0; i < 200; ++i) {
             SaveTyp::VerwendeDiesenTakt(1);
@@ -253,7 +253,7 @@ TEST_F(Lessons, TempoRanges) {
 }
 
 TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
-    Lauf.SpielLaeuft = 1;
+    Arrange(Lauf.SpielLaeuft) = 1;
     schreibe(DatenPfad + "Rock.drm", "Param N=4 Z=4 R=4 T=100 V=80\r\nEvent P=0 N=36 V=100\r\n");
     // A bar saved outside the bar folder, which a step names by its whole path.
     const std::string anderswo = schreibe(ordner / "anderswo/Mein Takt.tkt", testhilfe::taktDatei(4, 0, 4, 120));
@@ -278,7 +278,7 @@ TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.takt + " " + f.drum);
-        SaveTyp::LektionListe = {step(1, "Takt2362.tkt", 0, 0, "Rock.drm"), step(2, f.takt, 0, 0, f.drum)};
+        Arrange(SaveTyp::LektionListe) = {step(1, "Takt2362.tkt", 0, 0, "Rock.drm"), step(2, f.takt, 0, 0, f.drum)};
         SaveTyp::VerwendeDiesenTakt(1);
         ZeigeStatus("");
         SaveTyp::VerwendeDiesenTakt(2);
@@ -288,11 +288,11 @@ TEST_F(Lessons, AStepWhoseBarOrDrumPatternCannotBeReadSaysSoAndTheRunGoesOn) {
         EXPECT_EQ(SaveTyp::TaktName, f.genommen);
         EXPECT_EQ(Bars.DrumListe.size(), 1u);
     }
-    Lauf.SpielLaeuft = 0;
+    Arrange(Lauf.SpielLaeuft) = 0;
 }
 
 TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
-    Lauf.SpielLaeuft = 1;
+    Arrange(Lauf.SpielLaeuft) = 1;
     struct Fall {
         int nenner, zweiTakte, zaehler;
         const char* drum;
@@ -303,14 +303,14 @@ TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
     };
     for (const Fall& f : faelle) {
         schreibe(TaktPfad + "Takt2369.tkt", testhilfe::taktDatei(f.nenner, f.zweiTakte, f.zaehler, 100));
-        SaveTyp::LektionListe = {step(1, "Takt2369.tkt")};
+        Arrange(SaveTyp::LektionListe) = {step(1, "Takt2369.tkt")};
         SaveTyp::VerwendeDiesenTakt(1);
         EXPECT_EQ(SaveTyp::LektionListe[0].Drum, f.drum) << f.nenner << "/" << f.zaehler;
     }
 
     // Not during a run: no drum pattern is chosen.
-    Lauf.SpielLaeuft = 0;
-    SaveTyp::LektionListe = {step(1, "Takt2361.tkt")};
+    Arrange(Lauf.SpielLaeuft) = 0;
+    Arrange(SaveTyp::LektionListe) = {step(1, "Takt2361.tkt")};
     SaveTyp::VerwendeDiesenTakt(1);
     EXPECT_EQ(SaveTyp::LektionListe[0].Drum, "");
 }
@@ -318,7 +318,7 @@ TEST_F(Lessons, DefaultDrumPatternsDuringARun) {
 TEST_F(Lessons, AStepsDrumPatternIsLoadedFromTheDataFolderWhenItExists) {
     schreibe(DatenPfad + "4beat.drm", "Param N=4 Z=4 A=0 R=2 T=120.000000 V=90\r\nEvent P=0 N=36 V=100\r\n");
     schreibe(DatenPfad + "Rock.drm", "Param N=4 Z=8 A=1 R=2 T=108.000000 V=80\r\nEvent P=0 N=42 V=75\r\n");
-    Lauf.SpielLaeuft = 1;
+    Arrange(Lauf.SpielLaeuft) = 1;
     struct Fall {
         const char* drum;
         int note;  // of the pattern in use afterwards
@@ -331,7 +331,7 @@ TEST_F(Lessons, AStepsDrumPatternIsLoadedFromTheDataFolderWhenItExists) {
         {"Fehlt.drm", 42},
     };
     for (const Fall& f : faelle) {
-        SaveTyp::LektionListe = {step(1, "Takt2361.tkt", 0, 0, f.drum)};
+        Arrange(SaveTyp::LektionListe) = {step(1, "Takt2361.tkt", 0, 0, f.drum)};
         SaveTyp::VerwendeDiesenTakt(1);
         ASSERT_EQ(Bars.DrumListe.size(), 1u) << f.drum;
         EXPECT_EQ(Bars.DrumListe[0].Note, f.note) << f.drum;
@@ -341,11 +341,11 @@ TEST_F(Lessons, AStepsDrumPatternIsLoadedFromTheDataFolderWhenItExists) {
 }
 
 TEST_F(Lessons, WritingAndReadingBack) {
-    SaveTyp::LektionAblauf = 1;
-    SaveTyp::LektionListe = {step(4, "Takt000055.tkt", 80, 80, ""), step(1, "Takt2361.tkt", 60, 90, "Rock.drm"),
-                             step(2, "Müller.tkt", 0, 0, "{{no drums}}")};
-    SaveTyp::LektionListe[1].ZaehlenAn = 2;
-    SaveTyp::LektionListe[1].MetroAn = 1;
+    Arrange(SaveTyp::LektionAblauf) = 1;
+    Arrange(SaveTyp::LektionListe) = {step(4, "Takt000055.tkt", 80, 80, ""), step(1, "Takt2361.tkt", 60, 90, "Rock.drm"),
+                                      step(2, "Müller.tkt", 0, 0, "{{no drums}}")};
+    Arrange(SaveTyp::LektionListe[1].ZaehlenAn) = 2;
+    Arrange(SaveTyp::LektionListe[1].MetroAn) = 1;
     const std::string pfad = ordner / "Gebaut.RHL";
     EXPECT_EQ(SaveTyp::SaveLektionII(pfad), 1);
     EXPECT_EQ(LetzterStatus(), "Exercise saved as '" + pfad + "'.");
@@ -371,7 +371,7 @@ TEST_F(Lessons, WritingAndReadingBack) {
     }
 
     // Saved again under the same name after it was read: reading it shows the new steps.
-    SaveTyp::LektionListe.resize(1);
+    Arrange(SaveTyp::LektionListe).resize(1);
     SaveTyp::SaveLektionII(pfad);
     SaveTyp::LoadLektionFromKlartext(pfad);
     EXPECT_EQ(SaveTyp::LektionSteps, 1);
@@ -382,8 +382,8 @@ TEST_F(Lessons, WritingAndReadingBack) {
 TEST_F(Lessons, ALessonWithLettersBeyondOneBytePerCharacterIsWrittenAsUtf8) {
     const std::string rytmus = "\xc4\x8ctvr\xc5\xa5ov\xc3\xa1 \xc4\x8d. 1.tkt";  // "Čtvrťová č. 1.tkt"
     const std::string drum = "Ryt\xc3\xa1m \xe2\x99\xa9.drm";                      // "Rytám ♩.drm"
-    SaveTyp::LektionAblauf = 2;
-    SaveTyp::LektionListe = {step(1, "M\xc3\xbcller.tkt", 60, 80), step(2, rytmus, 90, 90, drum)};
+    Arrange(SaveTyp::LektionAblauf) = 2;
+    Arrange(SaveTyp::LektionListe) = {step(1, "M\xc3\xbcller.tkt", 60, 80), step(2, rytmus, 90, 90, drum)};
     const std::string pfad = ordner / "Czech.RHL";
     ASSERT_EQ(SaveTyp::SaveLektionII(pfad), 1);
     EXPECT_EQ(fixture::readBytes(pfad),
@@ -391,7 +391,7 @@ TEST_F(Lessons, ALessonWithLettersBeyondOneBytePerCharacterIsWrittenAsUtf8) {
               "[Step 1]\r\nTakt=M\xc3\xbcller.tkt\r\nTempo=60-80\r\nDrum=\r\nZaehl=0\r\n"
               "[Step 2]\r\nTakt=" + rytmus + "\r\nTempo=90-90\r\nDrum=" + drum + "\r\nZaehl=0\r\n");
 
-    SaveTyp::LektionListe.clear();
+    Arrange(SaveTyp::LektionListe).clear();
     SaveTyp::LoadLektionFromKlartext(pfad);
     ASSERT_EQ(SaveTyp::LektionListe.size(), 2u);
     EXPECT_EQ(SaveTyp::LektionAblauf, 2);
@@ -407,7 +407,7 @@ TEST_F(Lessons, ALessonWithLettersBeyondOneBytePerCharacterIsWrittenAsUtf8) {
 }
 
 TEST_F(Lessons, AFailedWriteIsNotReportedAsSaved) {
-    SaveTyp::LektionListe = {step(1, "Takt2361.tkt")};
+    Arrange(SaveTyp::LektionListe) = {step(1, "Takt2361.tkt")};
     const std::string pfad = ordner / "fehlt/x.RHL";
     EXPECT_EQ(SaveTyp::SaveLektionII(pfad), 0);
     EXPECT_EQ(LetzterStatus(), "Übung '" + pfad + "' wurde nicht gespeichert!");

@@ -57,7 +57,7 @@ const Fall faelle[] = {
 };
 
 void vorher() {
-    ZeitBasis.Zaehler = 3, ZeitBasis.Nenner = 4, ZeitBasis.Tempo = 90, ZeitBasis.ZweiTakte = 0;
+    Arrange(ZeitBasis.Zaehler) = 3, Arrange(ZeitBasis.Nenner) = 4, Arrange(ZeitBasis.Tempo) = 90, Arrange(ZeitBasis.ZweiTakte) = 0;
     ZeitBasisBerechnen();
 }
 
@@ -92,7 +92,7 @@ TEST_F(MalformedValues, TheSearchCheckKeepsOnlyAUsableMetre) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         vorher();
-        SaveTyp::AktZeile = 0;
+        Arrange(SaveTyp::AktZeile) = 0;
         const int treffer = ScanTaktDatei(takt(f.metrum, f.raster, f.note), kriterien);
         EXPECT_EQ(ZeitBasis.Zaehler, f.zaehler);
         EXPECT_EQ(ZeitBasis.Nenner, f.nenner);

@@ -116,7 +116,7 @@ TEST(TakingABar, MetreOrTempoTheGridCannotHoldKeepsThePreviousValues) {
 TEST(TakingABar, StaffSwapOnlyForTwoStaffBarsDuringPractice) {
     const std::vector<std::string> zweiSysteme = {"0|1|96|1|0|1", "0|1|24|2|0|2"};
     grundzustand();
-    Lauf.SpielMode = Modus::Uebung;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
     std::set<int> gezogen;
     for (int i = 0; i < 100; ++i) {
         nimmTakt("4|0|4", 24, 1, zweiSysteme);
@@ -131,7 +131,7 @@ TEST(TakingABar, StaffSwapOnlyForTwoStaffBarsDuringPractice) {
     nimmTakt("4|0|4", 24, 0, {"0|1|96|1|0|1"});
     EXPECT_EQ(SaveTyp::SystemDrehZufall, 0);
     for (Modus mode : {Modus::Leer, Modus::TaktEditor, Modus::Hoeren, Modus::Vorauswahl}) {
-        Lauf.SpielMode = mode;
+        Arrange(Lauf.SpielMode) = mode;
         nimmTakt("4|0|4", 24, 1, zweiSysteme);
         EXPECT_EQ(SaveTyp::SystemDrehZufall, 0) << mode;
         EXPECT_EQ(PosTyp::PosFeld[0].S_Lang[0], 96) << mode;
@@ -140,12 +140,12 @@ TEST(TakingABar, StaffSwapOnlyForTwoStaffBarsDuringPractice) {
 
 TEST(TakingABar, BarPictureGetsItsNameAsCaption) {
     grundzustand();
-    SaveTyp::TaktName = "Takt00042.tkt";
+    Arrange(SaveTyp::TaktName) = "Takt00042.tkt";
     nimmTakt("4|0|4", 24, 0, {"0|1|96|1|0|1"});
     const size_t texte = testhilfe::elementeVom(BILD_TEXT).size();
-    Bars.FotoModus = 1;
+    Arrange(Bars.FotoModus) = 1;
     nimmTakt("4|0|4", 24, 0, {"0|1|96|1|0|1"});
-    Bars.FotoModus = 0;
+    Arrange(Bars.FotoModus) = 0;
     EXPECT_EQ(testhilfe::elementeVom(BILD_TEXT).size(), texte + 1);
     bool gefunden = false;
     for (const BildElement& e : BildElement::BildListe) {

@@ -22,12 +22,12 @@ protected:
     // Header lines and then the given Note values (P|K|L|H|B|S), as the editor leaves them.
     void text(const std::vector<std::string>& noten) {
         SaveTyp::Reset();
-        SaveTyp::Zeile[0] = SaveTyp::FormatZeile;
-        SaveTyp::Zeile[1] = "Metrum=4|0|4";
-        SaveTyp::Zeile[2] = "Raster=24|100|1";
-        SaveTyp::Zeile[3] = "Gewicht=0|0|0|0";
-        SaveTyp::AktZeile = 4;
-        for (const std::string& n : noten) SaveTyp::Zeile[SaveTyp::AktZeile++] = "Note=" + n;
+        Arrange(SaveTyp::Zeile[0]) = SaveTyp::FormatZeile;
+        Arrange(SaveTyp::Zeile[1]) = "Metrum=4|0|4";
+        Arrange(SaveTyp::Zeile[2]) = "Raster=24|100|1";
+        Arrange(SaveTyp::Zeile[3]) = "Gewicht=0|0|0|0";
+        Arrange(SaveTyp::AktZeile) = 4;
+        for (const std::string& n : noten) Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = "Note=" + n;
     }
 
     std::vector<std::string> noten() const {
@@ -38,16 +38,16 @@ protected:
 
     void waehle(int zeile) {
         SaveTyp::ZerlegeNotenZeile(SaveTyp::TrenneWert(SaveTyp::Zeile[zeile]));
-        EditorPos = SaveTyp::locPos;
-        EditorSystem = SaveTyp::locSystem;
-        EditorZeile = zeile;
+        Arrange(EditorPos) = SaveTyp::locPos;
+        Arrange(EditorSystem) = SaveTyp::locSystem;
+        Arrange(EditorZeile) = zeile;
     }
 };
 
 TEST_F(NoteLineEditing, AppendingToAFreshTextClearsItAndWritesTheHeaderFirst) {
-    SaveTyp::AktZeile = 0;
-    SaveTyp::Zeile[7] = "Note=99|1|24|1|0|1";  // left over from an earlier bar
-    ZeitBasis.Nenner = 4, ZeitBasis.Zaehler = 3, ZeitBasis.Tempo = 90.5f, ZeitBasis.Raster = 24;
+    Arrange(SaveTyp::AktZeile) = 0;
+    Arrange(SaveTyp::Zeile[7]) = "Note=99|1|24|1|0|1";  // left over from an earlier bar
+    Arrange(ZeitBasis.Nenner) = 4, Arrange(ZeitBasis.Zaehler) = 3, Arrange(ZeitBasis.Tempo) = 90.5f, Arrange(ZeitBasis.Raster) = 24;
     SaveTyp::AddZeile(0, 1, 24, 1, 0, 1);
     EXPECT_EQ(SaveTyp::AktZeile, 5);
     EXPECT_EQ(SaveTyp::Zeile[0], "Format=zq-tb-v01");
@@ -58,7 +58,7 @@ TEST_F(NoteLineEditing, AppendingToAFreshTextClearsItAndWritesTheHeaderFirst) {
 }
 
 TEST_F(NoteLineEditing, TheWeightsWrittenOnAppendDoNotCountTheNewNote) {
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::AktZeile) = 0;
     for (int p = 0; p < 96; p += 24) SaveTyp::AddZeile(p, 1, 24, 1, 0, 1);
     SaveTyp::AddZeile(96, 1, 24, 1, 0, 1);  // the fifth note
     EXPECT_EQ(SaveTyp::Zeile[3], "Gewicht=38|0|0|0");  // four quarter notes
@@ -66,7 +66,7 @@ TEST_F(NoteLineEditing, TheWeightsWrittenOnAppendDoNotCountTheNewNote) {
 }
 
 TEST_F(NoteLineEditing, TheLowerStaffMakesTwoStavesAndRemovingItDoesNotUndoThat) {
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::AktZeile) = 0;
     SaveTyp::AddZeile(0, 1, 96, 1, 0, 2);
     EXPECT_EQ(ZeitBasis.ZweiSysteme, 1);
     EXPECT_EQ(SaveTyp::Zeile[2], "Raster=24|61|1");
@@ -76,8 +76,8 @@ TEST_F(NoteLineEditing, TheLowerStaffMakesTwoStavesAndRemovingItDoesNotUndoThat)
 
 TEST_F(NoteLineEditing, AFullTextTakesNoFurtherLine) {
     text({});
-    for (int i = 4; i < SaveTyp::MaxZeilen; ++i) SaveTyp::Zeile[i] = "Note=0|1|4|1|0|1";
-    SaveTyp::AktZeile = SaveTyp::MaxZeilen;
+    for (int i = 4; i < SaveTyp::MaxZeilen; ++i) Arrange(SaveTyp::Zeile[i]) = "Note=0|1|4|1|0|1";
+    Arrange(SaveTyp::AktZeile) = SaveTyp::MaxZeilen;
     SaveTyp::AddZeile(0, 1, 24, 1, 0, 2);
     EXPECT_EQ(SaveTyp::AktZeile, SaveTyp::MaxZeilen);
     EXPECT_EQ(SaveTyp::Zeile[99], "Note=0|1|4|1|0|1");
@@ -86,7 +86,7 @@ TEST_F(NoteLineEditing, AFullTextTakesNoFurtherLine) {
 }
 
 TEST_F(NoteLineEditing, LengthOfAStaff) {
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::AktZeile) = 0;
     EXPECT_EQ(SaveTyp::NenneAktTaktLaenge(0), 0);  // empty text
     text({"0|1|24|1|0|1", "24|2|12|7|0|1", "0|1|48|3|0|2", "36|1|8|1|0", "36|1|18|1|0|1"});
     EXPECT_EQ(SaveTyp::NenneAktTaktLaenge(0), 54);  // the malformed line counts nothing
@@ -125,8 +125,8 @@ TEST_F(NoteLineEditing, EditsWithoutAUsableSelectionChangeNothing) {
     const std::vector<std::string> vorher = {"0|1|24|1|0|1", "24|1|24|1|0|1"};
     for (int zeile : {-1, 1, 6, 60}) {
         text(vorher);
-        EditorPos = zeile < 0 ? -1 : 0;
-        EditorZeile = zeile;
+        Arrange(EditorPos) = zeile < 0 ? -1 : 0;
+        Arrange(EditorZeile) = zeile;
         EXPECT_EQ(SaveTyp::RemoveEineZeile(), 0) << zeile;
         SaveTyp::AendereZeile(1, 1, 0, 48);
         EXPECT_EQ(noten(), vorher) << zeile;
@@ -141,12 +141,12 @@ TEST_F(NoteLineEditing, RemovingTheLastLine) {
 
     for (const char* letzte : {"Gewicht=0|0|0|0", "Note=0|1|24|1|0", "Bemerkung=1|2|3|4|5|6"}) {
         text({"0|1|24|1|0|1"});
-        SaveTyp::Zeile[SaveTyp::AktZeile++] = letzte;
+        Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = letzte;
         EXPECT_EQ(SaveTyp::RemoveLastZeile(), 0) << letzte;
         EXPECT_EQ(SaveTyp::AktZeile, 6) << letzte;
     }
     text({});
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::AktZeile) = 0;
     EXPECT_EQ(SaveTyp::RemoveLastZeile(), 0);
 }
 
@@ -172,14 +172,14 @@ TEST_F(NoteLineEditing, ScanningForNeighboursOfTheSameStaff) {
         {-1, 0, 5},
     };
     for (const Fall& f : faelle) {
-        EditorPos = -1;
-        EditorZeile = -1;
+        Arrange(EditorPos) = -1;
+        Arrange(EditorZeile) = -1;
         if (f.auswahl >= 0) waehle(f.auswahl);
         SaveTyp::ScanZeile(f.richtung);
         EXPECT_EQ(SaveTyp::locNote, f.note) << f.auswahl << " " << f.richtung;
     }
-    SaveTyp::Zeile[8] = "Gewicht=0|0|0|0";  // a reference that is no Note line
-    EditorPos = -1;
+    Arrange(SaveTyp::Zeile[8]) = "Gewicht=0|0|0|0";  // a reference that is no Note line
+    Arrange(EditorPos) = -1;
     SaveTyp::ScanZeile(0);
     EXPECT_EQ(SaveTyp::locNote, -1);
 }
@@ -198,7 +198,7 @@ TEST_F(NoteLineEditing, SelectingTheNearestNoteOnTheStaffUnderThePointer) {
         {79, 300, 7},
     };
     for (const Fall& f : faelle) {
-        EditorPos = 5;
+        Arrange(EditorPos) = 5;
         int ergebnis = SaveTyp::WelcheNoteIstNahe(f.slot, f.y);
         EXPECT_EQ(EditorZeile, f.zeile) << f.slot << " " << f.y;
         if (f.zeile >= 0) {

@@ -18,10 +18,10 @@ class SaveBar : public testhilfe::MitOrdnern {
 protected:
     void SetUp() override {
         MitOrdnern::SetUp();
-        SaveTyp::AktZeile = 0;
+        Arrange(SaveTyp::AktZeile) = 0;
         for (const char* z : {"Format=zq-tb-v01", "Metrum=4|0|4", "Raster=24|61|0", "Gewicht=16|0|0|0",
                               "Note=0|1|96|1|0|1", "Bemerkung=Gr\xc3\xbc\xc3\x9f" "e"})
-            SaveTyp::Zeile[SaveTyp::AktZeile++] = z;
+            Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = z;
     }
 
     void setzeNummer(const std::string& wert) { IniClass::Schreiben("", "Takte", "LastFreeFileNumber", wert); }

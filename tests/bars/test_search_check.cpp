@@ -23,8 +23,8 @@ Status kriterien(std::initializer_list<std::pair<int, int>> eintraege) {
 }
 
 int pruefe(const std::vector<std::string>& zeilen, const Status& status) {
-    SaveTyp::AktZeile = 0;
-    for (const std::string& z : zeilen) SaveTyp::Zeile[SaveTyp::AktZeile++] = z;
+    Arrange(SaveTyp::AktZeile) = 0;
+    for (const std::string& z : zeilen) Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = z;
     return SaveTyp::PruefeTakt(status);
 }
 
@@ -122,7 +122,7 @@ TEST_F(SearchCheck, AMalformedNoteLineSaysNothingAboutTheBar) {
 }
 
 TEST_F(SearchCheck, ScanningCollectionBars) {
-    ArchivPfad = std::string(SOURCE_DIR) + "/tests/bars/fixtures/";
+    SetzeArchivPfad(std::string(SOURCE_DIR) + "/tests/bars/fixtures/");
     LoadGesamtTakte();
     struct Fall {
         const char* name;
@@ -139,8 +139,8 @@ TEST_F(SearchCheck, ScanningCollectionBars) {
         {"Takt0000999.tkt", kriterien({}), 1},
     };
     for (const Fall& f : faelle) {
-        SaveTyp::AktZeile = 0;
-        ZeitBasis.ZweiSysteme = 0;
+        Arrange(SaveTyp::AktZeile) = 0;
+        Arrange(ZeitBasis.ZweiSysteme) = 0;
         EXPECT_EQ(ScanTaktDatei(TaktPfad + f.name, f.status), f.ergebnis) << f.name;
     }
     ScanTaktDatei(TaktPfad + "Takt0000123.tkt", kriterien({}));
@@ -149,24 +149,24 @@ TEST_F(SearchCheck, ScanningCollectionBars) {
 
 TEST_F(SearchCheck, ScanningUserBarFiles) {
     const std::string gut = schreibe(TaktPfad + "Takt2361.tkt", testhilfe::taktDatei(4, 0, 3, 90));
-    SaveTyp::Zeile[3] = "alt";
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::Zeile[3]) = "alt";
+    Arrange(SaveTyp::AktZeile) = 0;
     EXPECT_EQ(ScanTaktDatei(gut, kriterien({{32, 1}})), 1);
     EXPECT_EQ(SaveTyp::AktZeile, 7);
     EXPECT_EQ(SaveTyp::Zeile[3], "Gewicht=0|0|0|0");
     EXPECT_EQ(SaveTyp::Zeile[7], "");
     EXPECT_EQ(ZeitBasis.Zaehler, 3);
 
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::AktZeile) = 0;
     EXPECT_EQ(ScanTaktDatei(TaktPfad + "Takt2362.tkt", kriterien({})), 0);  // missing
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::AktZeile) = 0;
     const std::string falsch = schreibe(TaktPfad + "falsch.tkt", "format=zq-tb-v01\r\nNote=0|1|24|1|0|1\r\n");
     EXPECT_EQ(ScanTaktDatei(falsch, kriterien({})), 0);
 
     // A file of more lines than the bar text holds keeps the line after the last one read free.
     std::string lang = testhilfe::taktDatei(4, 0, 4, 90);
     for (int i = 0; i < 150; ++i) lang += "Note=0|2|6|7|0|1\r\n";
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::AktZeile) = 0;
     EXPECT_EQ(ScanTaktDatei(schreibe(TaktPfad + "lang.tkt", lang), kriterien({{35, 1}})), 1);
     EXPECT_EQ(SaveTyp::AktZeile, SaveTyp::MaxZeilen - 1);
     EXPECT_EQ(SaveTyp::Zeile[SaveTyp::MaxZeilen - 1], "");
@@ -176,7 +176,7 @@ TEST_F(SearchCheck, ShortCriteriaListsAreDontCare) {
     const auto viertel = takt("8|1|6", 1, {"0|2|24|1|1|1"});
     const int wenige[3] = {1, 1, 1};
     EXPECT_EQ(pruefe(viertel, {}), 1);
-    SaveTyp::AktZeile = 0;
+    Arrange(SaveTyp::AktZeile) = 0;
     EXPECT_EQ(SaveTyp::PruefeTakt(wenige), 1);
 }
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/mdi.h"
-#include "app/pictures.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/bars_state.h"
 #include "bars/thumbnails.h"
@@ -20,6 +20,7 @@
 #include "notation/display_elements.h"
 #include "notation/sheet_geometry.h"
 #include "platform/files/archive.h"
+#include "platform/files/file_names.h"
 #include "platform/drawing/drawing.h"
 #include "platform/gadgets/menu.h"
 #include "platform/program/program.h"
@@ -45,22 +46,22 @@ protected:
 
     void SetUp() override {
         MitOrdnern::SetUp();
-        SoundUhr = testUhr;
+        Arrange(SoundUhr) = testUhr;
         uhrzeit = 1000;
-        Mdi::Window = fenster;
-        Mdi::Menus[Mdi::MENU_LESSON] = menue;
+        Arrange(Mdi::Window) = fenster;
+        Arrange(Mdi::Menus[Mdi::MENU_LESSON]) = menue;
         menue->disable();
         fenster->setStatusText("");
-        for (auto& foto : Bars.TaktFotos) foto.reset();
-        Bars.FotoLadePhase = 0;
-        Bars.GesamtFotoNummer = 0;
-        Bars.EigeneFotoSlot = 0;
-        Bars.NaechsteGesamtFotoZeit = 0;
+        for (auto& foto : Arrange(Bars.TaktFotos)) foto.reset();
+        Arrange(Bars.FotoLadePhase) = 0;
+        Arrange(Bars.GesamtFotoNummer) = 0;
+        Arrange(Bars.EigeneFotoSlot) = 0;
+        Arrange(Bars.NaechsteGesamtFotoZeit) = 0;
     }
     void TearDown() override {
-        Mdi::Window = nullptr;
-        Mdi::Menus[Mdi::MENU_LESSON] = nullptr;
-        SoundUhr = platform::millisecs;
+        Arrange(Mdi::Window) = nullptr;
+        Arrange(Mdi::Menus[Mdi::MENU_LESSON]) = nullptr;
+        Arrange(SoundUhr) = platform::millisecs;
         MitOrdnern::TearDown();
     }
 
@@ -80,7 +81,7 @@ protected:
 TEST_F(Thumbnails, PictureOfOneBarInPictureMode) {
     eigenerTakt(0);
     SetzeZoom(10);
-    Lauf.ErwartungenAn = 1;
+    Arrange(Lauf.ErwartungenAn) = 1;
     auto bild = TaktFotoLaden(TaktPfad + "Takt2360.tkt");
     ASSERT_TRUE(bild.has_value());
     EXPECT_EQ(bild->image.height, 72);
@@ -164,11 +165,11 @@ TEST_F(Thumbnails, BuiltInLoadingWaitsForTheClockAndAnIdleMode) {
     EXPECT_EQ(Bars.GesamtFotoNummer, 2);
 
     for (Modus modus : {Modus::TaktEditor, Modus::Uebung, Modus::Hoeren, Modus::Export, Modus::DrumEditor}) {
-        Lauf.SpielMode = modus;
+        Arrange(Lauf.SpielMode) = modus;
         tick();
         EXPECT_EQ(Bars.GesamtFotoNummer, 2) << "mode " << modus;
     }
-    Lauf.SpielMode = Modus::Vorauswahl;  // the preselection view goes on where it stopped
+    Arrange(Lauf.SpielMode) = Modus::Vorauswahl;  // the preselection view goes on where it stopped
     tick();
     EXPECT_EQ(Bars.GesamtFotoNummer, 3);
     EXPECT_TRUE(Bars.TaktFotos[3].has_value());
@@ -185,8 +186,8 @@ TEST_F(Thumbnails, StatusLineNamesEveryThirteenthBar) {
 
 TEST_F(Thumbnails, UserBarsFillSlotsFrom600) {
     for (int n : {0, 7, 11, 399, 400, 1000}) eigenerTakt(n);
-    Bars.FotoLadePhase = 1;
-    Bars.GesamtFotoNummer = 601;  // the built-in bars are done
+    Arrange(Bars.FotoLadePhase) = 1;
+    Arrange(Bars.GesamtFotoNummer) = 601;  // the built-in bars are done
 
     for (int i = 0; i < 12; ++i) tick();
     EXPECT_EQ(Bars.EigeneFotoSlot, 611);
@@ -209,8 +210,8 @@ TEST_F(Thumbnails, UserBarsFillSlotsFrom600) {
 
 TEST_F(Thumbnails, SavingABarReloadsAllUserPictures) {
     eigenerTakt(7);
-    Bars.GesamtFotoNummer = 601;
-    Bars.FotoLadePhase = 1;
+    Arrange(Bars.GesamtFotoNummer) = 601;
+    Arrange(Bars.FotoLadePhase) = 1;
     while (Bars.FotoLadePhase != 0) tick();
     ASSERT_TRUE(Bars.TaktFotos[607].has_value());
 
@@ -218,7 +219,7 @@ TEST_F(Thumbnails, SavingABarReloadsAllUserPictures) {
     // missing bar keeps its picture.
     eigenerTakt(3);
     std::filesystem::remove(TaktPfad + "Takt2367.tkt");
-    Bars.FotoLadePhase = 1;
+    Arrange(Bars.FotoLadePhase) = 1;
     tick();
     EXPECT_EQ(Bars.EigeneFotoSlot, 600);
     while (Bars.FotoLadePhase != 0) tick();
@@ -226,22 +227,44 @@ TEST_F(Thumbnails, SavingABarReloadsAllUserPictures) {
     EXPECT_TRUE(Bars.TaktFotos[607].has_value());
 
     // A restart during loading begins again at bar 0.
-    Bars.FotoLadePhase = 1;
+    Arrange(Bars.FotoLadePhase) = 1;
     for (int i = 0; i < 50; ++i) tick();
     eigenerTakt(5);
-    Bars.FotoLadePhase = 1;
+    Arrange(Bars.FotoLadePhase) = 1;
     tick();
     EXPECT_EQ(Bars.EigeneFotoSlot, 600);
     while (Bars.FotoLadePhase != 0) tick();
     EXPECT_TRUE(Bars.TaktFotos[605].has_value());
 }
 
+// Hundreds of bars under the user's own names: a loading pass reads the bar folder once, not at
+// every tick, and finds the numbered bars in any letter case; a bar another program puts there
+// while the pass runs gets its picture when the pass comes to it.
+TEST_F(Thumbnails, ALoadingPassReadsTheBarFolderOnceAndSeesItChange) {
+    for (int n = 1; n <= 500; ++n) schreibe(TaktPfad + "Walzer " + std::to_string(n) + ".tkt", testhilfe::taktDatei(4, 0, 4, 90));
+    schreibe(TaktPfad + "TAKT2367.TKT", testhilfe::taktDatei(4, 0, 3, 90));
+    Arrange(Bars.GesamtFotoNummer) = 601;
+    Arrange(Bars.FotoLadePhase) = 1;
+    const std::string ordner = TaktPfad.substr(0, TaktPfad.size() - 1);
+    const long vorher = platform::folderReadings(ordner);
+    for (int i = 0; i < 100; ++i) tick();
+    ASSERT_EQ(Bars.EigeneFotoSlot, 699);
+    fixture::changeKeepingFolderTime(ordner, [&] {
+        schreibe(TaktPfad + "takt236200.tkt", testhilfe::taktDatei(4, 0, 2, 90));
+    });
+    while (Bars.FotoLadePhase != 0) tick();
+    EXPECT_EQ(platform::folderReadings(ordner) - vorher, 2);
+
+    for (int slot = 600; slot < TaktFotoAnzahl; ++slot)
+        EXPECT_EQ(Bars.TaktFotos[slot].has_value(), slot == 607 || slot == 800) << slot;
+}
+
 TEST_F(Thumbnails, RestartRequestedAtTheLastSlotIsNotLost) {
-    Bars.GesamtFotoNummer = 601;
-    Bars.FotoLadePhase = 1;
+    Arrange(Bars.GesamtFotoNummer) = 601;
+    Arrange(Bars.FotoLadePhase) = 1;
     while (Bars.EigeneFotoSlot != 998) tick();
     eigenerTakt(2);
-    Bars.FotoLadePhase = 1;  // the file requester opened to save a bar just now
+    Arrange(Bars.FotoLadePhase) = 1;  // the file requester opened to save a bar just now
     tick();
     EXPECT_EQ(Bars.FotoLadePhase, 2);
     EXPECT_EQ(Bars.EigeneFotoSlot, 600);

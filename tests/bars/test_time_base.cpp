@@ -75,10 +75,10 @@ TEST_F(ZeitBasisRegel, EveryWriterFollowsTheOneRule) {
 
                 // A lesson step's tempo over the metre and factor of its bar.
                 ZeitBasis.Reset();
-                ZeitBasis.Zaehler = m.zaehler;
-                ZeitBasis.Nenner = m.nenner;
-                ZeitBasis.TempoMultiplikator = TempoMultiplikatorVon(faktor);
-                ZeitBasis.Tempo = float(tempo);
+                Arrange(ZeitBasis.Zaehler) = m.zaehler;
+                Arrange(ZeitBasis.Nenner) = m.nenner;
+                Arrange(ZeitBasis.TempoMultiplikator) = TempoMultiplikatorVon(faktor);
+                Arrange(ZeitBasis.Tempo) = float(tempo);
                 ZeitBasisBerechnen();
                 erwarteGleich(zeitBasis(), soll, "step " + wo);
             }
@@ -89,10 +89,10 @@ TEST_F(ZeitBasisRegel, TheRuleAtItsEdges) {
     EXPECT_EQ(regel(20, -33, 4, 2).msProTakt, 31920);
     // Nothing to derive from: the time base stays.
     ZeitBasis.Reset();
-    ZeitBasis.MsProTakt = 1234;
+    Arrange(ZeitBasis.MsProTakt) = 1234;
     for (auto [tempo, nenner] : {std::pair{0.0f, 4}, std::pair{-60.0f, 4}, std::pair{120.0f, 0}}) {
-        ZeitBasis.Tempo = tempo;
-        ZeitBasis.Nenner = nenner;
+        Arrange(ZeitBasis.Tempo) = tempo;
+        Arrange(ZeitBasis.Nenner) = nenner;
         ZeitBasisBerechnen();
         EXPECT_EQ(ZeitBasis.MsProTakt, 1234) << tempo << " " << nenner;
     }

@@ -19,8 +19,8 @@ protected:
         grundzustand();
         umgebung.set("XDG_DATA_HOME", ordner.path().c_str());
         IniModulInit();
-        DatenPfad = ApiClass::AppPfad();
-        TaktPfad = ordner / "Takte/";
+        Arrange(DatenPfad) = ApiClass::AppPfad();
+        Arrange(TaktPfad) = ordner / "Takte/";
         std::filesystem::create_directories(DatenPfad);
         std::filesystem::create_directories(TaktPfad);
     }

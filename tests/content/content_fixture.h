@@ -23,8 +23,8 @@ inline void bereit() {
     testhilfe::grundzustand();
     if (!geladen) {
         platform::registerBuiltinArchive();
-        ArchivPfad = platform::ArchivePrefix;
-        TaktPfad = "/nonexistent-vellumore-bars/";
+        SetzeArchivPfad(platform::ArchivePrefix);
+        Arrange(TaktPfad) = "/nonexistent-vellumore-bars/";
         LoadGesamtTakte();
         geladen = true;
     }

@@ -59,7 +59,7 @@ TEST(ShippedDrumPatterns, ReadWithALengthAndHitsThatFitTheMetre) {
         EXPECT_EQ(platform::floatToText(platform::textToInt(kopf.tempo)), kopf.tempo);
         EXPECT_GT(platform::textToInt(kopf.tempo), 0);
 
-        Bars.DrumLaenge = 0;
+        Arrange(Bars.DrumLaenge) = 0;
         LoadDrumPattern(ArchivPfad + name, 0);
         ASSERT_FALSE(Bars.DrumListe.empty());
         EXPECT_TRUE(kopf.nenner == 4 || kopf.nenner == 8);
@@ -97,9 +97,9 @@ TEST(ShippedDrumPatterns, RockWaltzAndDemoAsDocumented) {
 
     // Loaded for a lesson step (flag 0) the waltz keeps the metre and tempo in use; the drum
     // editor (flag 1) takes 6/4 at 116.
-    ZeitBasis.Zaehler = 4;
-    ZeitBasis.Nenner = 4;
-    ZeitBasis.Tempo = 61;
+    Arrange(ZeitBasis.Zaehler) = 4;
+    Arrange(ZeitBasis.Nenner) = 4;
+    Arrange(ZeitBasis.Tempo) = 61;
     LoadDrumPattern(ArchivPfad + "Waltz.drm", 0);
     EXPECT_EQ(Bars.DrumLaenge, 144);
     EXPECT_EQ(ZeitBasis.Zaehler, 4);

@@ -134,7 +134,7 @@ TEST(ShippedLessons, StepsNameBarsThatLoadAndDrumsThatAreInstalled) {
         for (const LektionTyp& step : steps) {
             const std::string wo = lektion + " step " + std::to_string(step.Nr);
             SaveTyp::Reset();
-            SaveTyp::TaktName.clear();
+            Arrange(SaveTyp::TaktName).clear();
             SaveTyp::VerwendeDiesenTakt(step.Nr);
             ASSERT_EQ(SaveTyp::TaktName, step.Datei) << wo << ": the bar did not load";
             const int laenge = ZeitBasis.Zaehler * 96 / ZeitBasis.Nenner;
@@ -150,8 +150,8 @@ TEST(ShippedLessons, StepsNameBarsThatLoadAndDrumsThatAreInstalled) {
             const std::string drum = step.Drum.empty() ? standardMuster() : step.Drum;
             if (drum.empty()) continue;  // no drums in this metre
             EXPECT_TRUE(inhalt::istEintrag(drum) && istInstalliert(drum)) << wo << " plays " << drum;
-            Bars.DrumListe.clear();
-            Bars.DrumLaenge = 0;
+            Arrange(Bars.DrumListe).clear();
+            Arrange(Bars.DrumLaenge) = 0;
             LoadDrumPattern(ArchivPfad + drum, 0);
             EXPECT_FALSE(Bars.DrumListe.empty()) << wo << " " << drum;
             EXPECT_TRUE(Bars.DrumLaenge > 0 && (laenge % Bars.DrumLaenge == 0 || Bars.DrumLaenge % laenge == 0))
@@ -178,7 +178,7 @@ TEST(ShippedLessons, EveryStepsDrumPatternFitsItsBar) {
             ASSERT_TRUE(inhalt::notenDesTaktes(noten)) << wo;
             const std::string drum = step.Drum.empty() ? standardMuster() : step.Drum;
             if (drum.empty()) continue;
-            Bars.DrumListe.clear();
+            Arrange(Bars.DrumListe).clear();
             LoadDrumPattern(ArchivPfad + drum, 0);
             ASSERT_FALSE(Bars.DrumListe.empty()) << wo << " " << drum;
             EXPECT_TRUE(Bars.DrumLaenge == laenge || 2 * Bars.DrumLaenge == laenge)

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/bar_editor.h"
-#include "app/drum_editor.h"
-#include "app/mdi.h"
-#include "app/pictures.h"
+#include "app/bar_editor/bar_editor.h"
+#include "app/drum_editor/drum_editor.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/graphics/pictures.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
@@ -41,15 +41,15 @@ inline void PictureRow(int first, Panel* parent, int step, int w, int h, const s
     for (size_t i = 0; i < bilder.size(); ++i) {
         PicturePanel* feld = createPicturePanel(int(i) * step, 0, w, h, parent, ButtonBild(bilder[i]));
         Colour(feld, first + int(i) == chosen ? Mdi::FARBE_EDIT_GEWAEHLT : Mdi::FARBE_EDIT_NORMAL);
-        Mdi::Button[first + int(i)] = feld;
+        Arrange(Mdi::Button[first + int(i)]) = feld;
     }
 }
 
 inline void Slider(int index, Gadget* parent, int x, int y, SliderForm form, int min, int max, int value) {
-    Mdi::Slider[index] = createSlider(x, y, form == SliderForm::Stepper ? 32 : 150, 26, parent, form);
+    Arrange(Mdi::Slider[index]) = createSlider(x, y, form == SliderForm::Stepper ? 32 : 150, 26, parent, form);
     Mdi::Slider[index]->setRange(min, max);
     Mdi::Slider[index]->setValue(value);
-    Mdi::TextField[index] = createLabel(std::to_string(value), x + 40, y, 40, 20, parent);
+    Arrange(Mdi::TextField[index]) = createLabel(std::to_string(value), x + 40, y, 40, 20, parent);
 }
 
 class EditorTest : public ::testing::Test {
@@ -58,7 +58,7 @@ protected:
     static void SetUpTestSuite() {
         initPlatform();
         registerBuiltinArchive();
-        ArchivPfad = ArchivePrefix;
+        SetzeArchivPfad(ArchivePrefix);
         ASSERT_TRUE(LoadButtonBilder());
         LoadNotenBilder();
         LoadSheetPictures();
@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(LoadCanvasFonts());
         std::vector<std::string> namen;
         ASSERT_TRUE(readTextLines(ArchivPfad + "GMDrum.lst", TextEncoding::Utf8, namen));
-        for (size_t k = 0; k < namen.size() && k < GMDrumNamen.size(); ++k) GMDrumNamen[k] = namen[k];
+        for (size_t k = 0; k < namen.size() && k < GMDrumNamen.size(); ++k) Arrange(GMDrumNamen[k]) = namen[k];
     }
 
     void SetUp() override {
@@ -83,16 +83,16 @@ protected:
 
     static void BuildGadgets() {
         using M = Mdi;
-        M::Window = createWindow("editors", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
-        M::Menus[M::MENU_FILE] = createMenu("File", 0, M::Window);
-        M::Menus[M::MENU_SAVE] = createMenu("Save as", M::MENU_SAVE, M::Menus[M::MENU_FILE]);
+        Arrange(M::Window) = createWindow("editors", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
+        Arrange(M::Menus[M::MENU_FILE]) = createMenu("File", 0, M::Window);
+        Arrange(M::Menus[M::MENU_SAVE]) = createMenu("Save as", M::MENU_SAVE, M::Menus[M::MENU_FILE]);
         Picture strip;
         ASSERT_TRUE(loadPicture(ArchivPfad + "toolbar.png", strip, false, false));
-        M::ToolBar = createToolBar(strip.image, static_cast<Window*>(M::Window));
+        Arrange(M::ToolBar) = createToolBar(strip.image, static_cast<Window*>(M::Window));
 
-        Panel* edit = M::Panel[M::PAN_EDIT] = createPanel(-2, 270, 2000, 170, M::Window, PanelSunken);
+        Panel* edit = Arrange(M::Panel[M::PAN_EDIT]) = createPanel(-2, 270, 2000, 170, M::Window, PanelSunken);
         auto sub = [edit](int index, int x, int y, int w, int h) {
-            Panel* p = Mdi::Panel[index] = createPanel(x, y, w, h, edit, PanelSunken);
+            Panel* p = Arrange(Mdi::Panel[index]) = createPanel(x, y, w, h, edit, PanelSunken);
             Colour(p, Mdi::FARBE_PANEL);
             return p;
         };
@@ -104,36 +104,36 @@ protected:
                     "ButtonRandom.png", "ButtonPause.png"},
                    M::BUT_NOTE + 2);
         Panel* typ = sub(M::PAN_TYP, 2, 55, 400, 55);
-        M::Button[M::BUT_TYP + 2] = createButton("Triplet", -2, -2, 110, 53, typ, ButtonKind::Radio);
-        M::Button[M::BUT_TYP] = createButton("Normal", 106, -2, 184, 53, typ, ButtonKind::Radio);
-        M::Button[M::BUT_TYP + 1] = createButton("Dotted", 288, -2, 110, 53, typ, ButtonKind::Radio);
+        Arrange(M::Button[M::BUT_TYP + 2]) = createButton("Triplet", -2, -2, 110, 53, typ, ButtonKind::Radio);
+        Arrange(M::Button[M::BUT_TYP]) = createButton("Normal", 106, -2, 184, 53, typ, ButtonKind::Radio);
+        Arrange(M::Button[M::BUT_TYP + 1]) = createButton("Dotted", 288, -2, 110, 53, typ, ButtonKind::Radio);
         M::ButtonAt(M::BUT_TYP)->setPressed(true);
         PictureRow(M::BUT_BALK, sub(M::PAN_BALKEN, 420, 120, 370, 41), 74, 72, 36,
                    {"Balken1.png", "Balken2.png", "Balken3.png", "Balken4.png", "Balken6.png"}, M::BUT_BALK + 1);
 
-        Panel* sonst = M::Panel[M::PAN_SONST] = createPanel(400, 0, 920, 210, edit);
-        M::Button[M::BUT_SONST] = createButton("Ties", 165, 70, 90, 36, sonst, ButtonKind::Toggle);
-        M::Button[M::BUT_ZWEI] = createButton("2 bars", 275, 70, 110, 36, sonst, ButtonKind::Toggle);
-        Panel* system = M::Panel[M::PAN_SYSTEM] = createPanel(400, 66, 70, 110, sonst);
-        M::Button[M::BUT_SYSTEM_1] = createButton("in stave 1", 5, 5, 60, 44, system, ButtonKind::Radio);
-        M::Button[M::BUT_SYSTEM_2] = createButton("in stave 2", 5, 49, 60, 44, system, ButtonKind::Radio);
+        Panel* sonst = Arrange(M::Panel[M::PAN_SONST]) = createPanel(400, 0, 920, 210, edit);
+        Arrange(M::Button[M::BUT_SONST]) = createButton("Ties", 165, 70, 90, 36, sonst, ButtonKind::Toggle);
+        Arrange(M::Button[M::BUT_ZWEI]) = createButton("2 bars", 275, 70, 110, 36, sonst, ButtonKind::Toggle);
+        Panel* system = Arrange(M::Panel[M::PAN_SYSTEM]) = createPanel(400, 66, 70, 110, sonst);
+        Arrange(M::Button[M::BUT_SYSTEM_1]) = createButton("in stave 1", 5, 5, 60, 44, system, ButtonKind::Radio);
+        Arrange(M::Button[M::BUT_SYSTEM_2]) = createButton("in stave 2", 5, 49, 60, 44, system, ButtonKind::Radio);
         M::ButtonAt(M::BUT_SYSTEM_1)->setPicture(ButtonBild("ButtonSystemOben.png"));
         M::ButtonAt(M::BUT_SYSTEM_2)->setPicture(ButtonBild("ButtonSystemUntenGrau.png"));
         M::ButtonAt(M::BUT_SYSTEM_1)->setPressed(true);
-        M::Button[M::BUT_SONST + 1] = createButton("Insert", 15, 5, 145, 48, sonst);
-        M::Button[M::BUT_SONST + 2] = createButton("Delete", 170, 5, 145, 48, sonst);
-        M::Button[M::BUT_SONST + 3] = createButton("New", 325, 5, 145, 48, sonst);
+        Arrange(M::Button[M::BUT_SONST + 1]) = createButton("Insert", 15, 5, 145, 48, sonst);
+        Arrange(M::Button[M::BUT_SONST + 2]) = createButton("Delete", 170, 5, 145, 48, sonst);
+        Arrange(M::Button[M::BUT_SONST + 3]) = createButton("New", 325, 5, 145, 48, sonst);
         Slider(M::SLID_ZAHL, sonst, 80, 68, SliderForm::Stepper, 2, 8, 4);
         Slider(M::SLID_NENN, sonst, 80, 92, SliderForm::Stepper, 4, 8, 4);
 
-        Panel* drum = M::Panel[M::PAN_DRUM] = createPanel(-2, 340, 2000, 100, M::Window, PanelSunken);
+        Panel* drum = Arrange(M::Panel[M::PAN_DRUM]) = createPanel(-2, 340, 2000, 100, M::Window, PanelSunken);
         Slider(M::SLID_DRUM_ZAHL, drum, 100, 38, SliderForm::Stepper, 2, 8, 4);
         Slider(M::SLID_DRUM_NENN, drum, 100, 62, SliderForm::Stepper, 4, 8, 4);
         Slider(M::SLID_DRUM_TEMPO, drum, 210, 10, SliderForm::Track, 40, 240, 0);
         Slider(M::SLID_DRUM_VOLUME, drum, 210, 60, SliderForm::Track, 40, 120, 0);
-        M::ComboBox[M::COMBO_RASTER] = createComboBox(560, 15, 250, 26, drum);
+        Arrange(M::ComboBox[M::COMBO_RASTER]) = createComboBox(560, 15, 250, 26, drum);
         for (const char* item : {"1/8", "1/8-Triplet", "1/16", "1/16-Triplet"}) M::ComboBox[M::COMBO_RASTER]->addItem(item);
-        M::ComboBox[M::COMBO_INSTR] = createComboBox(111, 111, 158, 30, M::Window);
+        Arrange(M::ComboBox[M::COMBO_INSTR]) = createComboBox(111, 111, 158, 30, M::Window);
         for (int k = 0; k < 49 && !GMDrumNamen[size_t(k)].empty(); ++k)
             M::ComboBox[M::COMBO_INSTR]->addItem(GMDrumNamen[size_t(k)]);
         M::ComboBox[M::COMBO_INSTR]->hide();
@@ -142,25 +142,25 @@ protected:
     // What the mode switch leaves for the bar editor: an empty 4/4 bar, one staff, tempo 100,
     // scale 8, nothing selected, the tools at their start values.
     static void StartBarEditor() {
-        Lauf.SpielMode = Modus::TaktEditor;
-        Lauf.SpielLaeuft = 0;
-        Lauf.TaktSichtbar = 1;
+        Arrange(Lauf.SpielMode) = Modus::TaktEditor;
+        Arrange(Lauf.SpielLaeuft) = 0;
+        Arrange(Lauf.TaktSichtbar) = 1;
         SetzeZoom(8);
-        ZeitBasis.Zaehler = 4;
-        ZeitBasis.Nenner = 4;
-        ZeitBasis.ZweiTakte = 0;
-        EditorNotenWert = 0, EditorArt = 0, EditorLaenge = 96, EditorTon = 2, EditorPause = 0;
-        EditorBogen = 0, EditorZielSystem = 0, EditorBalken = 2, EditorZweiSysteme = 0;
-        EditorPos = -1;
-        for (auto& z : SaveTyp::Zeile) z.clear();
-        SaveTyp::AktZeile = 4;
-        ZeitBasis.ZweiSysteme = 0;
+        Arrange(ZeitBasis.Zaehler) = 4;
+        Arrange(ZeitBasis.Nenner) = 4;
+        Arrange(ZeitBasis.ZweiTakte) = 0;
+        Arrange(EditorNotenWert) = 0, Arrange(EditorArt) = 0, Arrange(EditorLaenge) = 96, Arrange(EditorTon) = 2, Arrange(EditorPause) = 0;
+        Arrange(EditorBogen) = 0, Arrange(EditorZielSystem) = 0, Arrange(EditorBalken) = 2, Arrange(EditorZweiSysteme) = 0;
+        Arrange(EditorPos) = -1;
+        for (auto& z : Arrange(SaveTyp::Zeile)) z.clear();
+        Arrange(SaveTyp::AktZeile) = 4;
+        Arrange(ZeitBasis.ZweiSysteme) = 0;
         PosTyp::ResetFeld();
         SaveTyp::NimmTakt();
-        ZeitBasis.Tempo = 100;
+        Arrange(ZeitBasis.Tempo) = 100;
         ResetDrumGrid();
-        DrumKlickSpalte = -1;
-        DrumInstrumente = {36, 38, 42, 46, 49, 53, 41, 43, 45, 54};
+        Arrange(DrumKlickSpalte) = -1;
+        Arrange(DrumInstrumente) = {36, 38, 42, 46, 49, 53, 41, 43, 45, 54};
     }
 
     // The Note values (P|K|L|H|B|S) of the bar text, in text order.
@@ -180,9 +180,9 @@ protected:
     // Selects the Note line at index zeile as a press on the sheet would.
     static void Waehle(int zeile) {
         SaveTyp::ZerlegeNotenZeile(SaveTyp::TrenneWert(SaveTyp::Zeile[zeile]));
-        EditorPos = SaveTyp::locPos;
-        EditorSystem = SaveTyp::locSystem;
-        EditorZeile = zeile;
+        Arrange(EditorPos) = SaveTyp::locPos;
+        Arrange(EditorSystem) = SaveTyp::locSystem;
+        Arrange(EditorZeile) = zeile;
         SetEditorButtons(SaveTyp::locNote, SaveTyp::AlsPause, SaveTyp::locLang, SaveTyp::locHalteBogen,
                          SaveTyp::locSystem);
     }

@@ -2,7 +2,7 @@
 // sheet, the button routing and when the bar may be saved.
 #include <cmath>
 
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "editors/editor_fixture.h"
 #include "notation/display_elements.h"
 #include "practice/tap_marks.h"
@@ -97,13 +97,13 @@ TEST_F(BarEditorEdits, SaveCommandsFollowTheFilledStaves) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Takt(f.noten);
-        EditorZweiSysteme = f.zweiSysteme;
+        Arrange(EditorZweiSysteme) = f.zweiSysteme;
         EditorSpeichernSchalten();
         EXPECT_EQ(SaveAn(), f.speicherbar);
         EXPECT_EQ(SaveAus(), !f.speicherbar);
     }
     // Outside the bar editor the check leaves the commands alone.
-    Lauf.SpielMode = Modus::Vorauswahl;
+    Arrange(Lauf.SpielMode) = Modus::Vorauswahl;
     Takt({});
     EditorSpeichernSchalten();
     EXPECT_TRUE(SaveAn());
@@ -201,7 +201,7 @@ TEST_F(BarEditorEdits, DeleteRemovesTheLastLineOrTheSelectedNote) {
         StartBarEditor();
         Takt(f.noten, 1);
         if (f.auswahl >= 0) Waehle(f.auswahl);
-        EditorZielSystem = f.zielSystem;
+        Arrange(EditorZielSystem) = f.zielSystem;
         Klick(M::BUT_SONST + 2);
         EXPECT_EQ(Noten(), f.danach);
         EXPECT_EQ(EditorPos, f.posDanach);
@@ -209,18 +209,18 @@ TEST_F(BarEditorEdits, DeleteRemovesTheLastLineOrTheSelectedNote) {
 }
 
 TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
-    ZeitBasis.Zaehler = 3;
+    Arrange(ZeitBasis.Zaehler) = 3;
     SwitchNotenButtons(M::Button[M::BUT_LANG + 3]);
     SwitchHoeheButtons(M::Button[M::BUT_NOTE + 5]);
     Klick(M::BUT_SYSTEM_2, 1);
     Einfuegen();
     Knopf(M::BUT_ZWEI)->setPressed(true);
-    ZeitBasis.ZweiTakte = 1;
+    Arrange(ZeitBasis.ZweiTakte) = 1;
     Knopf(M::BUT_SONST)->setPressed(true);
-    EditorBogen = 1;
-    Lauf.SpielLaeuft = 1;
-    Bars.DrumListe.push_back({36, 105, 0});
-    Bars.DrumFeld[3][2] = 5;
+    Arrange(EditorBogen) = 1;
+    Arrange(Lauf.SpielLaeuft) = 1;
+    Arrange(Bars.DrumListe).push_back({36, 105, 0});
+    Arrange(Bars.DrumFeld[3][2]) = 5;
     SoundTyp::AddSound(100, 60, 1, 100, 50, 0);
     M::ToolBar->enableItem(M::TOOL_STOP);
     Waehle(4);
@@ -250,14 +250,14 @@ TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
 
 TEST_F(BarEditorEdits, TwoBarsNeedAnEvenNumerator) {
     M::Slider[M::SLID_ZAHL]->setValue(3);
-    ZeitBasis.Zaehler = 3;
+    Arrange(ZeitBasis.Zaehler) = 3;
     Knopf(M::BUT_ZWEI)->setPressed(true);
     Klick(M::BUT_ZWEI, 1);
     EXPECT_FALSE(Knopf(M::BUT_ZWEI)->isPressed());
     EXPECT_EQ(ZeitBasis.ZweiTakte, 0);
 
     M::Slider[M::SLID_ZAHL]->setValue(4);
-    ZeitBasis.Zaehler = 4;
+    Arrange(ZeitBasis.Zaehler) = 4;
     Knopf(M::BUT_ZWEI)->setPressed(true);
     Klick(M::BUT_ZWEI, 1);
     EXPECT_EQ(ZeitBasis.ZweiTakte, 1);
@@ -271,7 +271,7 @@ TEST_F(BarEditorEdits, TheStaffButtonsChooseTheStaffAndDropTheSelection) {
     Takt({"0|1|24|2|0|1", "24|1|24|2|0|1"});
     Waehle(5);
     Knopf(M::BUT_SONST)->setPressed(true);
-    EditorBogen = 1;
+    Arrange(EditorBogen) = 1;
     Klick(M::BUT_SYSTEM_2, 1);
     EXPECT_EQ(EditorZielSystem, 1);
     EXPECT_EQ(EditorPos, -1);

@@ -24,8 +24,8 @@ TEST_F(BarEditorTools, LengthRuleOfValueAndKind) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "value " << f.wert << " kind " << f.art);
-        EditorNotenWert = f.wert;
-        EditorArt = f.art;
+        Arrange(EditorNotenWert) = f.wert;
+        Arrange(EditorArt) = f.art;
         LangAusEditor();
         EXPECT_EQ(EditorLaenge, f.laenge);
         EXPECT_EQ(EditorArt, f.artDanach);

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "bars/action_io.h"
 #include "bars/bars_hooks.h"
 #include "editors/editor_fixture.h"
@@ -22,9 +22,9 @@ class DrumEditor : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        Lauf.SpielMode = Modus::DrumEditor;
-        ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, Bars.DrumRaster = 2;
-        DrumZellenBreite = 50;
+        Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+        Arrange(ZeitBasis.Zaehler) = 4, Arrange(ZeitBasis.Nenner) = 4, Arrange(Bars.DrumRaster) = 2;
+        Arrange(DrumZellenBreite) = 50;
     }
 
     // The canvas point in the middle of cell (c, r).
@@ -61,11 +61,11 @@ TEST_F(DrumEditor, ColumnsOfTheBarAndTheirTicks) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.zaehler << "/" << f.nenner << " at " << f.raster);
-        ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, Bars.DrumRaster = f.raster;
+        Arrange(ZeitBasis.Zaehler) = f.zaehler, Arrange(ZeitBasis.Nenner) = f.nenner, Arrange(Bars.DrumRaster) = f.raster;
         EXPECT_EQ(DrumSpalten(), f.spalten);
         ResetDrumGrid();
-        Bars.DrumFeld[1][0] = 1;
-        Bars.DrumFeld[f.spalten - 1][0] = 1;
+        Arrange(Bars.DrumFeld[1][0]) = 1;
+        Arrange(Bars.DrumFeld[f.spalten - 1][0]) = 1;
         DrumGridToEvents();
         ASSERT_EQ(Bars.DrumListe.size(), 2u);
         EXPECT_EQ(Bars.DrumListe[0].Pos, f.tickVonSpalte1);
@@ -74,11 +74,11 @@ TEST_F(DrumEditor, ColumnsOfTheBarAndTheirTicks) {
 }
 
 TEST_F(DrumEditor, TheGridBecomesAListByColumnThenRow) {
-    Bars.DrumFeld[2][5] = 3;
-    Bars.DrumFeld[0][9] = 8;
-    Bars.DrumFeld[2][1] = 1;
-    Bars.DrumFeld[0][0] = 7;
-    Bars.DrumFeld[8][0] = 5;  // beyond the bar's 8 columns
+    Arrange(Bars.DrumFeld[2][5]) = 3;
+    Arrange(Bars.DrumFeld[0][9]) = 8;
+    Arrange(Bars.DrumFeld[2][1]) = 1;
+    Arrange(Bars.DrumFeld[0][0]) = 7;
+    Arrange(Bars.DrumFeld[8][0]) = 5;  // beyond the bar's 8 columns
     DrumGridToEvents();
     EXPECT_EQ(Bars.DrumListe, Liste({{36, 105, 0}, {54, 120, 0}, {38, 15, 24}, {53, 45, 24}}));
 }
@@ -101,8 +101,8 @@ TEST_F(DrumEditor, AListEntersTheGrid) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         ResetDrumGrid();
-        Bars.DrumRaster = f.raster;
-        Bars.DrumListe = f.liste;
+        Arrange(Bars.DrumRaster) = f.raster;
+        Arrange(Bars.DrumListe) = f.liste;
         DrumEventsToGrid();
         int gefuellt = 0;
         for (auto& spalte : Bars.DrumFeld)
@@ -114,8 +114,8 @@ TEST_F(DrumEditor, AListEntersTheGrid) {
 }
 
 TEST_F(DrumEditor, TwoRowsWithOneInstrumentBothGetTheHit) {
-    DrumInstrumente[4] = 36;
-    Bars.DrumListe = Liste({{36, 60, 36}});
+    Arrange(DrumInstrumente[4]) = 36;
+    Arrange(Bars.DrumListe) = Liste({{36, 60, 36}});
     DrumEventsToGrid();
     EXPECT_EQ(Bars.DrumFeld[3][0], 4);
     EXPECT_EQ(Bars.DrumFeld[3][4], 4);
@@ -123,8 +123,8 @@ TEST_F(DrumEditor, TwoRowsWithOneInstrumentBothGetTheHit) {
 
 TEST_F(DrumEditor, AnEditWritesTheGridBackOnItsColumns) {
     // At resolution 3 a hit at tick 12 shows in column 1 (tick 8); velocity 100 as step 6.
-    Bars.DrumRaster = 3;
-    Bars.DrumListe = Liste({{36, 100, 12}});
+    Arrange(Bars.DrumRaster) = 3;
+    Arrange(Bars.DrumListe) = Liste({{36, 100, 12}});
     DrumEventsToGrid();
     DrumGridMouse(ZellX(5), ZeileY(1), 2);
     EXPECT_EQ(Bars.DrumListe, Liste({{36, 90, 8}, {38, 60, 40}}));
@@ -184,7 +184,7 @@ TEST_F(DrumEditor, PressesOnTheEdgesAreIgnored) {
 }
 
 TEST_F(DrumEditor, ACaptionOpensTheRowsInstrumentList) {
-    Bars.DrumFeld[0][0] = 7;
+    Arrange(Bars.DrumFeld[0][0]) = 7;
     DrumGridToEvents();
     DrumGridMouse(DrumGitterX + 20, ZeileY(0), 1);
     ComboBox* liste = M::ComboBox[M::COMBO_INSTR];
@@ -203,7 +203,7 @@ TEST_F(DrumEditor, ACaptionOpensTheRowsInstrumentList) {
     EXPECT_TRUE(liste->isHidden());
 
     // A row of an instrument beyond the list shows no item.
-    DrumInstrumente[3] = 20;
+    Arrange(DrumInstrumente[3]) = 20;
     DrumGridMouse(DrumGitterX + 20, ZeileY(3), 1);
     EXPECT_EQ(liste->selectedIndex(), -1);
     Waehle(liste, -1);
@@ -216,7 +216,7 @@ TEST_F(DrumEditor, TheResolutionListEmptiesThePattern) {
         int item, raster;
     };
     for (const Fall& f : {Fall{0, 2}, Fall{1, 3}, Fall{2, 4}, Fall{3, 6}, Fall{-1, 6}}) {
-        Bars.DrumFeld[1][1] = 3;
+        Arrange(Bars.DrumFeld[1][1]) = 3;
         DrumGridToEvents();
         Waehle(M::ComboBox[M::COMBO_RASTER], f.item);
         EXPECT_EQ(Bars.DrumRaster, f.raster) << "item " << f.item;
@@ -224,7 +224,7 @@ TEST_F(DrumEditor, TheResolutionListEmptiesThePattern) {
         EXPECT_EQ(Bars.DrumFeld[1][1], 0);
     }
     // Another gadget's action leaves the resolution and the pattern alone.
-    Bars.DrumFeld[1][1] = 3;
+    Arrange(Bars.DrumFeld[1][1]) = 3;
     DrumGridToEvents();
     M::ComboBox[M::COMBO_RASTER]->select(0);
     Aktion(M::Slider[M::SLID_DRUM_TEMPO], M::Slider[M::SLID_DRUM_TEMPO]->value());
@@ -243,8 +243,8 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
     const Fall faelle[] = {{120.0f, 4, 4, 90, 2, 0}, {108.9f, 8, 4, 70, 3, 1}, {94.0f, 6, 8, 120, 4, 2},
                            {60.0f, 3, 4, 40, 6, 3}, {77.0f, 5, 4, 50, 5, 3}};
     for (const Fall& f : faelle) {
-        ZeitBasis.Tempo = f.tempo, ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner,
-        Bars.DrumVolume = f.volume, Bars.DrumRaster = f.raster;
+        Arrange(ZeitBasis.Tempo) = f.tempo, Arrange(ZeitBasis.Zaehler) = f.zaehler, Arrange(ZeitBasis.Nenner) = f.nenner,
+        Arrange(Bars.DrumVolume) = f.volume, Arrange(Bars.DrumRaster) = f.raster;
         SetzeDrumGadgets();
         EXPECT_EQ(M::Slider[M::SLID_DRUM_TEMPO]->value(), int(f.tempo));
         EXPECT_EQ(M::TextField[M::SLID_DRUM_TEMPO]->sourceText(), std::to_string(int(f.tempo)));
@@ -258,11 +258,11 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
 TEST_F(DrumEditor, AnEditIsHeardFromTheNextBar) {
     // The editor's loop as the mode switch starts it: 4/4 at 120, drums on, the pattern never
     // repeated within a bar.
-    Lauf.DrumAn = 1, Lauf.MelodieAn = 0, Lauf.MetronomAn = 1, Bars.DrumLaenge = 999, Bars.DrumVolume = 127;
-    ZeitBasis.Tempo = 120, ZeitBasis.TempoMultiplikator = 1;
+    Arrange(Lauf.DrumAn) = 1, Arrange(Lauf.MelodieAn) = 0, Arrange(Lauf.MetronomAn) = 1, Arrange(Bars.DrumLaenge) = 999, Arrange(Bars.DrumVolume) = 127;
+    Arrange(ZeitBasis.Tempo) = 120, Arrange(ZeitBasis.TempoMultiplikator) = 1;
     ZeitBasisBerechnen();
     SoundTyp::ResetListe(SoundUhr(), 1);
-    Practice.TaktOffset = 0, Practice.AktTaktMs = 0;
+    Arrange(Practice.TaktOffset) = 0, Arrange(Practice.AktTaktMs) = 0;
 
     DrumGridMouse(ZellX(0), ZeileY(0), 1);  // bass drum on 1
     NeuerTakt();
@@ -287,14 +287,14 @@ protected:
         ordner = std::filesystem::temp_directory_path() / ("drum_loading_" + std::to_string(::getpid()));
         std::filesystem::create_directories(ordner);
         vorherUserPfad = UserPfad;
-        UserPfad = ordner.string() + "/";
+        Arrange(UserPfad) = ordner.string() + "/";
         StatusZeile.remove();  // the window's status line, replaced by a recorder
         StatusZeile.install([this](const std::string& text) { status.push_back(text); });
     }
     void TearDown() override {
         StatusZeile.remove();
         std::filesystem::remove_all(ordner);
-        UserPfad = vorherUserPfad;  // no later test finds the folder gone
+        Arrange(UserPfad) = vorherUserPfad;  // no later test finds the folder gone
         DrumEditor::TearDown();
     }
     std::string vorherUserPfad;
@@ -316,7 +316,7 @@ TEST_F(DrumLoading, APatternFileFillsTheEditor) {
                                     "Param N=4 Z=6 A=0 R=3 T=116.000000 V=80\r\n"
                                     "Instr A=36 B=38 C=42 D=46 E=49 F=53 G=41 H=43 I=45 J=54\r\n"
                                     "Event P=0 N=36 V=105\r\nEvent P=24 N=42 V=60\r\nEvent P=48 N=42 V=60\r\n");
-    Bars.DrumFeld[5][5] = 2;  // left over
+    Arrange(Bars.DrumFeld[5][5]) = 2;  // left over
     std::string aktDatei = "/somewhere/Bar.tkt";
     LoadDrumPatternAction(aktDatei, Antwort(pfad));
 
@@ -340,7 +340,7 @@ TEST_F(DrumLoading, APatternFileFillsTheEditor) {
 }
 
 TEST_F(DrumLoading, CancelledOrMissingLoadsNothing) {
-    Bars.DrumFeld[1][1] = 3;
+    Arrange(Bars.DrumFeld[1][1]) = 3;
     DrumGridToEvents();
     std::string aktDatei = Muster("Old.DRM", "Param N=4 Z=4 R=2 T=120 V=90\r\n");
     LoadDrumPatternAction(aktDatei, Antwort(""));

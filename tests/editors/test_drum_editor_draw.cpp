@@ -1,7 +1,7 @@
 // Drawing the drum editor: cell widths, the colours of filled and empty cells, the header marks,
 // and patterns from files that do not fit the grid. The render of a typical pattern is written to
 // the build folder as drum_editor.png for a look.
-#include "app/drum_editor.h"
+#include "app/drum_editor/drum_editor.h"
 #include "editors/editor_fixture.h"
 #include "helpers/png_file.h"
 
@@ -13,9 +13,9 @@ class DrumDrawing : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        Lauf.SpielMode = Modus::DrumEditor;
-        ZeitBasis.Zaehler = 4, ZeitBasis.Nenner = 4, Bars.DrumRaster = 4;
-        DrumZellenBreite = 50;
+        Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+        Arrange(ZeitBasis.Zaehler) = 4, Arrange(ZeitBasis.Nenner) = 4, Arrange(Bars.DrumRaster) = 4;
+        Arrange(DrumZellenBreite) = 50;
     }
 
     static Image Zeichne() {
@@ -53,7 +53,7 @@ TEST_F(DrumDrawing, CellWidthFollowsTheColumnsOfTheMetre) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.zaehler << " at " << f.raster);
-        ZeitBasis.Zaehler = f.zaehler, Bars.DrumRaster = f.raster, DrumZellenBreite = f.vorher;
+        Arrange(ZeitBasis.Zaehler) = f.zaehler, Arrange(Bars.DrumRaster) = f.raster, Arrange(DrumZellenBreite) = f.vorher;
         Zeichne();
         EXPECT_EQ(DrumZellenBreite, f.breite);
         EXPECT_EQ(Zoom, 10.0f);
@@ -63,13 +63,13 @@ TEST_F(DrumDrawing, CellWidthFollowsTheColumnsOfTheMetre) {
 TEST_F(DrumDrawing, ATypicalPatternLooksTidy) {
     // 4/4 at 1/16: bass drum on the quarters, snare on 2 and 4, hi-hat on every eighth, one of each
     // step in the crash row; the last click on the snare at beat 2.
-    for (int c = 0; c < 16; c += 4) Bars.DrumFeld[c][0] = 7;
-    Bars.DrumFeld[4][1] = 8;
-    Bars.DrumFeld[12][1] = 6;
-    for (int c = 0; c < 16; c += 2) Bars.DrumFeld[c][2] = 4;
-    for (int v = 1; v <= 8; ++v) Bars.DrumFeld[v + 7][4] = v;
-    DrumKlickSpalte = 4;
-    DrumKlickZeile = 1;
+    for (int c = 0; c < 16; c += 4) Arrange(Bars.DrumFeld[c][0]) = 7;
+    Arrange(Bars.DrumFeld[4][1]) = 8;
+    Arrange(Bars.DrumFeld[12][1]) = 6;
+    for (int c = 0; c < 16; c += 2) Arrange(Bars.DrumFeld[c][2]) = 4;
+    for (int v = 1; v <= 8; ++v) Arrange(Bars.DrumFeld[v + 7][4]) = v;
+    Arrange(DrumKlickSpalte) = 4;
+    Arrange(DrumKlickZeile) = 1;
     const Image bild = Zeichne();
     testpng::savePng(bild, std::string(BINARY_DIR) + "/drum_editor.png");
 
@@ -104,9 +104,9 @@ TEST_F(DrumDrawing, PatternsThatDoNotFitTheGridAreDrawnWithinIt) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        ZeitBasis.Zaehler = f.zaehler, ZeitBasis.Nenner = f.nenner, Bars.DrumRaster = f.raster;
-        DrumInstrumente[0] = f.instrument;
-        for (auto& spalte : Bars.DrumFeld) spalte[0] = 3;
+        Arrange(ZeitBasis.Zaehler) = f.zaehler, Arrange(ZeitBasis.Nenner) = f.nenner, Arrange(Bars.DrumRaster) = f.raster;
+        Arrange(DrumInstrumente[0]) = f.instrument;
+        for (auto& spalte : Arrange(Bars.DrumFeld)) spalte[0] = 3;
         const Image bild = Zeichne();
         EXPECT_LE(DrumSpalten(), DrumFeldSpalten);
         EXPECT_EQ(Zelle(bild, 0, 0), Farbe(125, 171, 220));

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "app/application.h"
+#include "app/application/application.h"
 #include "editors/editor_fixture.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/events/events.h"
@@ -20,13 +20,13 @@ protected:
 
     void SetUp() override {
         EditorTest::SetUp();
-        M::Canvas = createCanvas(20, 0, 950, 270, M::Window);
+        Arrange(M::Canvas) = createCanvas(20, 0, 950, 270, M::Window);
         setEndProgramHook([](int) {});
         app.Create("test");
     }
     void TearDown() override {
         setEndProgramHook(nullptr);
-        M::Canvas = nullptr;
+        Arrange(M::Canvas) = nullptr;
         EditorTest::TearDown();
     }
     // A press on the canvas where the mouse last moved.
@@ -49,9 +49,9 @@ TEST_F(EditorDispatch, PicturePanelPressesReachTheirGroup) {
 }
 
 TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
-    Lauf.SpielMode = Modus::DrumEditor;
-    Bars.DrumRaster = 2;
-    DrumZellenBreite = 50;
+    Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+    Arrange(Bars.DrumRaster) = 2;
+    Arrange(DrumZellenBreite) = 50;
     const int x = DrumGitterX + DrumNamenBreite + 2 * 50 + 10, y = DrumGitterY + 2 * DrumZeilenHoehe + 10;
     Druck(x, y, 1);
     EXPECT_EQ(Bars.DrumFeld[2][1], 7);
@@ -59,18 +59,18 @@ TEST_F(EditorDispatch, CanvasPressesGoToTheEditorOfTheMode) {
     EXPECT_EQ(Bars.DrumFeld[2][1], 0);
 
     // In the bar editor a press far from every note only drops the selection.
-    Lauf.SpielMode = Modus::TaktEditor;
+    Arrange(Lauf.SpielMode) = Modus::TaktEditor;
     Takt({"0|1|96|2|0|1"});
-    EditorPos = 0;
+    Arrange(EditorPos) = 0;
     Druck(900, 100);
     EXPECT_EQ(EditorPos, -1);
     EXPECT_EQ(Bars.DrumFeld[2][1], 0);
 }
 
 TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
-    Lauf.SpielMode = Modus::DrumEditor;
-    Bars.DrumRaster = 2;
-    DrumZellenBreite = 50;
+    Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+    Arrange(Bars.DrumRaster) = 2;
+    Arrange(DrumZellenBreite) = 50;
     // The dispatcher hands gadget actions to the window that holds the focus.
     M::Window->show();
     M::Window->activate();
@@ -83,7 +83,7 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     };
 
     // A press on row 2's caption opens the instrument list there; the next item is chosen.
-    Bars.DrumFeld[0][2] = 7;
+    Arrange(Bars.DrumFeld[0][2]) = 7;
     DrumGridToEvents();
     Druck(DrumGitterX + 20, DrumGitterY + 3 * DrumZeilenHoehe + 10);
     ComboBox* instrumente = M::ComboBox[M::COMBO_INSTR];
@@ -91,7 +91,7 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     ASSERT_EQ(instrumente->selectedIndex(), DrumInstrumente[2] - 35);
     waehleNaechstes(instrumente);
     EXPECT_EQ(DrumInstrumente[2], 43);
-    EXPECT_EQ(Bars.DrumListe.size(), 1u);
+    ASSERT_EQ(Bars.DrumListe.size(), 1u);
     EXPECT_EQ(Bars.DrumListe.at(0).Note, 43) << "the row's hit sounds with the new instrument";
     EXPECT_TRUE(instrumente->isHidden());
 
@@ -104,10 +104,10 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
 }
 
 TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {
-    Lauf.SpielMode = Modus::DrumEditor;
-    Lauf.TaktSichtbar = 1;
-    Bars.DrumRaster = 2;
-    Bars.DrumFeld[0][0] = 8;
+    Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+    Arrange(Lauf.TaktSichtbar) = 1;
+    Arrange(Bars.DrumRaster) = 2;
+    Arrange(Bars.DrumFeld[0][0]) = 8;
     M::Canvas->redraw();
     const Image& bild = M::Canvas->image();
     ASSERT_GT(bild.width, 300);
@@ -115,8 +115,8 @@ TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {
 }
 
 TEST_F(EditorDispatch, AMenuCommandEmptiesTheDrumGrid) {
-    Bars.DrumFeld[4][4] = 2;
-    Bars.DrumListe.push_back({49, 30, 48});
+    Arrange(Bars.DrumFeld[4][4]) = 2;
+    Arrange(Bars.DrumListe).push_back({49, 30, 48});
     emitEvent(EventKind::MenuAction, M::Window, M::MENU_EXIT + 100);  // no command of the menu
     EXPECT_EQ(Bars.DrumFeld[4][4], 0);
     EXPECT_TRUE(Bars.DrumListe.empty());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/load_save_by_mode.h"
+#include "app/main_window/internal/load_save_by_mode.h"
 #include "bars/drum_pattern.h"
 #include "bars/recent_bars.h"
 #include "core/time_base.h"
@@ -48,11 +48,11 @@ TEST_F(Laden, AMissingListIsCreatedWithTheBarsAlone) {
 // --- Opening by mode -----------------------------------------------------------------------------
 
 TEST_F(Laden, TheBarEditorOpensABar) {
-    Lauf.SpielMode = Modus::TaktEditor;
-    AktDatei = UserPfad + "Walzer.RHL";
-    SaveTyp::LektionSteps = 7;
+    Arrange(Lauf.SpielMode) = Modus::TaktEditor;
+    Arrange(AktDatei) = UserPfad + "Walzer.RHL";
+    Arrange(SaveTyp::LektionSteps) = 7;
     antwort = TaktPfad + EigenerName(45);
-    EditorZweiSysteme = 1;
+    Arrange(EditorZweiSysteme) = 1;
     AllLoadingActions();
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].title, "Load bar");
@@ -69,7 +69,7 @@ TEST_F(Laden, TheBarEditorOpensABar) {
 }
 
 TEST_F(Laden, TheExportPanelOnlyKeepsTheAnswers) {
-    Lauf.SpielMode = Modus::Export;
+    Arrange(Lauf.SpielMode) = Modus::Export;
     antwort = UserPfad + "Walzer.RHL";
     AllLoadingActions();
     EXPECT_EQ(AktDatei, antwort);
@@ -84,9 +84,9 @@ TEST_F(Laden, TheExportPanelOnlyKeepsTheAnswers) {
 }
 
 TEST_F(Laden, ThePreselectionOpensALessonToBuildOn) {
-    SaveTyp::LektionListe = {Schritt(GesamtName(1))};
-    MarkierterStep = 0;
-    ButtonStatus[40] = 1;
+    Arrange(SaveTyp::LektionListe) = {Schritt(GesamtName(1))};
+    Arrange(MarkierterStep) = 0;
+    Arrange(ButtonStatus[40]) = 1;
     antwort = lesson("Gebaut.RHL", {GesamtName(2), GesamtName(3)});
     AllLoadingActions();
     ASSERT_EQ(SaveTyp::LektionListe.size(), 2u);
@@ -95,12 +95,12 @@ TEST_F(Laden, ThePreselectionOpensALessonToBuildOn) {
     EXPECT_EQ(Gefunden(), std::vector<std::string>{GesamtName(6)});
 
     // An existing file of another kind refreshes the search only; a missing one changes nothing.
-    ButtonStatus[40] = 0;
+    Arrange(ButtonStatus[40]) = 0;
     antwort = lesson("Liste.RHLA", {GesamtName(4)});
     AllLoadingActions();
     EXPECT_EQ(SaveTyp::LektionListe.size(), 2u);
     EXPECT_EQ(SuchAnzahl, 8);
-    ButtonStatus[40] = 1;
+    Arrange(ButtonStatus[40]) = 1;
     antwort = UserPfad + "Fehlt.RHL";
     AllLoadingActions();
     EXPECT_EQ(AktDatei, antwort);
@@ -113,10 +113,10 @@ TEST_F(Laden, ThePreselectionOpensALessonToBuildOn) {
 }
 
 TEST_F(Laden, TheDrumEditorOpensAPattern) {
-    Lauf.SpielMode = Modus::DrumEditor;
-    AktDatei = TaktPfad + EigenerName(1);
+    Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+    Arrange(AktDatei) = TaktPfad + EigenerName(1);
     antwort = ApiClass::AppPfad() + "Waltz.drm";
-    Bars.DrumListe.clear();
+    Arrange(Bars.DrumListe).clear();
     AllLoadingActions();
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].title, "Load beat");
@@ -131,13 +131,13 @@ TEST_F(Laden, TheDrumEditorOpensAPattern) {
 // --- Saving by mode ------------------------------------------------------------------------------
 
 TEST_F(Laden, SavingABarStopsTheChainAndEntersTheBarInTheRecentLists) {
-    Lauf.SpielMode = Modus::TaktEditor;
-    SaveTyp::AktZeile = 0;
-    for (const std::string& zeile : Zeilen(GesamtFixture().at(2))) SaveTyp::Zeile[SaveTyp::AktZeile++] = zeile;
+    Arrange(Lauf.SpielMode) = Modus::TaktEditor;
+    Arrange(SaveTyp::AktZeile) = 0;
+    for (const std::string& zeile : Zeilen(GesamtFixture().at(2))) Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = zeile;
     Mdi::ToolBar->enableItem(Mdi::TOOL_STOP);
-    Lauf.MetronomAn = 1;
+    Arrange(Lauf.MetronomAn) = 1;
     IniClass::Schreiben("", "Takte", "LastFreeFileNumber", "301");
-    AktDatei = TaktPfad + "Takt000012.tkt";
+    Arrange(AktDatei) = TaktPfad + "Takt000012.tkt";
     antwort = "/somewhere/AUTO";
     AllSavingActions();
 
@@ -154,8 +154,8 @@ TEST_F(Laden, SavingABarStopsTheChainAndEntersTheBarInTheRecentLists) {
 }
 
 TEST_F(Laden, SavingADrumPatternLeavesTheRecentListsAlone) {
-    Lauf.SpielMode = Modus::DrumEditor;
-    Bars.DrumListe = {{36, 100, 0}, {42, 80, 12}};
+    Arrange(Lauf.SpielMode) = Modus::DrumEditor;
+    Arrange(Bars.DrumListe) = {{36, 100, 0}, {42, 80, 12}};
     antwort = UserPfad + "Mein.drm";
     AllSavingActions();
     ASSERT_EQ(fragen.size(), 1u);
@@ -166,9 +166,9 @@ TEST_F(Laden, SavingADrumPatternLeavesTheRecentListsAlone) {
 }
 
 TEST_F(Laden, ThePreselectionSavesTheLessonBeingBuilt) {
-    SaveTyp::LektionListe = {Schritt(GesamtName(1), 60, 80, 1, "Rock.drm"), Schritt(EigenerName(45), 90, 90)};
-    SaveTyp::LektionAblauf = 2;
-    AktDatei = UserPfad + "Walzer.RHL";
+    Arrange(SaveTyp::LektionListe) = {Schritt(GesamtName(1), 60, 80, 1, "Rock.drm"), Schritt(EigenerName(45), 90, 90)};
+    Arrange(SaveTyp::LektionAblauf) = 2;
+    Arrange(AktDatei) = UserPfad + "Walzer.RHL";
     antwort = UserPfad + "Gebaut.RHL";
     AllSavingActions();
     ASSERT_EQ(fragen.size(), 1u);
@@ -195,8 +195,8 @@ TEST_F(Laden, ThePreselectionSavesTheLessonBeingBuilt) {
 TEST_F(Laden, OpeningInTheListeningExerciseAsksForAnExerciseToPractise) {
     for (Modus modus : {Modus::Leer, Modus::Hoeren}) {
         fragen.clear();
-        Lauf.SpielMode = modus;
-        AktDatei = TaktPfad + EigenerName(1);
+        Arrange(Lauf.SpielMode) = modus;
+        Arrange(AktDatei) = TaktPfad + EigenerName(1);
         antwort = "";  // cancelled: back to the idle window
         AllLoadingActions();
         ASSERT_EQ(fragen.size(), 1u) << modus;

@@ -35,7 +35,7 @@ protected:
     static std::vector<std::string> taktText() { return {SaveTyp::Zeile, SaveTyp::Zeile + SaveTyp::AktZeile}; }
     static std::string status() { return static_cast<platform::Window*>(M::Window)->statusText(); }
     static void sprache(int index) {
-        AktSprache = index;
+        Arrange(AktSprache) = index;
         platform::setCurrentLanguage(&Sprachen[index]);
     }
     // Back to idle with every dialog closed and the main window active, as the user leaves a run.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/file_requester.h"
+#include "app/file_requester/file_requester.h"
 #include "platform/gadgets/file_dialog.h"
 #include "preselection/preselection_fixture.h"
 
@@ -19,12 +19,12 @@ protected:
         // afterwards, so that no later test writes or empties these.
         eigenerUserPfad = UserPfad;
         eigenerTaktPfad = TaktPfad;
-        UserPfad = "/home/anna/Music/Vellumore/";
-        TaktPfad = UserPfad + "Takte/";
+        Arrange(UserPfad) = "/home/anna/Music/Vellumore/";
+        Arrange(TaktPfad) = UserPfad + "Takte/";
     }
     void TearDown() override {
-        UserPfad = eigenerUserPfad;
-        TaktPfad = eigenerTaktPfad;
+        Arrange(UserPfad) = eigenerUserPfad;
+        Arrange(TaktPfad) = eigenerTaktPfad;
         Vorauswahl::TearDown();
     }
 
@@ -88,14 +88,14 @@ TEST_F(Requester, SavingABarOffersTheUsersNumberedBarsByNameAnyOtherAsAutoInTheB
     };
     for (const auto& [pfad, angeboten] : faelle) {
         fragen.clear();
-        Bars.FotoLadePhase = 0;
+        Arrange(Bars.FotoLadePhase) = 0;
         DateiDialog(pfad, DateiTakt, 1);
         ASSERT_EQ(fragen.size(), 1u);
         EXPECT_EQ(fragen[0].startPath, angeboten) << pfad;
         EXPECT_EQ(fragen[0].title, "Save bar (AUTO=AutoNumber)");
         EXPECT_EQ(Bars.FotoLadePhase, 1) << "the user's thumbnails are loaded again, saved or not";
     }
-    Bars.FotoLadePhase = 0;
+    Arrange(Bars.FotoLadePhase) = 0;
     antwort = "";
     DateiDialog(TaktPfad + "Takt2361.tkt", DateiTakt, 0);
     DateiDialog(UserPfad + "Walzer.RHL", DateiUebung, 1);

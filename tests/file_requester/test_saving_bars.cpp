@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/load_save_by_mode.h"
+#include "app/main_window/internal/load_save_by_mode.h"
 #include "bars/action_io.h"
 #include "file_requester/load_save_fixture.h"
 #include "file_requester/requester_user.h"
@@ -34,9 +34,9 @@ class TaktSpeichern : public Laden {
 protected:
     void SetUp() override {
         Laden::SetUp();
-        Lauf.SpielMode = Modus::TaktEditor;
-        SaveTyp::AktZeile = 0;
-        for (const std::string& zeile : Zeilen(GesamtFixture().at(3))) SaveTyp::Zeile[SaveTyp::AktZeile++] = zeile;
+        Arrange(Lauf.SpielMode) = Modus::TaktEditor;
+        Arrange(SaveTyp::AktZeile) = 0;
+        for (const std::string& zeile : Zeilen(GesamtFixture().at(3))) Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = zeile;
         IniClass::Schreiben("", "Takte", "LastFreeFileNumber", "301");
     }
     static std::string ordnerOhneTrenner(const std::string& ordner) {
@@ -94,8 +94,8 @@ TEST_F(TaktSpeichern, TheBarRequesterOpensInTheUsersBarFolderAndTheDrumRequester
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wo);
-        Lauf.SpielMode = f.modus;
-        AktDatei = UserPfad + "Walzer.RHL";  // a lesson was current: no file of these kinds to offer
+        Arrange(Lauf.SpielMode) = f.modus;
+        Arrange(AktDatei) = UserPfad + "Walzer.RHL";  // a lesson was current: no file of these kinds to offer
         std::string ordner, name;
         anfrage::alsNutzer({anfrage::abbrechen([&](QFileDialog& dialog) {
                                ordner = gezeigterOrdner(dialog);

@@ -2,7 +2,7 @@
 // The hooks start-up installs, for the time of one test: the practice run's into the notation and
 // the bars, and the windows' into every lower layer. A member of a fixture installs them before
 // SetUp and removes them after TearDown.
-#include "app/window_hooks.h"
+#include "app/startup/internal/window_hooks.h"
 #include "practice/practice_hooks.h"
 
 namespace fixture {

@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "app/load_graphics.h"
-#include "app/mdi.h"
-#include "app/startup.h"
+#include "app/graphics/load_graphics.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/startup/startup.h"
 #include "helpers/program_hooks.h"
 #include "helpers/program_state.h"
 #include "platform/files/archive.h"
@@ -80,18 +80,18 @@ inline double differingShare(const QImage& a, const QImage& b) {
 
 // Forgets the main window's gadgets (after the window was freed).
 inline void forgetMainWindow() {
-    Mdi::Window = nullptr;
-    Mdi::Canvas = nullptr;
-    Mdi::ToolBar = nullptr;
-    for (auto& g : Mdi::Menus) g = nullptr;
-    for (auto& g : Mdi::Panel) g = nullptr;
-    for (auto& g : Mdi::Slider) g = nullptr;
-    for (auto& g : Mdi::SliderCaption) g = nullptr;
-    for (auto& g : Mdi::TextField) g = nullptr;
-    for (auto& g : Mdi::Button) g = nullptr;
-    for (auto& g : Mdi::ComboBox) g = nullptr;
-    Mdi::ProgBar = Mdi::PDF_ProgBar = nullptr;
-    Mdi::PunkteLabel = Mdi::SummeLabel = Mdi::PDF_Label = nullptr;
+    Arrange(Mdi::Window) = nullptr;
+    Arrange(Mdi::Canvas) = nullptr;
+    Arrange(Mdi::ToolBar) = nullptr;
+    for (auto& g : Arrange(Mdi::Menus)) g = nullptr;
+    for (auto& g : Arrange(Mdi::Panel)) g = nullptr;
+    for (auto& g : Arrange(Mdi::Slider)) g = nullptr;
+    for (auto& g : Arrange(Mdi::SliderCaption)) g = nullptr;
+    for (auto& g : Arrange(Mdi::TextField)) g = nullptr;
+    for (auto& g : Arrange(Mdi::Button)) g = nullptr;
+    for (auto& g : Arrange(Mdi::ComboBox)) g = nullptr;
+    Arrange(Mdi::ProgBar) = Arrange(Mdi::PDF_ProgBar) = nullptr;
+    Arrange(Mdi::PunkteLabel) = Arrange(Mdi::SummeLabel) = Arrange(Mdi::PDF_Label) = nullptr;
 }
 
 }  // namespace fixture
@@ -104,7 +104,7 @@ protected:
         fixture::ProgramData::get().restoreSettings();
         language(1);
         // Drum names as the sound module reads them; tests may change them before build().
-        for (size_t k = 0; k < GMDrumNamen.size(); ++k) GMDrumNamen[k] = "Drum " + std::to_string(35 + k);
+        for (size_t k = 0; k < GMDrumNamen.size(); ++k) Arrange(GMDrumNamen[k]) = "Drum " + std::to_string(35 + k);
     }
     void TearDown() override {
         if (Mdi::Window) platform::freeGadget(Mdi::Window);
@@ -120,7 +120,7 @@ protected:
 
     // 0 English, 1 German, 2 Czech.
     static void language(int index) {
-        AktSprache = index;
+        Arrange(AktSprache) = index;
         platform::setCurrentLanguage(&Sprachen[index]);
     }
 };

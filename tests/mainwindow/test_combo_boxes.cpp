@@ -26,9 +26,9 @@ class DataFolder {
 public:
     explicit DataFolder(std::initializer_list<const char*> names) : saved_(DatenPfad) {
         for (const char* name : names) std::ofstream(folder_ / name) << "x";
-        DatenPfad = folder_.path() + "/";
+        Arrange(DatenPfad) = folder_.path() + "/";
     }
-    ~DataFolder() { DatenPfad = saved_; }
+    ~DataFolder() { Arrange(DatenPfad) = saved_; }
 
 private:
     fixture::TempFolder folder_;
@@ -54,8 +54,8 @@ TEST_F(MainWindow, DrumInstrumentsAreOfferedUpToTheFirstEmptyNameAndAtMost49) {
         int items;
     };
     for (const Case c : {Case{-1, 49}, Case{5, 5}, Case{0, 0}, Case{49, 49}}) {
-        for (size_t k = 0; k < GMDrumNamen.size(); ++k) GMDrumNamen[k] = "Drum " + std::to_string(35 + k);
-        if (c.firstEmpty >= 0) GMDrumNamen[c.firstEmpty].clear();
+        for (size_t k = 0; k < GMDrumNamen.size(); ++k) Arrange(GMDrumNamen[k]) = "Drum " + std::to_string(35 + k);
+        if (c.firstEmpty >= 0) Arrange(GMDrumNamen[c.firstEmpty]).clear();
         build();
         const platform::ComboBox* box = M::ComboBox[M::COMBO_INSTR];
         EXPECT_EQ(box->itemCount(), c.items) << "first empty " << c.firstEmpty;

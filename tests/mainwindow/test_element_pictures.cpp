@@ -1,7 +1,7 @@
 // The element pictures loaded at start-up land in their slots at the sizes of the shipped files.
 #include <set>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "main_window_fixture.h"
 
 TEST(ElementPictures, ButtonPicturesAndTrafficLightsFillTheirSlotsAndNoOthers) {

@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/application.h"
-#include "app/window_size.h"
+#include "app/application/application.h"
+#include "app/window_size/window_size.h"
 #include "bars/bar_file.h"
 #include "core/run_state.h"
 #include "main_window_fixture.h"
@@ -86,9 +86,9 @@ void showMode(const Mode& mode) {
         if (mode.spielMode == Modus::Vorauswahl) M::Slider[s]->show();
         else M::Slider[s]->hide();
     }
-    Lauf.SpielMode = mode.spielMode;
-    Lauf.TaktSichtbar = mode.spielMode == Modus::Uebung || mode.spielMode == Modus::TaktEditor ? 1 : 0;
-    PanelHoehe = mode.panelHeight;
+    Arrange(Lauf.SpielMode) = mode.spielMode;
+    Arrange(Lauf.TaktSichtbar) = mode.spielMode == Modus::Uebung || mode.spielMode == Modus::TaktEditor ? 1 : 0;
+    Arrange(PanelHoehe) = mode.panelHeight;
     platform::seedRandom(7);  // taking the bar may swap its staves at random: the same way each time
     WindowSizeChanged();
     fixture::settle();
@@ -158,7 +158,7 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
         platform::freeGadget(M::Window);
         fixture::forgetMainWindow();
     }
-    Lauf.SpielMode = Modus::Leer;
-    Lauf.TaktSichtbar = 0;
-    PanelHoehe = 0;
+    Arrange(Lauf.SpielMode) = Modus::Leer;
+    Arrange(Lauf.TaktSichtbar) = 0;
+    Arrange(PanelHoehe) = 0;
 }

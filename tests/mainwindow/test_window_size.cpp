@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "app/window_size.h"
+#include "app/window_size/window_size.h"
 #include "core/run_state.h"
 #include "core/time_base.h"
 #include "main_window_fixture.h"
@@ -17,8 +17,8 @@ using M = Mdi;
 class WindowSize : public MainWindow {
 protected:
     void TearDown() override {
-        PanelHoehe = 0;
-        Lauf.MetronomAn = Lauf.MelodieAn = Lauf.DrumAn = 0;
+        Arrange(PanelHoehe) = 0;
+        Arrange(Lauf.MetronomAn) = Arrange(Lauf.MelodieAn) = Arrange(Lauf.DrumAn) = 0;
         MainWindow::TearDown();
     }
     // As the user drags the border: the window reports the new client size.
@@ -37,7 +37,7 @@ TEST_F(WindowSize, TooSmallAWindowGrowsToTheMinimumAndTheCanvasFollows) {
     };
     for (const Case c : {Case{800, 400, 0, 1020, 500}, Case{800, 400, 60, 1020, 500}, Case{1200, 400, 170, 1200, 500},
                          Case{900, 700, 140, 1020, 700}, Case{1300, 800, 100, 1300, 800}}) {
-        PanelHoehe = c.panelHoehe;
+        Arrange(PanelHoehe) = c.panelHoehe;
         resizeTo(c.width, c.height);
         EXPECT_EQ(M::Window->width(), c.endWidth) << c.width << " x " << c.height;
         EXPECT_EQ(M::Window->height(), c.endHeight) << c.width << " x " << c.height;
@@ -77,7 +77,7 @@ TEST_F(WindowSize, TheScaleFitsTheSheetIntoTheHeightLeftAboveThePanel) {
     };
     // The sheet is 45 scale units high and must fit into the height less the panel and 30.
     for (const Case c : {Case{500, 60, 9}, Case{500, 170, 6}, Case{800, 60, 10}, Case{700, 140, 10}}) {
-        PanelHoehe = c.panelHoehe;
+        Arrange(PanelHoehe) = c.panelHoehe;
         resizeTo(1020, c.height);
         EXPECT_EQ(Zoom, c.zoom) << c.height << " less " << c.panelHoehe;
     }
@@ -87,8 +87,8 @@ TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
     build();
     M::ToolBar->enableItem(M::TOOL_STOP);
     M::ToolBar->disableItem(M::TOOL_PLAY);
-    Lauf.MetronomAn = 1;
-    Practice.TaktOffset = 1234;
+    Arrange(Lauf.MetronomAn) = 1;
+    Arrange(Practice.TaktOffset) = 1234;
     const int barLength = ZeitBasis.MsProTakt;  // before the bar is taken again
     resizeTo(1100, 600);
     EXPECT_EQ(Lauf.MetronomAn, 0);
@@ -101,10 +101,10 @@ TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
 TEST_F(WindowSize, InThePreselectionViewAResizeRunsTheSearchAgain) {
     build();
     M::Window->setStatusText("before");
-    Lauf.SpielMode = Modus::Vorauswahl;
-    PanelHoehe = 140;
+    Arrange(Lauf.SpielMode) = Modus::Vorauswahl;
+    Arrange(PanelHoehe) = 140;
     resizeTo(1100, 600);
-    Lauf.SpielMode = Modus::Leer;
+    Arrange(Lauf.SpielMode) = Modus::Leer;
     // The search shows how many bars it found.
     const std::string status = M::Window->statusText();
     EXPECT_NE(status, "before");

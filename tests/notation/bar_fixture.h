@@ -44,9 +44,9 @@ inline void grundzustand() {
     IniModulInit();
     setzeEinstellung("MIDI", "ZaehlArt", "1");
     setzeEinstellung("MIDI", "TempoFaktor", "0");
-    MainWindowHeight = 0;
-    PanelHoehe = 60;
-    SystemAbstand = 20;
+    Arrange(MainWindowHeight) = 0;
+    Arrange(PanelHoehe) = 60;
+    Arrange(SystemAbstand) = 20;
     SetzeZoom(10);
     SaveTyp::Reset();
     BildElement::ResetListe();
@@ -55,8 +55,8 @@ inline void grundzustand() {
 // Fills the bar text with the lines and takes the bar.
 inline void nimmTakt(const std::vector<std::string>& zeilen) {
     SaveTyp::Reset();
-    SaveTyp::AktZeile = 0;
-    for (const std::string& z : zeilen) SaveTyp::Zeile[SaveTyp::AktZeile++] = z;
+    Arrange(SaveTyp::AktZeile) = 0;
+    for (const std::string& z : zeilen) Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = z;
     SaveTyp::NimmTakt();
 }
 

@@ -3,7 +3,7 @@
 // fonts loaded from it. Call it from SetUpTestSuite through ASSERT_NO_FATAL_FAILURE.
 #include <gtest/gtest.h>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "platform/files/archive.h"
 #include "settings/folders.h"
 
@@ -11,7 +11,7 @@ namespace testhilfe {
 
 inline void leinwandBereit() {
     platform::registerBuiltinArchive();
-    ArchivPfad = platform::ArchivePrefix;
+    SetzeArchivPfad(platform::ArchivePrefix);
     LoadNotenBilder();
     LoadSheetPictures();
     ASSERT_FALSE(NotenBilder[2].image.empty());  // the notes' pictures are there

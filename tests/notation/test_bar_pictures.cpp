@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "notation/bar_fixture.h"
 #include "notation/bar_pictures.h"
 #include "notation/canvas_fixture.h"
@@ -42,7 +42,7 @@ protected:
 
     // Places the end of a 4/4 bar so that the sheet's left edge to 4 scale units past it is
     // `breite` pixels.
-    static void barBreite(int breite) { PosTyp::PosFeld[96].X = float(breite + BlattLinks - 16); }
+    static void barBreite(int breite) { Arrange(PosTyp::PosFeld[96].X) = float(breite + BlattLinks - 16); }
     static int xVon(uint32_t p) { return rot(p) | int((p >> 8) & 0xFF) << 8; }
     static int yVon(uint32_t p) { return int(p & 0xFF); }
 };
@@ -81,7 +81,7 @@ TEST_F(BarPictureRegion, HeightFollowsTheStavesAndScale) {
     } faelle[] = {{4, 0, 72}, {4, 1, 152}, {10, 0, 180}, {10, 1, 380}};
     for (const Fall& f : faelle) {
         SetzeZoom(f.zoom);
-        ZeitBasis.ZweiSysteme = f.zwei;
+        Arrange(ZeitBasis.ZweiSysteme) = f.zwei;
         auto bild = TaktFotoMachen(9999);
         ASSERT_TRUE(bild.has_value());
         EXPECT_EQ(bild->image.height, f.hoehe) << "scale " << f.zoom << ", two staves " << f.zwei;
@@ -115,7 +115,7 @@ protected:
     void SetUp() override {
         grundzustand();
         SetzeZoom(4);
-        BlattBreite = 330;  // as the thumbnail maker lays bars out
+        Arrange(BlattBreite) = 330;  // as the thumbnail maker lays bars out
     }
     void TearDown() override { draw::setTarget(nullptr); }
 

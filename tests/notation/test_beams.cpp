@@ -57,6 +57,7 @@ TEST(Beams, ElementOrderWithinAGroup) {
     EXPECT_EQ(punkt[0].X, float(int(x(0))));  // beside the dotted eighth's head, no slot
     EXPECT_EQ(punkt[0].OriginalPos, -1);
     auto stub = elementeVom(BILD_NEBENBALKEN);
+    ASSERT_EQ(stub.size(), 1u);
     EXPECT_FLOAT_EQ(stub[0].B, x(18) - 8);
 }
 
@@ -69,7 +70,7 @@ TEST(Beams, LoneNotesGetTheirFlag) {
         grundzustand();
         // The note stands after a rest in its unit, so nothing follows it there.
         nimmTakt("4|0|4", 24, 0, {"0|2|12|1|0|1", "12|1|" + std::to_string(f.laenge) + "|1|1|1", "24|1|24|1|0|1", "48|1|48|1|0|1"});
-        EXPECT_EQ(balkenTypen(), f.typen) << f.laenge;
+        ASSERT_EQ(balkenTypen(), f.typen) << f.laenge;
         if (f.typen.empty()) continue;
         const BildElement bild = elementeVom(f.typen[0])[0];
         EXPECT_EQ(bild.OriginalPos, 12);
@@ -97,10 +98,12 @@ TEST(Beams, SlopeIsLimitedForRisingAndFallingGroups) {
     nimmTakt("4|0|4", 24, 0, {"0|1|12|0|0|1", "12|1|12|5|0|1", "24|1|24|1|0|1", "48|1|48|1|0|1"});
     float dx = x(12) - x(0);
     ASSERT_LT(-50 / dx, -0.4f);
+    ASSERT_EQ(elementeVom(BILD_BALKEN).size(), 1u);
     auto balken = elementeVom(BILD_BALKEN)[0];
     EXPECT_EQ(balken.Y, 180 - 70);
     EXPECT_FLOAT_EQ(balken.H, 180 - 70 - 0.4f * dx);
     auto hals = elementeVom(BILD_HALS);
+    ASSERT_EQ(hals.size(), 2u);
     EXPECT_FLOAT_EQ(hals[1].H, 180 - 70 - 0.4f * dx - 130);
     // The beam rises less than the heads, so the highest head's stem is the shortest.
     EXPECT_GT(hals[1].H, -70);
@@ -108,12 +111,14 @@ TEST(Beams, SlopeIsLimitedForRisingAndFallingGroups) {
 
     grundzustand();
     nimmTakt("4|0|4", 24, 0, {"0|1|12|5|0|1", "12|1|12|0|0|1", "24|1|24|1|0|1", "48|1|48|1|0|1"});
+    ASSERT_EQ(elementeVom(BILD_BALKEN).size(), 1u);
     balken = elementeVom(BILD_BALKEN)[0];
     EXPECT_FLOAT_EQ(balken.H, 130 - 70 + 0.4f * dx);
 
     // A gentle slope stays as it is.
     grundzustand();
     nimmTakt("4|0|4", 24, 0, {"0|1|12|2|0|1", "12|1|12|3|0|1", "24|1|24|1|0|1", "48|1|48|1|0|1"});
+    ASSERT_EQ(elementeVom(BILD_BALKEN).size(), 1u);
     balken = elementeVom(BILD_BALKEN)[0];
     EXPECT_FLOAT_EQ(balken.H, 160 - 70 - 10);
 }
@@ -122,6 +127,7 @@ TEST(Beams, BeamClearsAHeadThatSticksOutInTheMiddle) {
     grundzustand();
     // Low, high, low: the middle head lies above the line from the first to the last.
     nimmTakt("4|0|4", 48, 0, {"0|1|12|1|0|1", "12|1|12|5|0|1", "24|1|12|1|0|1", "36|1|12|1|0|1", "48|1|48|1|0|1"});
+    ASSERT_EQ(elementeVom(BILD_BALKEN).size(), 1u);
     auto balken = elementeVom(BILD_BALKEN)[0];
     EXPECT_EQ(balken.Y, 170 - 70 - 40);  // lifted by the 40 pixels the middle head sticks out
     EXPECT_FLOAT_EQ(balken.H, 170 - 70 - 40);

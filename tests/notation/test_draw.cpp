@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/pictures.h"
+#include "app/graphics/pictures.h"
 #include "core/run_state.h"
 #include "helpers/png_file.h"
 #include "notation/bar_fixture.h"
@@ -26,7 +26,7 @@ class Drawing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         platform::registerBuiltinArchive();
-        ArchivPfad = platform::ArchivePrefix;
+        SetzeArchivPfad(platform::ArchivePrefix);
         ASSERT_TRUE(LoadNotenBilder());
         ASSERT_TRUE(LoadSheetPictures());
         ASSERT_TRUE(LoadCanvasFonts());
@@ -115,27 +115,27 @@ TEST_F(Drawing, StemsMeetTheirBeam) {
 TEST_F(Drawing, SelectedNoteIsRedOnItsStaffOnly) {
     nimmTakt("4|0|4", 24, 1, {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|48|1|0|1", "0|1|24|1|0|2", "24|1|24|1|0|2", "48|1|48|1|0|2"});
     const int x24 = PosTyp::GetXPos(24);
-    EditorPos = 24;
-    EditorSystem = 1;
+    Arrange(EditorPos) = 24;
+    Arrange(EditorSystem) = 1;
     platform::Image bild = zeichne();
     EXPECT_TRUE(rot(bild.at(x24, 170)));                       // its head
     EXPECT_TRUE(rot(bild.at(x24 + 13, 140)));                  // its stem (part of the picture)
     EXPECT_TRUE(dunkel(bild.at(PosTyp::GetXPos(0), 170)));      // another note
     EXPECT_TRUE(dunkel(bild.at(x24, 370)));                    // the same tick on the other staff
-    EditorSystem = 2;
+    Arrange(EditorSystem) = 2;
     bild = zeichne();
     EXPECT_TRUE(dunkel(bild.at(x24, 170)));
     EXPECT_TRUE(rot(bild.at(x24, 370)));
-    EditorPos = -1;
+    Arrange(EditorPos) = -1;
     bild = zeichne();
     EXPECT_TRUE(dunkel(bild.at(x24, 370)));
 }
 
 TEST_F(Drawing, AdjustmentExerciseMarksItsQuarters) {
     nimmTakt("4|0|8", 24, 0, {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|144|1|0|1"});
-    Lauf.JustierModus = 1;
+    Arrange(Lauf.JustierModus) = 1;
     platform::Image bild = zeichne();
-    Lauf.JustierModus = 0;
+    Arrange(Lauf.JustierModus) = 0;
     for (int tick = 0; tick <= 168; tick += 24) {
         int x = PosTyp::GetXPos(tick);
         EXPECT_TRUE(dunkel(bild.at(x, 300))) << tick;

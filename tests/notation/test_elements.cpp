@@ -66,7 +66,7 @@ TEST(Elements, RestPictures) {
 
 TEST(Elements, FractionalOffsetsAreTruncated) {
     grundzustand();
-    Zoom = 7;  // 1.25 x 7 = 8.75, 0.75 x 7 = 5.25
+    Arrange(Zoom) = 7;  // 1.25 x 7 = 8.75, 0.75 x 7 = 5.25
     pruefe(6, 2, {{14, 300, 108}});
     pruefe(12, 2, {{13, 300, 94}});
 }

@@ -63,12 +63,12 @@ TEST(Grid, LinesOutsideTheGridOrTheStavesAreIgnored) {
 
 TEST(Grid, ResetClearsUpToFivePastTheCurrentBarsEnd) {
     grundzustand();
-    ZeitBasis.Zaehler = 3;
+    Arrange(ZeitBasis.Zaehler) = 3;
     for (int i : {77, 78}) {
-        PosTyp::PosFeld[i].Belegt = 1;
-        PosTyp::PosFeld[i].S_Lang[0] = 12;
-        PosTyp::PosFeld[i].X = 5;
-        PosTyp::PosFeld[i].S_Y[0] = 90;
+        Arrange(PosTyp::PosFeld[i].Belegt) = 1;
+        Arrange(PosTyp::PosFeld[i].S_Lang[0]) = 12;
+        Arrange(PosTyp::PosFeld[i].X) = 5;
+        Arrange(PosTyp::PosFeld[i].S_Y[0]) = 90;
     }
     PosTyp::ResetFeld();
     EXPECT_EQ(PosTyp::PosFeld[77].Belegt, 0);
@@ -118,9 +118,9 @@ TEST(SheetGeometry, ScaleFitsTheWindowHeight) {
     };
     for (const Fall& f : faelle) {
         testhilfe::grundzustand();
-        MainWindowHeight = f.hoehe;
-        PanelHoehe = f.panel;
-        Lauf.SpielMode = f.modus;
+        Arrange(MainWindowHeight) = f.hoehe;
+        Arrange(PanelHoehe) = f.panel;
+        Arrange(Lauf.SpielMode) = f.modus;
         SetzeZoom(f.gewuenscht);
         EXPECT_EQ(Zoom, f.zoom) << f.hoehe << " " << f.panel;
         EXPECT_EQ(BlattBreite, int(105 * f.zoom));

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/load_graphics.h"
+#include "app/graphics/load_graphics.h"
 #include "platform/files/archive.h"
 #include "platform/language/localization.h"
 #include "platform/temp_folder.h"
@@ -23,14 +23,14 @@ inline void ladeSprachen() {
     if (geladen) return;
     geladen = true;
     platform::registerBuiltinArchive();
-    platform::loadLanguage(platform::ArchivePrefix + "English.ini", Sprachen[Englisch]);
-    platform::loadLanguage(platform::ArchivePrefix + "deutsch.ini", Sprachen[Deutsch]);
-    platform::loadLanguage(platform::ArchivePrefix + "czech.ini", Sprachen[Tschechisch]);
+    platform::loadLanguage(platform::ArchivePrefix + "English.ini", Arrange(Sprachen[Englisch]));
+    platform::loadLanguage(platform::ArchivePrefix + "deutsch.ini", Arrange(Sprachen[Deutsch]));
+    platform::loadLanguage(platform::ArchivePrefix + "czech.ini", Arrange(Sprachen[Tschechisch]));
 }
 
 // Makes a language current as the program does; an index outside the three shows English texts.
 inline void sprache(int index) {
-    AktSprache = index;
+    Arrange(AktSprache) = index;
     platform::setCurrentLanguage(index >= 0 && index <= 2 ? &Sprachen[index] : nullptr);
 }
 
@@ -40,9 +40,9 @@ protected:
         ladeSprachen();
         umgebung.set("XDG_DATA_HOME", ordner.path().c_str());
         IniModulInit();
-        ArchivPfad = platform::ArchivePrefix;
-        DatenPfad = ApiClass::AppPfad();
-        UserPfad = ordner / "Vellumore/";
+        SetzeArchivPfad(platform::ArchivePrefix);
+        Arrange(DatenPfad) = ApiClass::AppPfad();
+        Arrange(UserPfad) = ordner / "Vellumore/";
         std::filesystem::create_directories(DatenPfad);
         std::filesystem::create_directories(UserPfad);
         sprache(Englisch);

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "app/application.h"
-#include "app/info_fenster.h"
-#include "app/lektionen_browser.h"
-#include "app/main_window_actions_parts.h"
-#include "app/mdi.h"
-#include "app/parameter.h"
+#include "app/application/application.h"
+#include "app/info_window/info_fenster.h"
+#include "app/lesson_browser/lektionen_browser.h"
+#include "app/main_window/internal/main_window_actions_parts.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/settings_dialog/parameter.h"
 #include "core/run_state.h"
 #include "pages_fixture.h"
 #include "platform/gadgets/message_box.h"
@@ -48,19 +48,19 @@ protected:
         initPlatform();
         setMessageBoxHook([](const std::string&) {});
         alteUhr = SoundUhr;
-        SoundUhr = festeUhr;
-        Lauf.SpielMode = Modus::Leer;
-        Lauf.NeustartZeit = 0;
-        LektionenBrowser::SuchLevel = 0;
-        LektionenBrowser::NextSpielMode = Modus::Uebung;
-        Mdi::Window = createWindow("main", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
+        Arrange(SoundUhr) = festeUhr;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Lauf.NeustartZeit) = 0;
+        Arrange(LektionenBrowser::SuchLevel) = 0;
+        Arrange(LektionenBrowser::NextSpielMode) = Modus::Uebung;
+        Arrange(Mdi::Window) = createWindow("main", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
         LektionenBrowser::FormLoad();
         InfoFenster::FormLoad();
         Parameter::FormLoad();
         app = std::make_unique<TMyApp>();
         app->Create("test");
         // A lesson of one step, which the browser's OK opens.
-        TaktPfad = UserPfad + "Takte/";
+        Arrange(TaktPfad) = UserPfad + "Takte/";
         fixture::writeBytes(TaktPfad + "mein.tkt",
                             "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|90|0\r\nGewicht=0|0|0|0\r\n"
                             "Note=0|1|24|1|0|1\r\nNote=24|1|24|1|0|1\r\nNote=48|1|48|1|0|1\r\n");
@@ -71,18 +71,18 @@ protected:
     void TearDown() override {
         app.reset();
         freeGadget(Mdi::Window);  // with the dialogs it owns
-        Mdi::Window = nullptr;
-        LektionenBrowser::Window = nullptr;
-        InfoFenster::Window = nullptr;
+        Arrange(Mdi::Window) = nullptr;
+        Arrange(LektionenBrowser::Window) = nullptr;
+        Arrange(InfoFenster::Window) = nullptr;
         fixture::forgetSettingsDialog();
         MIDI::Close();
-        SoundUhr = alteUhr;
-        Lauf.SpielMode = Modus::Leer;
-        Lauf.SpielLaeuft = 0;
-        Lauf.SignalIn = 0;
-        Lauf.NeustartZeit = 0;
-        AktDatei.clear();
-        TaktPfad.clear();
+        Arrange(SoundUhr) = alteUhr;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Lauf.SpielLaeuft) = 0;
+        Arrange(Lauf.SignalIn) = 0;
+        Arrange(Lauf.NeustartZeit) = 0;
+        Arrange(AktDatei).clear();
+        Arrange(TaktPfad).clear();
         setMessageBoxHook(nullptr);
         MitOrdnern::TearDown();
     }
@@ -136,8 +136,8 @@ TEST_F(DialogeVerlassen, EscapeDoesWhatTheCloseBoxDoes) {
     for (const Fall& f : faelle) {
         for (Weg w : {Weg::Schliessfeld, Weg::Escape}) {
             const std::string wo = std::string(name(f.dialog)) + ", " + name(w);
-            Lauf.SpielMode = f.modus;
-            Lauf.NeustartZeit = 0;
+            Arrange(Lauf.SpielMode) = f.modus;
+            Arrange(Lauf.NeustartZeit) = 0;
             zeige(f.dialog);
             ASSERT_FALSE(fenster(f.dialog)->isHidden()) << wo;
             ASSERT_FALSE(Mdi::Window->isEnabled()) << wo;
@@ -173,7 +173,7 @@ TEST_F(DialogeVerlassen, TheMainWindowIsActiveAfterEveryWayOfLeavingADialog) {
                 // OK opens the lesson: its page is the dialog that holds the focus now.
                 EXPECT_EQ(QApplication::activeWindow(), InfoFenster::Window->widget()) << wo;
                 verlasse(Dialog::Info, Weg::Ok);
-                Lauf.SpielMode = Modus::Leer;
+                Arrange(Lauf.SpielMode) = Modus::Leer;
             }
             EXPECT_EQ(QApplication::activeWindow(), Mdi::Window->widget()) << wo;
             EXPECT_EQ(focusedGadget() ? focusedGadget()->window() : nullptr, Mdi::Window) << wo;

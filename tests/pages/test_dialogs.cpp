@@ -2,11 +2,11 @@
 // does: through their buttons, list and close boxes, with the application's dispatcher installed.
 #include <gtest/gtest.h>
 
-#include "app/application.h"
-#include "app/html_pages.h"
-#include "app/info_fenster.h"
-#include "app/lektionen_browser.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/pages/html_pages.h"
+#include "app/info_window/info_fenster.h"
+#include "app/lesson_browser/lektionen_browser.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "pages_fixture.h"
@@ -38,12 +38,12 @@ protected:
         MitOrdnern::SetUp();
         initPlatform();
         alteUhr = SoundUhr;
-        SoundUhr = festeUhr;
-        Lauf.SpielMode = Modus::Leer;
-        Lauf.NeustartZeit = 0;
-        LektionenBrowser::SuchLevel = 0;
-        LektionenBrowser::NextSpielMode = Modus::Uebung;
-        Mdi::Window = createWindow("main", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
+        Arrange(SoundUhr) = festeUhr;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Lauf.NeustartZeit) = 0;
+        Arrange(LektionenBrowser::SuchLevel) = 0;
+        Arrange(LektionenBrowser::NextSpielMode) = Modus::Uebung;
+        Arrange(Mdi::Window) = createWindow("main", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
         LektionenBrowser::FormLoad();
         InfoFenster::FormLoad();
         app = std::make_unique<TMyApp>();
@@ -56,15 +56,15 @@ protected:
     void TearDown() override {
         app.reset();
         freeGadget(Mdi::Window);  // with the dialogs it owns
-        Mdi::Window = nullptr;
-        LektionenBrowser::Window = nullptr;
-        InfoFenster::Window = nullptr;
-        SoundUhr = alteUhr;
-        Lauf.SpielMode = Modus::Leer;
-        Lauf.SpielLaeuft = 0;
-        Lauf.TaktSichtbar = 0;
-        Lauf.NeustartZeit = 0;
-        AktDatei.clear();
+        Arrange(Mdi::Window) = nullptr;
+        Arrange(LektionenBrowser::Window) = nullptr;
+        Arrange(InfoFenster::Window) = nullptr;
+        Arrange(SoundUhr) = alteUhr;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Lauf.SpielLaeuft) = 0;
+        Arrange(Lauf.TaktSichtbar) = 0;
+        Arrange(Lauf.NeustartZeit) = 0;
+        Arrange(AktDatei).clear();
         MitOrdnern::TearDown();
     }
 
@@ -148,7 +148,7 @@ TEST_F(Dialoge, ThePreviewedLessonIsTheCurrentExercise) {
 }
 
 TEST_F(Dialoge, OkOpensTheLessonPageAndConfirmingItStartsTheRun) {
-    TaktPfad = UserPfad + "Takte/";
+    Arrange(TaktPfad) = UserPfad + "Takte/";
     fixture::writeBytes(TaktPfad + "mein.tkt",
                         "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|90|0\r\nGewicht=0|0|0|0\r\n"
                         "Note=0|1|24|1|0|1\r\nNote=24|1|24|1|0|1\r\nNote=48|1|48|1|0|1\r\n");
@@ -195,8 +195,8 @@ TEST_F(Dialoge, InfoWindowOkAndCloseBoxStartTheRunOnlyInPracticeMode) {
     const Fall faelle[] = {
         {true, Modus::Uebung, 5300}, {false, Modus::Uebung, 5300}, {true, Modus::Leer, 0}, {false, Modus::Hoeren, 0}};
     for (const Fall& f : faelle) {
-        Lauf.SpielMode = f.modus;
-        Lauf.NeustartZeit = 0;
+        Arrange(Lauf.SpielMode) = f.modus;
+        Arrange(Lauf.NeustartZeit) = 0;
         InfoFenster::Zeige("Bewertung.html");
         EXPECT_FALSE(InfoFenster::Window->isHidden());
         EXPECT_FALSE(hauptfensterFrei());
@@ -211,9 +211,9 @@ TEST_F(Dialoge, InfoWindowOkAndCloseBoxStartTheRunOnlyInPracticeMode) {
 }
 
 TEST_F(Dialoge, PagesInTheInfoWindow) {
-    SaveTyp::LektionName = "04 Achtel";
-    SchussTyp::TakteGespielt = 14;
-    SchussTyp::Durchschnitt = 80;
+    Arrange(SaveTyp::LektionName) = "04 Achtel";
+    Arrange(SchussTyp::TakteGespielt) = 14;
+    Arrange(SchussTyp::Durchschnitt) = 80;
     ZeigeBewertung();
     EXPECT_EQ(InfoFenster::HtmlView->currentFile(), ApiClass::AppPfad() + "Bewertung.html");
     const std::string werte = textVon(InfoFenster::HtmlView, "#werte");
@@ -226,19 +226,19 @@ TEST_F(Dialoge, PagesInTheInfoWindow) {
     EXPECT_EQ(textVon(InfoFenster::HtmlView, "#name"), "\xC4\x8Ctvr\xC5\xA5ov\xC3\xA9 noty");
     EXPECT_EQ(textVon(InfoFenster::HtmlView, "#label-description"), "Popis:");
 
-    SaveTyp::LektionName.clear();
-    SchussTyp::TakteGespielt = SchussTyp::Durchschnitt = 0;
+    Arrange(SaveTyp::LektionName).clear();
+    Arrange(SchussTyp::TakteGespielt) = Arrange(SchussTyp::Durchschnitt) = 0;
 }
 
 TEST_F(Dialoge, EnterPressesTheDefaultButton) {
-    Lauf.SpielMode = Modus::Uebung;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
     InfoFenster::Zeige("Bewertung.html");
     seiten::enter(InfoFenster::HtmlView);
     EXPECT_TRUE(InfoFenster::Window->isHidden());
     EXPECT_EQ(Lauf.NeustartZeit, 5300);
 
     // In the browser's list, Enter takes the chosen lesson.
-    Lauf.SpielMode = Modus::Leer;
+    Arrange(Lauf.SpielMode) = Modus::Leer;
     LektionenBrowser::Show(Modus::Uebung);
     seiten::waehle(LektionenBrowser::ListBox, 1);
     seiten::enter(LektionenBrowser::ListBox);

@@ -1,7 +1,7 @@
 // FillPlaceholder: a localized text with a localized value in place of its "[*]".
 #include <gtest/gtest.h>
 
-#include "app/fill_placeholder.h"
+#include "app/preselection/internal/fill_placeholder.h"
 #include "pages_fixture.h"
 
 namespace {

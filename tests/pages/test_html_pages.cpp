@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/html_pages.h"
+#include "app/pages/html_pages.h"
 #include "bars/save_typ.h"
 #include "pages_fixture.h"
 #include "practice/tap_marks.h"
@@ -100,9 +100,9 @@ TEST_F(Seiten, LessonPageOfAMissingOrEmptyLesson) {
 }
 
 TEST_F(Seiten, ResultPage) {
-    SaveTyp::LektionName = "04 Achtel 4-4 ";
-    SchussTyp::TakteGespielt = 2;
-    SchussTyp::Durchschnitt = 91;
+    Arrange(SaveTyp::LektionName) = "04 Achtel 4-4 ";
+    Arrange(SchussTyp::TakteGespielt) = 2;
+    Arrange(SchussTyp::Durchschnitt) = 91;
     seiten::sprache(seiten::Tschechisch);  // the result page is never localized
     ASSERT_TRUE(WriteBewertungHtml());
     const std::string html = seite("Bewertung.html");
@@ -112,11 +112,11 @@ TEST_F(Seiten, ResultPage) {
         EXPECT_TRUE(enthaelt(html, zeile)) << zeile;
     EXPECT_TRUE(enthaelt(html, "charset=utf-8"));
 
-    SchussTyp::Durchschnitt = 0;
+    Arrange(SchussTyp::Durchschnitt) = 0;
     ASSERT_TRUE(WriteBewertungHtml());
     EXPECT_TRUE(enthaelt(seite("Bewertung.html"), "Bewertung: Ungen\xC3\xBCgend<br>"));
-    SaveTyp::LektionName.clear();
-    SchussTyp::TakteGespielt = 0;
+    Arrange(SaveTyp::LektionName).clear();
+    Arrange(SchussTyp::TakteGespielt) = 0;
 }
 
 TEST_F(Seiten, PagesAreWrittenAnewEachTime) {
@@ -152,7 +152,7 @@ TEST_F(Seiten, LanguageCopiesOfTheFixedPages) {
     EXPECT_EQ(fixture::readBytes(info), deutsch);
 
     // An index without a language copies nothing.
-    AktSprache = 5;
+    Arrange(AktSprache) = 5;
     EXPECT_EQ(CopyLanguageHtml("info.html"), 0);
     EXPECT_EQ(fixture::readBytes(info), deutsch);
 

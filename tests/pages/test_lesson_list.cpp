@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/lesson_list.h"
-#include "app/lesson_texts.h"
+#include "app/lesson_browser/lesson_list.h"
+#include "app/pages/lesson_texts.h"
 #include "pages_fixture.h"
 #include "platform/files/files.h"
 

@@ -1,7 +1,7 @@
 // The placeholder rule of the page templates, the percent text and the grade words.
 #include <gtest/gtest.h>
 
-#include "app/page_placeholders.h"
+#include "app/pages/internal/page_placeholders.h"
 #include "bars/save_typ.h"
 #include "practice/score_display.h"
 #include "practice/tap_marks.h"
@@ -70,17 +70,17 @@ TEST(Platzhalter, GradeWords) {
 }
 
 TEST(Platzhalter, ResultPageValues) {
-    SaveTyp::LektionName = "04 Achtel 4-4 ";
-    SchussTyp::TakteGespielt = 12;
-    SchussTyp::Durchschnitt = 7;
+    Arrange(SaveTyp::LektionName) = "04 Achtel 4-4 ";
+    Arrange(SchussTyp::TakteGespielt) = 12;
+    Arrange(SchussTyp::Durchschnitt) = 7;
     EXPECT_EQ(ParseBewertungZeile("Lektion: {001}.<br><br> "), "Lektion: 04 Achtel 4-4 .<br><br> ");
     EXPECT_EQ(ParseBewertungZeile("erarbeitete Takte: {002}<br>"), "erarbeitete Takte: 12<br>");
     EXPECT_EQ(ParseBewertungZeile("erreichte Leistung: {003}<br><br>"), "erreichte Leistung: 007%<br><br>");
     EXPECT_EQ(ParseBewertungZeile("Bewertung: {004}<br><br>"), "Bewertung: Ungenügend<br><br>");
     EXPECT_EQ(ParseBewertungZeile("x {005}"), "x !PARSER-ERROR!");
     // A lesson's file name is shown as it stands, never read as markup.
-    SaveTyp::LektionName = "Rock & <Roll>";
+    Arrange(SaveTyp::LektionName) = "Rock & <Roll>";
     EXPECT_EQ(ParseBewertungZeile("L: {001}"), "L: Rock &amp; &lt;Roll&gt;");
-    SaveTyp::LektionName.clear();
-    SchussTyp::TakteGespielt = SchussTyp::Durchschnitt = 0;
+    Arrange(SaveTyp::LektionName).clear();
+    Arrange(SchussTyp::TakteGespielt) = Arrange(SchussTyp::Durchschnitt) = 0;
 }

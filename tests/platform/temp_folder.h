@@ -1,7 +1,9 @@
 #pragma once
 // A fresh folder under /tmp for one test, removed afterwards, and the environment pointed at it
 // so that nothing touches the real home folder.
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,6 +68,18 @@ inline std::string readBytes(const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Another program changes the folder's entries (change), and the folder's times are then set back
+// to what they were: as a file system whose clock is too coarse to tell the two moments apart
+// leaves them, or a program that restores them. Only a notification of the change can tell.
+template <class Change>
+void changeKeepingFolderTime(const std::string& folder, Change change) {
+    struct stat before {};
+    ::stat(folder.c_str(), &before);
+    change();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ::utimensat(AT_FDCWD, folder.c_str(), times, 0);
 }
 
 }  // namespace fixture

@@ -1,5 +1,5 @@
-// The event model: hook order, what each hook hands on, nested emission, and keyboard auto-repeat
-// as its own kind.
+// The event model: hook order, what each hook hands on, nested emission, keyboard auto-repeat as
+// its own kind, the timer's ticks and the system's request to end.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QThread>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -203,4 +204,28 @@ TEST(Timer, TicksArriveOnTheMainThreadAsNumberedTimerTickEvents) {
     ASSERT_GE(log.ticks.size(), 5u);
     for (size_t i = 0; i < log.ticks.size(); ++i) EXPECT_EQ(log.ticks[i], int(i) + 1);
     EXPECT_TRUE(log.onMainThread);
+}
+
+namespace {
+struct KindLog {
+    std::vector<EventKind> kinds;
+};
+Event* kindHook(int, Event* event, void* context) {
+    static_cast<KindLog*>(context)->kinds.push_back(event->kind);
+    return event;
+}
+}  // namespace
+
+// The system's request to end (SIGTERM, as a desktop's logout or `kill` sends it) is watched from
+// the toolkit's start on and reaches the emit-hooks on the main thread as an application-terminate
+// event, which the dispatcher answers by ending the program.
+TEST(Terminate, TheSystemsRequestReachesTheHooksAsAnEvent) {
+    initPlatform();
+    KindLog log;
+    addEmitHook(kindHook, &log, 0);
+    ASSERT_EQ(::raise(SIGTERM), 0);  // caught: without the watch it would end this test program
+    const int64_t giveUp = millisecs() + 5000;
+    while (log.kinds.empty() && millisecs() < giveUp) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    removeEmitHook(kindHook, &log);
+    EXPECT_EQ(log.kinds, std::vector<EventKind>{EventKind::AppTerminate});
 }

@@ -4,10 +4,12 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/files/archive.h"
@@ -41,6 +43,79 @@ TEST(FileNames, FilesAreFoundAndReplacedInAnyLetterCase) {
     ASSERT_TRUE(platform::writeFileBytes(dir / "Data/New.RHLA", "written"));
     EXPECT_EQ(platform::listFolder(dir / "Data"), std::vector<std::string>{"New.rhla"});
     EXPECT_EQ(fixture::readBytes(dir / "Data/New.rhla"), "written");
+}
+
+// Looking for names that are not there reads their folder once, whatever else it holds; every
+// change of the folder after that is seen at the next lookup, made by this program or another, in
+// any spelling, also when the folder's modification time stays as it was.
+TEST(FileNames, AFolderIsReadOnceAndAgainAfterEachChange) {
+    fixture::TempFolder dir;
+    const std::string takte = dir / "Takte";
+    for (int n = 1; n <= 300; ++n) fixture::writeBytes(takte + "/Mein Takt " + std::to_string(n) + ".tkt", "x");
+    auto notThere = [&](int from, int to) {
+        for (int n = from; n <= to; ++n) ASSERT_FALSE(platform::fileExists(takte + "/Nicht da " + std::to_string(n) + ".tkt"));
+    };
+    long read = platform::folderReadings(takte);
+    auto readSince = [&] {
+        const long before = read;
+        read = platform::folderReadings(takte);
+        return read - before;
+    };
+    notThere(1, 399);
+    EXPECT_EQ(readSince(), 1);
+    notThere(1, 399);
+    EXPECT_EQ(readSince(), 0);
+
+    struct Fall {
+        const char* what;
+        std::function<void()> change;
+        std::string asked, found;  // found empty: not there
+    };
+    const Fall faelle[] = {
+        {"added", [&] { fixture::writeBytes(takte + "/TAKT2367.TKT", "x"); }, "Takt2367.tkt", "TAKT2367.TKT"},
+        {"renamed to another spelling", [&] { fs::rename(takte + "/TAKT2367.TKT", takte + "/takt2367.tkt"); },
+         "TAKT2367.tkt", "takt2367.tkt"},
+        {"removed", [&] { fs::remove(takte + "/takt2367.tkt"); }, "Takt2367.tkt", ""},
+        {"saved by this program", [&] { ASSERT_TRUE(platform::writeFileBytes(takte + "/TAKT2368.tkt", "x")); },
+         "takt2368.TKT", "TAKT2368.tkt"},
+        {"the folder replaced by another",
+         [&] {
+             fs::rename(takte, dir / "Alt");
+             fixture::writeBytes(takte + "/takt2369.tkt", "x");
+         },
+         "Takt2369.tkt", "takt2369.tkt"},
+        {"a file of the old folder, nothing changed since", nullptr, "Takt2368.tkt", ""},
+    };
+    for (const Fall& fall : faelle) {
+        if (fall.change) fixture::changeKeepingFolderTime(takte, fall.change);
+        readSince();
+        const std::string asked = takte + "/" + fall.asked;
+        EXPECT_EQ(platform::findFileName(asked), fall.found.empty() ? asked : takte + "/" + fall.found) << fall.what;
+        EXPECT_EQ(platform::fileExists(asked), !fall.found.empty()) << fall.what;
+        notThere(1, 50);
+        EXPECT_EQ(readSince(), fall.change ? 1 : 0) << fall.what;
+    }
+}
+
+// A child forked while a folder's names are kept (a death test, a program started from this one)
+// takes no news of changes away from its parent: here it changes the folder and then looks
+// elsewhere, as the parent might have done itself.
+TEST(FileNames, AForkedChildLeavesItsParentTheNewsOfChanges) {
+    fixture::TempFolder dir;
+    fixture::writeBytes(dir / "Takte/Mein Takt.tkt", "x");
+    fixture::writeBytes(dir / "Lektionen/Meine Lektion.RHL", "x");
+    const std::string takte = dir / "Takte";
+    ASSERT_FALSE(platform::fileExists(takte + "/Takt2361.tkt"));
+
+    const pid_t child = fork();
+    if (child == 0) {
+        fixture::changeKeepingFolderTime(takte, [&] { fixture::writeBytes(takte + "/TAKT2361.TKT", "x"); });
+        _exit(platform::fileExists(dir / "Lektionen/Lektion.RHL") ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(platform::findFileName(takte + "/Takt2361.tkt"), takte + "/TAKT2361.TKT");
 }
 
 TEST(Files, ExistsReadWriteAndFolders) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/timer_actions.h"
+#include "app/application/internal/timer_actions.h"
 #include "bars/drum_pattern.h"
 #include "core/run_state.h"
 #include "helpers/program_hooks.h"
@@ -47,32 +47,32 @@ inline void einstellungen() {
 }
 
 inline void laufZuruecksetzen() {
-    SoundUhr = handUhr;
+    Arrange(SoundUhr) = handUhr;
     uhr = 100000;
-    SoundTyp::SoundListe.clear();
-    SoundTyp::StartZeit = 0;
-    TMessage::Stapel.clear();
-    MIDI::InMessages.clear();
-    SchussTyp::SchussListe.clear();
-    SchussTyp::ErwartungsListe.clear();
-    SchussTyp::SchussOben = SchussTyp::SchussUnten = nullptr;
-    SchussTyp::LastZeit = SchussTyp::LastZeile = 0;
-    SchussTyp::LastTaktBeginn.reset();
-    SchussTyp::ProzentZahl = SchussTyp::Wert = 0;
-    SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = SchussTyp::Durchschnitt = 0;
-    SchussTyp::WeiterAbProzent = 75;
-    Practice.FruehesteErwartung[0] = Practice.FruehesteErwartung[1] = 0;
-    for (int& t : Practice.TastenGedrueckt) t = 0;
-    Practice.SchussStil = 0;
-    Practice.NaechsteMidiAbfrage = Practice.NaechsteHalteZeit = 0;
-    Lauf.NeustartZeit = 0;
-    Practice.TaktOffset = Practice.AktTaktMs = 0;
-    Lauf.MetronomAn = Lauf.MelodieAn = Lauf.DrumAn = 0;
-    Lauf.SignalIn = 0;
-    Bars.DrumListe.clear();
-    Bars.DrumLaenge = 0;
-    Bars.DrumVolume = 127;
-    SaveTyp::LektionSteps = 0;
+    Arrange(SoundTyp::SoundListe).clear();
+    Arrange(SoundTyp::StartZeit) = 0;
+    Arrange(TMessage::Stapel).clear();
+    Arrange(MIDI::InMessages).clear();
+    Arrange(SchussTyp::SchussListe).clear();
+    Arrange(SchussTyp::ErwartungsListe).clear();
+    Arrange(SchussTyp::SchussOben) = Arrange(SchussTyp::SchussUnten) = nullptr;
+    Arrange(SchussTyp::LastZeit) = Arrange(SchussTyp::LastZeile) = 0;
+    Arrange(SchussTyp::LastTaktBeginn).reset();
+    Arrange(SchussTyp::ProzentZahl) = Arrange(SchussTyp::Wert) = 0;
+    Arrange(SchussTyp::TakteGespielt) = Arrange(SchussTyp::ProzentSumme) = Arrange(SchussTyp::Durchschnitt) = 0;
+    Arrange(SchussTyp::WeiterAbProzent) = 75;
+    Arrange(Practice.FruehesteErwartung[0]) = Arrange(Practice.FruehesteErwartung[1]) = 0;
+    for (int& t : Arrange(Practice.TastenGedrueckt)) t = 0;
+    Arrange(Practice.SchussStil) = 0;
+    Arrange(Practice.NaechsteMidiAbfrage) = Arrange(Practice.NaechsteHalteZeit) = 0;
+    Arrange(Lauf.NeustartZeit) = 0;
+    Arrange(Practice.TaktOffset) = Arrange(Practice.AktTaktMs) = 0;
+    Arrange(Lauf.MetronomAn) = Arrange(Lauf.MelodieAn) = Arrange(Lauf.DrumAn) = 0;
+    Arrange(Lauf.SignalIn) = 0;
+    Arrange(Bars.DrumListe).clear();
+    Arrange(Bars.DrumLaenge) = 0;
+    Arrange(Bars.DrumVolume) = 127;
+    Arrange(SaveTyp::LektionSteps) = 0;
 }
 
 // Clean program state, the shipped settings, and a run switched on (expectations are built).
@@ -85,10 +85,10 @@ protected:
         LeseMidiParameter();
         laufZuruecksetzen();
         // Outside mode 4, so that a two-staff bar keeps its staves (a run swaps them at random).
-        Lauf.SpielMode = Modus::TaktEditor;
-        Lauf.SpielLaeuft = 1;
+        Arrange(Lauf.SpielMode) = Modus::TaktEditor;
+        Arrange(Lauf.SpielLaeuft) = 1;
     }
-    void TearDown() override { SoundUhr = platform::millisecs; }
+    void TearDown() override { Arrange(SoundUhr) = platform::millisecs; }
 
     // Takes a bar of the metre "N|D|Z" at tempo 100 (25 ms a tick): the layout builds its
     // expectations while the run is on.

@@ -32,8 +32,8 @@ std::map<int, int> lautstaerken() {
 }  // namespace
 
 TEST_F(LaufTest, ClicksOfABarEndOneBeatBeforeItsEnd) {
-    ZeitBasis.MsProSchlag = 500;
-    Practice.TaktOffset = 4000;
+    Arrange(ZeitBasis.MsProSchlag) = 500;
+    Arrange(Practice.TaktOffset) = 4000;
     MetronomEinplanen();
     EXPECT_EQ(queue(), (Ereignisse{{4000, 67, 10, 90, 0, MESSAGE_NEXT_FRAGE},
                                    {4500, 75, 10, 90, 0, 0},
@@ -42,9 +42,9 @@ TEST_F(LaufTest, ClicksOfABarEndOneBeatBeforeItsEnd) {
 }
 
 TEST_F(LaufTest, ADoubleBarAccentsTheFirstBeatOfEachHalf) {
-    ZeitBasis.Zaehler = 8;
-    ZeitBasis.ZweiTakte = 1;
-    ZeitBasis.MsProSchlag = 100;
+    Arrange(ZeitBasis.Zaehler) = 8;
+    Arrange(ZeitBasis.ZweiTakte) = 1;
+    Arrange(ZeitBasis.MsProSchlag) = 100;
     MetronomEinplanen();
     std::vector<int> toene;
     for (const auto& e : queue()) toene.push_back(e[1]);
@@ -53,8 +53,8 @@ TEST_F(LaufTest, ADoubleBarAccentsTheFirstBeatOfEachHalf) {
 }
 
 TEST_F(LaufTest, ABarOfOneBeatClicksTwiceAtItsStart) {
-    ZeitBasis.Zaehler = 1;
-    ZeitBasis.MsProSchlag = 500;
+    Arrange(ZeitBasis.Zaehler) = 1;
+    Arrange(ZeitBasis.MsProSchlag) = 500;
     MetronomEinplanen();
     EXPECT_EQ(queue(), (Ereignisse{{0, 67, 10, 90, 0, MESSAGE_NEXT_FRAGE}, {0, 75, 10, 90, 0, MESSAGE_TAKT_ENDE}}));
 }
@@ -89,7 +89,7 @@ TEST_F(LaufTest, TonesAreAccentedByTheMetre) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.metrum);
         sechzehntel(f.metrum, f.zaehler, f.nenner);
-        SoundTyp::SoundListe.clear();
+        Arrange(SoundTyp::SoundListe).clear();
         GrundMelodieSpielen();
         const std::map<int, int> v = lautstaerken();
         for (const auto& [tick, velocity] : f.stichproben) EXPECT_EQ(v.at(tick), velocity) << "tick " << tick;
@@ -97,9 +97,9 @@ TEST_F(LaufTest, TonesAreAccentedByTheMetre) {
 }
 
 TEST_F(LaufTest, TonesSoundTheirStaffLineSeventyPercentLong) {
-    Practice.TaktOffset = 1000;
+    Arrange(Practice.TaktOffset) = 1000;
     takt("4|0|4", 1, {"0|1|24|0|0|1", "24|1|72|7|0|1", "0|1|48|2|0|2", "48|1|48|8|0|2"});
-    SoundTyp::SoundListe.clear();
+    Arrange(SoundTyp::SoundListe).clear();
     GrundMelodieSpielen();
     EXPECT_EQ(queue(), (Ereignisse{{1000, 72, 1, 100, 420, 0},
                                    {1600, 12, 1, 79, 1260, 0},
@@ -120,17 +120,20 @@ TEST_F(LaufTest, DrumPatternsAreCutAtTheBarsEndAndRepeatedWhenShorter) {
         {"half the bar", 4, 48, {0, 12, 24, 36}, {0, 12, 24, 36, 48, 60, 72, 84}},
         {"a quarter of the bar", 4, 24, {0, 12}, {0, 12, 24, 36}},
         {"a third of a 3/4 bar", 3, 24, {0, 12}, {0, 12, 24, 36}},
+        // Repeated, the hit on beat 2 of a 2/4 pattern falls on the bar's end: the next bar's
+        // downbeat, which that bar's own pattern plays.
+        {"a 2/4 pattern in a 3/4 bar", 3, 48, {0, 24}, {0, 24, 48}},
         {"empty", 4, 96, {}, {}},
     };
-    Bars.DrumVolume = 90;
-    ZeitBasis.MsProTick = 25;
+    Arrange(Bars.DrumVolume) = 90;
+    Arrange(ZeitBasis.MsProTick) = 25;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        ZeitBasis.Zaehler = f.zaehler;
-        Bars.DrumLaenge = f.laenge;
-        Bars.DrumListe.clear();
-        for (int p : f.positionen) Bars.DrumListe.push_back({38, 100, p});
-        SoundTyp::SoundListe.clear();
+        Arrange(ZeitBasis.Zaehler) = f.zaehler;
+        Arrange(Bars.DrumLaenge) = f.laenge;
+        Arrange(Bars.DrumListe).clear();
+        for (int p : f.positionen) Arrange(Bars.DrumListe).push_back({38, 100, p});
+        Arrange(SoundTyp::SoundListe).clear();
         DrumsEinplanen();
         Ereignisse erwartet;
         for (int t : f.ticks) erwartet.push_back({t * 25, 38, 10, 100 * 90 / 127, 0, 0});
@@ -143,10 +146,10 @@ TEST_F(LaufTest, TheNextBarStartsWhereTheQueuedOneEnds) {
     TaktStarten(1, 1, -1);
     ASSERT_EQ(Practice.AktTaktMs, 2400);
     // The tempo changes between two bars of the chain.
-    ZeitBasis.MsProTick = 20;
-    ZeitBasis.MsProSchlag = 480;
-    ZeitBasis.MsProTakt = 1920;
-    SoundTyp::SoundListe.clear();
+    Arrange(ZeitBasis.MsProTick) = 20;
+    Arrange(ZeitBasis.MsProSchlag) = 480;
+    Arrange(ZeitBasis.MsProTakt) = 1920;
+    Arrange(SoundTyp::SoundListe).clear();
     NeuerTakt();
     EXPECT_EQ(Practice.TaktOffset, 2400);
     EXPECT_EQ(Practice.AktTaktMs, 1920);
@@ -159,7 +162,7 @@ TEST_F(LaufTest, TheNextBarStartsWhereTheQueuedOneEnds) {
 TEST_F(LaufTest, StartingSetsTheSwitchesGivenAndKeepsTheOthers) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     uhr += 777;
-    Lauf.MetronomAn = 0;
+    Arrange(Lauf.MetronomAn) = 0;
     TaktStarten(-1, -1, -1);
     EXPECT_EQ(SoundTyp::StartZeit, uhr);
     EXPECT_TRUE(queue().empty()) << "no metronome, no tones, no drums";
@@ -168,7 +171,7 @@ TEST_F(LaufTest, StartingSetsTheSwitchesGivenAndKeepsTheOthers) {
     EXPECT_EQ(std::vector<int>({Lauf.MetronomAn, Lauf.MelodieAn, Lauf.SpielLaeuft}), std::vector<int>({0, 1, 0}));
     EXPECT_EQ(queue().size(), 1u) << "the tone only";
 
-    SoundTyp::SoundListe.clear();
+    Arrange(SoundTyp::SoundListe).clear();
     TaktStarten(1, -1, 1);
     EXPECT_EQ(queue().size(), 5u) << "four clicks and the tone";
 }
@@ -177,7 +180,7 @@ TEST_F(LaufTest, StoppingClearsTheRun) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     TaktStarten(1, 1, -1);
     SchussTyp::AddSchuss(60, 1, SoundTyp::StartZeit);
-    Bars.DrumListe.push_back({36, 100, 0});
+    Arrange(Bars.DrumListe).push_back({36, 100, 0});
     const int gezaehlt = SchussTyp::TakteGespielt;
     uhr += 100;
     LaufBeenden();

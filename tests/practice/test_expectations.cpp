@@ -51,7 +51,7 @@ TEST_F(LaufTest, WindowsOfTypicalBars) {
 TEST_F(LaufTest, LayingOutAgainKeepsOneExpectationPerNoteWithFreshFlags) {
     takt("4|0|4", 0, {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|48|1|0|1"});
     const Fenster vorher = fenster();
-    for (ErwartungsTyp& e : SchussTyp::ErwartungsListe) e.SchonDa = 1;
+    for (ErwartungsTyp& e : Arrange(SchussTyp::ErwartungsListe)) e.SchonDa = 1;
     PosTyp::ArrangeFeld();
     EXPECT_EQ(fenster(), vorher);
     for (const ErwartungsTyp& e : SchussTyp::ErwartungsListe) EXPECT_EQ(e.SchonDa, 0);
@@ -59,10 +59,10 @@ TEST_F(LaufTest, LayingOutAgainKeepsOneExpectationPerNoteWithFreshFlags) {
 
 TEST_F(LaufTest, LayoutsOutsideARunLeaveTheListAlone) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
-    SchussTyp::ErwartungsListe.front().SchonDa = 1;  // a new build would clear it
+    Arrange(SchussTyp::ErwartungsListe.front().SchonDa) = 1;  // a new build would clear it
     for (auto [lauf, an] : {std::pair{0, 1}, std::pair{1, 0}}) {
-        Lauf.SpielLaeuft = lauf;
-        Lauf.ErwartungenAn = an;
+        Arrange(Lauf.SpielLaeuft) = lauf;
+        Arrange(Lauf.ErwartungenAn) = an;
         PosTyp::ArrangeFeld();
         EXPECT_EQ(fenster(), (Fenster{{0, 0, -32, 63}}));
         EXPECT_EQ(SchussTyp::ErwartungsListe.front().SchonDa, 1);

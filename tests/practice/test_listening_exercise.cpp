@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mdi.h"
-#include "app/pictures.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/graphics/pictures.h"
 #include "bars/bar_collection.h"
 #include "bars/lessons.h"
 #include "bars/save_typ.h"
@@ -34,19 +34,19 @@ protected:
     fixture::FensterHooks hooks;
     void SetUp() override {
         LaufTest::SetUp();
-        Lauf.SpielMode = Modus::Hoeren;
-        Lauf.SpielLaeuft = 0;
-        Mdi::Window = nullptr;
-        Mdi::WindowBreite = 990;
-        Mdi::WindowHoehe = 440;
+        Arrange(Lauf.SpielMode) = Modus::Hoeren;
+        Arrange(Lauf.SpielLaeuft) = 0;
+        Arrange(Mdi::Window) = nullptr;
+        Arrange(Mdi::WindowBreite) = 990;
+        Arrange(Mdi::WindowHoehe) = 440;
         frage(3);
     }
     // A fresh question now, whose answer is the given place.
     static void frage(int antwort) {
-        for (int& m : Practice.VierBilderMarke) m = 8;
-        Practice.HoerAntwort = antwort;
-        Practice.HoerStart = lauf::uhr;
-        Practice.HoerDauer = 20000;
+        for (int& m : Arrange(Practice.VierBilderMarke)) m = 8;
+        Arrange(Practice.HoerAntwort) = antwort;
+        Arrange(Practice.HoerStart) = lauf::uhr;
+        Arrange(Practice.HoerDauer) = 20000;
     }
     // The place whose mark a click at (x, y) changed, or -1.
     static int platzVonKlick(int x, int y) {
@@ -89,8 +89,8 @@ TEST_F(ListeningAnswers, ClicksAnswerOnlyInsideThePlaces) {
     for (const Klick& k : klicks) EXPECT_EQ(platzVonKlick(k.x, k.y), k.platz) << "(" << k.x << ", " << k.y << ")";
 
     // A window of 1200 x 600: boxes 525 x 200 at (50, 40), (600, 40), (50, 290), (600, 290).
-    Mdi::WindowBreite = 1200;
-    Mdi::WindowHoehe = 600;
+    Arrange(Mdi::WindowBreite) = 1200;
+    Arrange(Mdi::WindowHoehe) = 600;
     const Klick gross[] = {{51, 41, 0}, {50, 41, -1}, {574, 239, 0}, {575, 100, -1}, {601, 100, 1},
                            {1124, 100, 1}, {1125, 100, -1}, {100, 291, 2}, {700, 489, 3}, {700, 490, -1}};
     for (const Klick& k : gross) EXPECT_EQ(platzVonKlick(k.x, k.y), k.platz) << "(" << k.x << ", " << k.y << ")";
@@ -105,7 +105,7 @@ TEST_F(ListeningAnswers, RightAnswerScoresByItsSpeed) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "answer after " << f.nachMs << " ms");
-        SchussTyp::TakteGespielt = SchussTyp::ProzentSumme = 0;
+        Arrange(SchussTyp::TakteGespielt) = Arrange(SchussTyp::ProzentSumme) = 0;
         frage(1);
         lauf::uhr = Practice.HoerStart + f.nachMs;
         VierBilderMouse(600, 100);  // place 1
@@ -187,22 +187,22 @@ protected:
         MitOrdnern::SetUp();
         lauf::einstellungen();
         lauf::laufZuruecksetzen();
-        Mdi::Window = nullptr;
-        Mdi::WindowBreite = 1200;
-        Mdi::WindowHoehe = 600;
-        Practice.HoerZufall = platform::randInt;
+        Arrange(Mdi::Window) = nullptr;
+        Arrange(Mdi::WindowBreite) = 1200;
+        Arrange(Mdi::WindowHoehe) = 600;
+        Arrange(Practice.HoerZufall) = platform::randInt;
         platform::seedRandom(7);
-        Bars.LetzteSteps = {0, 0, 0, 0};
-        SaveTyp::LektionAktStep = 0;
-        Lauf.SpielMode = Modus::Hoeren;  // as the lesson browser sets it before the mode switch
+        Arrange(Bars.LetzteSteps) = {0, 0, 0, 0};
+        Arrange(SaveTyp::LektionAktStep) = 0;
+        Arrange(Lauf.SpielMode) = Modus::Hoeren;  // as the lesson browser sets it before the mode switch
         SetzeZoom(10);
         HoerLektionsSeite.remove();  // no info window here: the tests that look at the page record it
         seiten.clear();
     }
     void TearDown() override {
         HoerLektionsSeite.remove();
-        Practice.HoerZufall = platform::randInt;
-        SoundUhr = platform::millisecs;
+        Arrange(Practice.HoerZufall) = platform::randInt;
+        Arrange(SoundUhr) = platform::millisecs;
         MitOrdnern::TearDown();
     }
 
@@ -267,7 +267,7 @@ TEST_F(ListeningQuestions, TheLessonsPageIsShownAfterReadingItAndBeforeTheQuesti
     HoerLektionsSeite.install([](const std::string& datei) {
         seiten.push_back({datei, SaveTyp::LektionSteps, Practice.VierBilder[0].has_value()});
     });
-    for (auto& b : Practice.VierBilder) b.reset();
+    for (auto& b : Arrange(Practice.VierBilder)) b.reset();
     const std::string pfad = lektion({1, 2, 3, 4, 5});
     ASSERT_TRUE(StartHearMode(pfad));
     ASSERT_EQ(seiten.size(), 1u);
@@ -317,7 +317,7 @@ TEST_F(ListeningQuestions, CountdownStartsTheNextQuestionWhenTimeIsUsedUp) {
     EXPECT_EQ(Practice.HoerDauer, 20000);
     for (int m : Practice.VierBilderMarke) EXPECT_EQ(m, 8);
 
-    Lauf.SpielMode = Modus::Leer;  // only in the exercise
+    Arrange(Lauf.SpielMode) = Modus::Leer;  // only in the exercise
     lauf::uhr += 30000;
     VierBilderCountdown();
     EXPECT_EQ(Practice.HoerStart, lauf::uhr - 30000);
@@ -330,12 +330,12 @@ TEST_F(ListeningQuestions, OrderOfThePlacesIsDrawnAndEveryPlaceCanBeTheAnswer) {
     static const int folge[] = {2, 2, 4, 4, 1, 2, 3};
     static size_t naechste = 0;
     naechste = 0;
-    Practice.HoerZufall = [](int, int) { return folge[naechste++]; };
+    Arrange(Practice.HoerZufall) = [](int, int) { return folge[naechste++]; };
     ZeigeVierBilderNeu();
     EXPECT_EQ(naechste, 7u);
     EXPECT_EQ(Practice.HoerAntwort, 2);  // place 3 came last
 
-    Practice.HoerZufall = platform::randInt;
+    Arrange(Practice.HoerZufall) = platform::randInt;
     int antworten[4] = {};
     for (int i = 0; i < 200; ++i) {
         ZeigeVierBilderNeu();
@@ -351,13 +351,13 @@ TEST_F(ListeningQuestions, MoreThanAHundredDrawsEndTheProgram) {
     static int gezogen = 0;
     // Exactly a hundred draws are still enough.
     gezogen = 0;
-    Practice.HoerZufall = [](int, int) { return ++gezogen <= 97 ? 1 : gezogen - 96; };
+    Arrange(Practice.HoerZufall) = [](int, int) { return ++gezogen <= 97 ? 1 : gezogen - 96; };
     ZeigeVierBilderNeu();
     EXPECT_EQ(gezogen, 100);
 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     gezogen = 0;
-    Practice.HoerZufall = [](int, int) { return ++gezogen <= 98 ? 1 : gezogen - 97; };
+    Arrange(Practice.HoerZufall) = [](int, int) { return ++gezogen <= 98 ? 1 : gezogen - 97; };
     EXPECT_EXIT(ZeigeVierBilderNeu(), testing::ExitedWithCode(255), "ZEIGE VIER BILDER NEU: Vier aus zufall error$");
 }
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/info_fenster.h"
-#include "app/mode_switch.h"
+#include "app/info_window/info_fenster.h"
+#include "app/mode_switch/mode_switch.h"
 #include "bars/action_io.h"
 #include "bars/bar_collection.h"
 #include "bars/user_folders_fixture.h"
@@ -33,9 +33,9 @@ protected:
         static bool takteGeladen = false;
         if (!takteGeladen) LoadGesamtTakte(), takteGeladen = true;
         lauf::laufZuruecksetzen();
-        SoundUhr = platform::millisecs;
-        Lauf.SpielMode = Modus::Leer;
-        Lauf.SpielLaeuft = Lauf.JustierModus = 0;
+        Arrange(SoundUhr) = platform::millisecs;
+        Arrange(Lauf.SpielMode) = Modus::Leer;
+        Arrange(Lauf.SpielLaeuft) = Arrange(Lauf.JustierModus) = 0;
         // The file requester answers with `antwort` and notes what it was asked.
         platform::setFileDialogHook([this](const platform::FileRequest& frage) {
             fragen.push_back(frage);
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
-        InfoFenster::Window = nullptr;
+        Arrange(InfoFenster::Window) = nullptr;
         platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
     }
@@ -99,8 +99,8 @@ TEST_F(ModeSwitch, StartingUpClosesIntoTheIdleStateWithoutAResultPage) {
 }
 
 TEST_F(ModeSwitch, APracticeRunOnABarStartsLaterAndClosesWithTheResultPage) {
-    Lauf.SpielMode = Modus::Uebung;
-    AktDatei = datei("Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100));
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(AktDatei) = datei("Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100));
     const int64_t vorher = platform::millisecs();
     M::StartAls(StartArt::Uebung, 0);
 
@@ -132,9 +132,9 @@ TEST_F(ModeSwitch, APracticeRunOnABarStartsLaterAndClosesWithTheResultPage) {
 
 TEST_F(ModeSwitch, ALessonClosedRightAfterItsStartCountsTwoBars) {
     datei("Viertel.tkt", testhilfe::taktDatei(4, 0, 4, 100));
-    AktDatei = datei("Probe.RHL", "[General]\nSteps=2\nAblauf=1\nName_EN=Probe\n[Step 1]\nTakt=Viertel.tkt\n"
-                                  "[Step 2]\nTakt=Viertel.tkt\n");
-    Lauf.SpielMode = Modus::Uebung;
+    Arrange(AktDatei) = datei("Probe.RHL", "[General]\nSteps=2\nAblauf=1\nName_EN=Probe\n[Step 1]\nTakt=Viertel.tkt\n"
+                                           "[Step 2]\nTakt=Viertel.tkt\n");
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
     M::StartAls(StartArt::Uebung, 0);
     EXPECT_TRUE(ergebnisSeite()) << "the lesson's page";
     EXPECT_EQ(Lauf.NeustartZeit, 0) << "the run waits for the page";
@@ -149,22 +149,44 @@ TEST_F(ModeSwitch, ALessonClosedRightAfterItsStartCountsTwoBars) {
 }
 
 TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
-    const std::string ohneSchritte = datei("Leer.rhla", "[General]\nSteps=0\nAblauf=1\n");
-    for (const std::string& pfad : {UserPfad + "Fehlt.RHL", std::string(), ohneSchritte}) {
-        SCOPED_TRACE(pfad);
-        Lauf.SpielMode = Modus::Uebung;
-        AktDatei = pfad;
-        M::StartAls(StartArt::Uebung, 0);
-        erwarteLeerlauf();
-        EXPECT_FALSE(ergebnisSeite());
+    struct Fall {
+        std::string pfad;
+        bool ohneSchritte;  // a lesson file without a usable step: it says so
+    };
+    datei("Viertel.tkt", testhilfe::taktDatei(4, 0, 4, 100));
+    const Fall faelle[] = {
+        {UserPfad + "Fehlt.RHL", false},
+        {std::string(), false},
+        {datei("Leer.rhla", "[General]\nSteps=0\nAblauf=1\n"), true},
+        {datei("Minus.RHL", "[General]\nSteps=-1\nAblauf=1\n"), true},
+        {datei("Nichts.RHL", ""), true},
+        {datei("Binaer.RHL", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\xff\x01=\xfe[", 22)), true},
+        {datei("OhneGeneral.RHL", "Steps=1\nAblauf=1\n[Step 1]\nTakt=Viertel.tkt\nTempo=100\n"), true},
+        // Steps counted, but none of them names a bar.
+        {datei("OhneTakte.RHL", "[General]\nSteps=2\nAblauf=1\n[Step 2]\nTakt=\nTempo=100\n"), true},
+    };
+    // As the lesson browser opens it, for a practice run and for the listening exercise.
+    for (const Modus modus : {Modus::Uebung, Modus::Hoeren}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.pfad << " in mode " << int(modus));
+            ResetLetztenStatus();
+            Arrange(Lauf.SpielMode) = modus;
+            Arrange(AktDatei) = f.pfad;
+            M::StartAls(StartArt::Uebung, 0);
+            erwarteLeerlauf();
+            EXPECT_FALSE(ergebnisSeite()) << "neither the lesson's page nor a result page";
+            EXPECT_EQ(Lauf.NeustartZeit, 0) << "no run waits to start";
+            if (f.ohneSchritte) {
+                EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
+            }
+        }
     }
-    EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
 }
 
 TEST_F(ModeSwitch, AskingForTheExerciseRunsTheChosenFileOrReturnsToIdle) {
     antwort = datei("Gewaehlt.tkt", testhilfe::taktDatei(4, 0, 4, 100));
-    Lauf.SpielMode = Modus::Uebung;
-    AktDatei = UserPfad + "Vorher.tkt";  // only a lesson is proposed
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
+    Arrange(AktDatei) = UserPfad + "Vorher.tkt";  // only a lesson is proposed
     M::StartAls(StartArt::UebungOderTakt, 1);
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_FALSE(fragen[0].save);
@@ -175,14 +197,14 @@ TEST_F(ModeSwitch, AskingForTheExerciseRunsTheChosenFileOrReturnsToIdle) {
     antwort.clear();
     M::StartAls(StartArt::Schliessen, 1);
     InfoFenster::Bestaetigt();  // the result page of that run
-    Lauf.SpielMode = Modus::Uebung;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
     M::StartAls(StartArt::Uebung, 1);
     erwarteLeerlauf();
     EXPECT_FALSE(ergebnisSeite()) << "a cancelled requester shows no result page";
 }
 
 TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
-    Practice.Latenz = 60;
+    Arrange(Practice.Latenz) = 60;
     M::StartAls(StartArt::Justieren, 1);
     EXPECT_EQ(Lauf.SpielMode, Modus::Uebung);
     EXPECT_EQ(Lauf.JustierModus, 1);
@@ -220,7 +242,7 @@ TEST_F(ModeSwitch, EditorsAndViewsShowTheirPanelAndCloseIntoIdle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.type);
-        AktDatei = UserPfad + "Uebung.tkt";
+        Arrange(AktDatei) = UserPfad + "Uebung.tkt";
         M::StartAls(f.type, 1);
         EXPECT_EQ(Lauf.SpielMode, f.mode);
         EXPECT_EQ(Lauf.TaktSichtbar, 1);

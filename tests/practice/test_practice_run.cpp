@@ -5,10 +5,10 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/application.h"
-#include "app/exercise_open.h"
-#include "app/info_fenster.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/mode_switch/internal/exercise_open.h"
+#include "app/info_window/info_fenster.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "bars/action_io.h"
 #include "bars/user_folders_fixture.h"
 #include "helpers/program_hooks.h"
@@ -27,17 +27,17 @@ protected:
         MitOrdnern::SetUp();
         lauf::einstellungen();
         lauf::laufZuruecksetzen();
-        SaveTyp::LektionAktStep = 0;
+        Arrange(SaveTyp::LektionAktStep) = 0;
         leinwand = platform::Image(1140, 500);
     }
     // Opens the exercise for a practice run, as the lesson browser does.
     static void oeffne(const std::string& pfad) {
-        Lauf.SpielMode = Modus::Uebung;
-        AktDatei = pfad;
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(AktDatei) = pfad;
         Mdi::StartAls(StartArt::Uebung, 0);
     }
     void TearDown() override {
-        SoundUhr = platform::millisecs;
+        Arrange(SoundUhr) = platform::millisecs;
         MitOrdnern::TearDown();
     }
 
@@ -158,6 +158,7 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
     EXPECT_GT(SchussTyp::TakteGespielt, gezaehlt);
     EXPECT_EQ(SchussTyp::ErwartungsListe.size(), 2u) << "the half notes of the next step";
     EXPECT_EQ(SoundTyp::StartZeit, uhr) << "the next step starts at once";
+    ASSERT_FALSE(SoundTyp::SoundListe.empty());
     EXPECT_EQ(SoundTyp::SoundListe.front().Message, MESSAGE_NEXT_FRAGE);
 }
 
@@ -165,9 +166,9 @@ TEST_F(PracticeRun, ExactTapsMoveTheLessonOnAtTheFirstTapOfTheEighthRepetition) 
 
 namespace {
 
-// One tap of a table, on the upper staff: in pass `takt` of the bar, at `tick` ticks after the
-// bar's start on the clock plus the latency (where a tap on the tick is exact: 0 is the bar's first
-// note on time, -1.5 a tap a tick and a half early for it). Then what its mark and the run show.
+// One tap of a table: in pass `takt` of the bar, at `tick` ticks after the bar's start on the clock
+// plus the latency (where a tap on the tick is exact: 0 is the bar's first note on time, -1.5 a tap
+// a tick and a half early for it). Then what its mark and the run show.
 struct Schlag {
     int takt;
     float tick;
@@ -176,21 +177,27 @@ struct Schlag {
     int qualitaet;          // the mark's quality
     const char* punkte;     // the score label after the tap
     bool schritt = false;   // the lesson moves on to its next step at this tap
+    int system = 0;         // the staff tapped, as the bar file writes it: 0 upper, 1 lower (left hand)
+    int mikros = 0;         // microseconds past the millisecond of its time that the tap's time stamp carries
 };
 
 struct GeplanteSchlaege {
     const char* name;
-    std::vector<std::string> noten;  // note lines of a 4/4 bar at tempo 100 (25 ms a tick)
+    std::vector<std::string> noten;  // note lines of a 4/4 bar (staff 2: the bar has two staves)
     int latenz;                      // ms
     std::vector<Schlag> schlaege;
     std::vector<std::vector<int>> marken = {};  // all marks after the last tap, when given
     bool justieren = false;                     // in the adjustment exercise
+    int tempo = 100;                            // the lesson step's tempo (100: 25 ms a tick)
 };
 
 enum class Quelle { Taste, Midi };
 
 std::string taktMitNoten(const std::vector<std::string>& noten) {
-    std::string text = "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|100|0\r\nGewicht=0|0|0|0\r\n";
+    bool zweiSysteme = false;
+    for (const std::string& n : noten) zweiSysteme = zweiSysteme || n.back() == '2';
+    std::string text = "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|100|" + std::string(zweiSysteme ? "1" : "0") +
+                       "\r\nGewicht=0|0|0|0\r\n";
     for (const std::string& n : noten) text += "Note=" + n + "\r\n";
     return text;
 }
@@ -198,6 +205,35 @@ std::string taktMitNoten(const std::vector<std::string>& noten) {
 const std::vector<std::string> ganze = {"0|1|96|1|0|1"};
 const std::vector<std::string> halbe = {"0|1|48|1|0|1", "48|1|48|1|0|1"};
 const std::vector<std::string> viertel = {"0|1|24|1|0|1", "24|1|24|1|0|1", "48|1|24|1|0|1", "72|1|24|1|0|1"};
+// Two staves: quarters for the right hand, half notes for the left.
+const std::vector<std::string> viertelUndHalbe = {"0|1|24|1|0|1",  "24|1|24|1|0|1", "48|1|24|1|0|1",
+                                                  "72|1|24|1|0|1", "0|1|48|1|0|2",  "48|1|48|1|0|2"};
+
+// The first pass of the two-staff bar played exactly by both hands.
+const std::vector<Schlag> beideHaendeExakt = {
+    {1, 0, 0, 0, 0, "000%", false, 0},  {1, 0, 0, 0, 0, "000%", false, 1},  {1, 24, 24, 0, 0, "000%", false, 0},
+    {1, 48, 48, 0, 0, "000%", false, 0}, {1, 48, 48, 0, 0, "000%", false, 1}, {1, 72, 72, 0, 0, "000%", false, 0}};
+
+// Then both hands 4 and 3 ticks early on beat 1 of the second pass, `ersteHand` first, and the
+// rest of the pass exact: one new row, each hand rated against its own staff's first note (the
+// right hand's quarter 2, the left hand's half note 1), the score folded once, no forgotten note.
+std::vector<Schlag> beideHaendeFrueh(int ersteHand) {
+    const int qualitaet[2] = {2, 1};
+    std::vector<Schlag> s = beideHaendeExakt;
+    s.push_back({2, -4, -3, 1, qualitaet[ersteHand], "020%", false, ersteHand});
+    s.push_back({2, -3, -2, 1, qualitaet[1 - ersteHand], "020%", false, 1 - ersteHand});
+    for (const Schlag& rest : {Schlag{2, 24, 24, 1, 0, "020%", false, 0}, Schlag{2, 48, 48, 1, 0, "020%", false, 0},
+                               Schlag{2, 48, 48, 1, 0, "020%", false, 1}, Schlag{2, 72, 72, 1, 0, "020%", false, 0}})
+        s.push_back(rest);
+    return s;
+}
+
+// The marks of taps that leave no note forgotten: one for each tap, as the tap made it.
+std::vector<std::vector<int>> markenVon(const std::vector<Schlag>& schlaege) {
+    std::vector<std::vector<int>> out;
+    for (const Schlag& s : schlaege) out.push_back({s.zeit, s.zeile, s.qualitaet, s.system, 0});
+    return out;
+}
 
 // Half notes, beat 1 a tick and a half early and beat 3 on time, bar by bar: the score folds at
 // each repetition and the step changes at the first tap of the eighth.
@@ -216,11 +252,21 @@ const std::vector<Schlag> halbeBeatEinsFrueh = {
     {6, 48, 48, 4, 0, "072%"},
     {7, -1.5f, -1, 5, 0, "077%", true}};
 
-// A tap opens a new row when its tick lies before the previous tap's, when it is early for the
-// next repetition's first note (after the staff's last window), or when it falls in a later pass
-// of the bar; one row at most, and each new row folds the score of the marks on display into the
-// smoothed score. The first tap of each case comes in the run's second bar, after one bar to
-// listen to.
+// Beat 1 of the second pass of four quarters at tempo 40 (62.5 ms a tick) tapped 7.6 ticks early:
+// x = 88.9, in the one tick between the end of the staff's last window (88) and the earliest tick
+// of the next repetition (89), from where on taps look for no forgotten notes. It opens the new
+// row as an early tap and looks for none either; the notes of that row are judged as their taps
+// come.
+const std::vector<Schlag> viertelBeatEinsImSpalt = {
+    {1, 0, 0, 0, 0, "000%"},    {1, 24, 24, 0, 0, "000%"}, {1, 48, 48, 0, 0, "000%"}, {1, 72, 72, 0, 0, "000%"},
+    {2, -7.6f, -7, 1, 5, "020%"}, {2, 24, 24, 1, 0, "020%"}, {2, 48, 48, 1, 0, "020%"}, {2, 72, 72, 1, 0, "020%"}};
+
+// A tap opens a new row when its tick lies before the previous tap's, or when it falls in a later
+// pass of the bar (an early tap for the next repetition's first note, after the staff's last
+// window, counts for that next pass; after a reset it opens a row by itself); one row at most, one
+// row for a pass whichever staff comes first, and each new row folds the score of the marks on
+// display into the smoothed score. The first tap of each case comes in the run's second bar,
+// after one bar to listen to.
 const GeplanteSchlaege geplanteSchlaege[] = {
     {"whole notes, each tap exact",
      ganze,
@@ -293,6 +339,33 @@ const GeplanteSchlaege geplanteSchlaege[] = {
      viertel,
      100,
      {{1, -3, -2, 1, 2, "020%"}, {1, -2.8f, -2, 2, 2, "034%"}}},
+    {"two staves, both hands early on beat 1, the right hand first",
+     viertelUndHalbe,
+     60,
+     beideHaendeFrueh(0),
+     markenVon(beideHaendeFrueh(0))},
+    {"two staves, both hands early on beat 1, the left hand first",
+     viertelUndHalbe,
+     60,
+     beideHaendeFrueh(1),
+     markenVon(beideHaendeFrueh(1))},
+    {"quarters at tempo 40, beat 1 early in the tick before the next repetition's earliest",
+     viertel,
+     60,
+     viertelBeatEinsImSpalt,
+     markenVon(viertelBeatEinsImSpalt),
+     false,
+     40},
+    // The time stamps count microseconds; a tap counts at the nearest millisecond. Beats 2 and 3
+    // a tenth of a millisecond before and after the middle between two ticks (612.5 and 1212.5 ms
+    // after the bar's start and the latency): the nearest tick of each.
+    {"quarters, taps a tenth of a millisecond either side of the middle between two ticks",
+     viertel,
+     60,
+     {{1, 0, 0, 0, 0, "000%"},
+      {1, 24.48f, 24, 0, 1, "000%", false, 0, 400},
+      {1, 48.48f, 49, 0, 1, "000%", false, 0, 600},
+      {1, 72, 72, 0, 0, "000%"}}},
 };
 
 class PlannedTaps : public PracticeRun, public ::testing::WithParamInterface<std::tuple<GeplanteSchlaege, Quelle>> {
@@ -301,20 +374,22 @@ protected:
     int64_t zeitVon(int64_t start, int takt, float tick) const {
         return start + int64_t(takt) * ZeitBasis.MsProTakt + Practice.Latenz + std::lround(tick * ZeitBasis.MsProTick);
     }
-    // A tap made at the clock time `zeit`: a key, handled as its event comes, or a MIDI note, taken
-    // by the next polls with its time stamp. The run paints only after it, so that the tap's own
-    // mark and label can be read before a step change clears them.
-    void tippeOhneZeichnen(int64_t zeit, Quelle quelle) {
+    // A tap made at the clock time `zeit` (and `mikros` microseconds) on the staff shown at
+    // `system`: a key (1 for the lower staff, A for the upper), handled as its event comes, or a
+    // MIDI note (48 for the lower staff, 60 for the upper), taken by the next polls with its time
+    // stamp. The run paints only after it, so that the tap's own mark and label can be read before
+    // a step change clears them.
+    void tippeOhneZeichnen(int64_t zeit, Quelle quelle, int system = 0, int mikros = 0) {
         laufeBis(zeit);
         if (quelle == Quelle::Taste) {
             platform::Event e;
             e.kind = platform::EventKind::KeyDown;
-            e.data = 65;
-            e.timeUs = zeit * 1000;
+            e.data = system == 1 ? 49 : 65;
+            e.timeUs = zeit * 1000 + mikros;
             app.OnEvent(&e);
             return;
         }
-        MIDI::InMessages.push_back({9, 0, 60, 100, zeit * 1000});
+        Arrange(MIDI::InMessages).push_back({9, 0, system == 1 ? 48 : 60, 100, zeit * 1000 + mikros});
         for (int i = 0; i < 10 && !MIDI::InMessages.empty(); ++i) {
             uhr += 4;
             platform::Event tick;
@@ -325,7 +400,7 @@ protected:
     }
     void loslassen(Quelle quelle) {
         if (quelle == Quelle::Midi) {
-            MIDI::InMessages.push_back({8, 0, 60, 0, uhr * 1000});
+            Arrange(MIDI::InMessages).push_back({8, 0, 60, 0, uhr * 1000});
             return;
         }
         platform::Event e;
@@ -350,8 +425,8 @@ TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
     schreibe(TaktPfad + "Fall.tkt", taktMitNoten(fall.noten));
     schreibe(TaktPfad + "Viertel.tkt", taktMitNoten(viertel));
     const std::string lektion = schreibe(ordner / "Probe.RHL",
-                                         "[General]\nSteps=2\nAblauf=1\n[Step 1]\nTakt=Fall.tkt\nTempo=100\n"
-                                         "[Step 2]\nTakt=Viertel.tkt\nTempo=100\n");
+                                         "[General]\nSteps=2\nAblauf=1\n[Step 1]\nTakt=Fall.tkt\nTempo=" +
+                                             std::to_string(fall.tempo) + "\n[Step 2]\nTakt=Viertel.tkt\nTempo=100\n");
     testhilfe::setzeEinstellung("MIDI", "msec", std::to_string(fall.latenz));
     testhilfe::setzeEinstellung("MIDI", "SignalIn", quelle == Quelle::Midi ? "1" : "0");
     oeffne(lektion);
@@ -359,16 +434,20 @@ TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
     ASSERT_EQ(Practice.Latenz, fall.latenz);
     InfoFenster::Bestaetigt();
     const int64_t start = starte();
-    ASSERT_EQ(ZeitBasis.MsProTakt, 2400);
-    if (fall.justieren) Lauf.JustierModus = 1;
+    ASSERT_EQ(ZeitBasis.MsProTakt, 240000 / fall.tempo);
+    if (fall.justieren) Arrange(Lauf.JustierModus) = 1;
+    // A run shows a two-staff bar with its staves exchanged in about half of the takes: each hand
+    // taps the staff its notes are shown on.
+    auto gezeigt = [](int system) { return SaveTyp::SystemDrehZufall == 2 ? 1 - system : system; };
 
     for (size_t i = 0; i < fall.schlaege.size(); ++i) {
         const Schlag& s = fall.schlaege[i];
-        SCOPED_TRACE(testing::Message() << "tap " << i + 1 << " in bar " << s.takt << " at " << s.tick);
-        ASSERT_NO_FATAL_FAILURE(tippeOhneZeichnen(zeitVon(start, s.takt, s.tick), quelle));
-        ASSERT_NE(SchussTyp::SchussOben, nullptr);
-        const SchussTyp& m = *SchussTyp::SchussOben;
-        EXPECT_EQ(std::vector<int>({m.Zeit, m.Zeile, m.Farbe}), std::vector<int>({s.zeit, s.zeile, s.qualitaet}))
+        SCOPED_TRACE(testing::Message() << "tap " << i + 1 << " in bar " << s.takt << " at " << s.tick << " on staff "
+                                        << s.system);
+        ASSERT_NO_FATAL_FAILURE(tippeOhneZeichnen(zeitVon(start, s.takt, s.tick), quelle, gezeigt(s.system), s.mikros));
+        const SchussTyp* m = gezeigt(s.system) == 1 ? SchussTyp::SchussUnten : SchussTyp::SchussOben;
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(std::vector<int>({m->Zeit, m->Zeile, m->Farbe}), std::vector<int>({s.zeit, s.zeile, s.qualitaet}))
             << "tick, row, quality";
         EXPECT_EQ(PunkteAnzeige(), s.punkte);
         zeichne();
@@ -376,9 +455,11 @@ TEST_P(PlannedTaps, RowsScoresAndStepChangeFollowThePassesOfTheBar) {
         loslassen(quelle);
     }
     if (!fall.marken.empty()) {
-        EXPECT_EQ(marken(), fall.marken);
+        std::vector<std::vector<int>> erwartet = fall.marken;
+        for (std::vector<int>& marke : erwartet) marke[3] = gezeigt(marke[3]);
+        EXPECT_EQ(marken(), erwartet);
     }
-    Lauf.JustierModus = 0;
+    Arrange(Lauf.JustierModus) = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PlannedTaps,

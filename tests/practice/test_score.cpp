@@ -41,7 +41,7 @@ TEST_F(LaufTest, TheScoreChargesEachMarkItsQualityCubed) {
     faelle[2].marken.push_back(marke(7, 0, 1));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        SchussTyp::SchussListe.assign(f.marken.begin(), f.marken.end());
+        Arrange(SchussTyp::SchussListe).assign(f.marken.begin(), f.marken.end());
         SchussTyp::DrawAll();
         EXPECT_EQ(SchussTyp::Wert, f.wert);
     }
@@ -51,8 +51,8 @@ TEST_F(LaufTest, TheSmoothedScoreMovesAFifthTowardsTheScoreAtEachNewRepetition) 
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     std::vector<int> folge;
     for (int i = 0; i < 8; ++i) {
-        SchussTyp::Wert = 100;
-        SchussTyp::LastZeit = 50;
+        Arrange(SchussTyp::Wert) = 100;
+        Arrange(SchussTyp::LastZeit) = 50;
         SchussTyp::AddSchuss(60, 1, SoundTyp::StartZeit);  // tick 0, before the previous tap
         folge.push_back(int(SchussTyp::ProzentZahl));
     }
@@ -65,7 +65,7 @@ TEST_F(LaufTest, ScoreTextsKeepFourCharacters) {
 }
 
 TEST_F(LaufTest, EachClearedBarCountsIntoTheAverage) {
-    SchussTyp::ProzentZahl = 80;
+    Arrange(SchussTyp::ProzentZahl) = 80;
     SchussTyp::ResetListe();
     EXPECT_EQ(SchussTyp::Durchschnitt, 16) << "(80 + 20) / 6";
     EXPECT_EQ(DurchschnittAnzeige(), "016%");
@@ -78,7 +78,7 @@ TEST_F(LaufTest, EachClearedBarCountsIntoTheAverage) {
 
     lauf::laufZuruecksetzen();
     for (int i = 0; i < 125; ++i) {
-        SchussTyp::ProzentZahl = 100;
+        Arrange(SchussTyp::ProzentZahl) = 100;
         SchussTyp::ResetListe();
     }
     EXPECT_EQ(SchussTyp::Durchschnitt, 115);
@@ -90,11 +90,11 @@ TEST_F(LaufTest, ASixthRowDropsTheOldestAndMovesOnOnlyAboveTheThreshold) {
         SCOPED_TRACE(prozent);
         lauf::laufZuruecksetzen();
         takt("4|0|4", 0, {"0|1|96|1|0|1"});
-        for (int zeile = 0; zeile <= 5; ++zeile) SchussTyp::SchussListe.push_back(marke(0, zeile));
-        SchussTyp::SchussOben = &SchussTyp::SchussListe.front();
-        SchussTyp::LastZeile = 5;
-        SchussTyp::ProzentZahl = prozent;
-        Lauf.MetronomAn = 1;
+        for (int zeile = 0; zeile <= 5; ++zeile) Arrange(SchussTyp::SchussListe).push_back(marke(0, zeile));
+        Arrange(SchussTyp::SchussOben) = &Arrange(SchussTyp::SchussListe).front();
+        Arrange(SchussTyp::LastZeile) = 5;
+        Arrange(SchussTyp::ProzentZahl) = prozent;
+        Arrange(Lauf.MetronomAn) = 1;
         uhr += 1000;
         const int gezaehlt = SchussTyp::TakteGespielt;
 
@@ -126,7 +126,7 @@ TEST_F(LaufTest, MarksAreDrawnInTheirQualityColoursBelowTheirStaff) {
     const int y0 = 30 + 50 + 130;  // thirteen scale units below the upper staff's top line
     SchussTyp gewachsen = marke(4, 2, 2, 0, 500);
     gewachsen.Ende = 40;
-    SchussTyp::SchussListe = {marke(0, 0, 0, 0, 300), marke(7, 1, 1, 0, 400), gewachsen, marke(3, 0, 0, 1, 300)};
+    Arrange(SchussTyp::SchussListe) = {marke(0, 0, 0, 0, 300), marke(7, 1, 1, 0, 400), gewachsen, marke(3, 0, 0, 1, 300)};
     SchussTyp::DrawAll();
     EXPECT_EQ(bild.at(300, y0 + 5), rgb(0, 255, 0)) << "exact oval, row 0";
     EXPECT_EQ(bild.at(400, y0 + 10 + 5), rgb(255, 100, 100)) << "forgotten cross, row 1";
@@ -135,12 +135,12 @@ TEST_F(LaufTest, MarksAreDrawnInTheirQualityColoursBelowTheirStaff) {
     EXPECT_EQ(bild.at(300, y0 + 200 + 5), rgb(255, 255, 0)) << "lower staff";
 
     // The adjustment exercise draws red strokes only.
-    Lauf.JustierModus = 1;
+    Arrange(Lauf.JustierModus) = 1;
     bild = platform::Image(1140, 600, rgb(9, 9, 9));
     SchussTyp::DrawAll();
     EXPECT_EQ(bild.at(300, 80 + 140 + 5), rgb(255, 0, 0));
     EXPECT_EQ(bild.at(400, 80 + 150 + 5), rgb(255, 0, 0));
     EXPECT_EQ(bild.at(300, y0 + 5), rgb(9, 9, 9));
-    Lauf.JustierModus = 0;
+    Arrange(Lauf.JustierModus) = 0;
     platform::draw::setTarget(nullptr);
 }

@@ -38,12 +38,12 @@ TEST_F(LaufTest, QualityGrowsWithTheDistanceRelativeToTheNoteLength) {
     };
     for (const Zeile& z : tabelle) {
         SCOPED_TRACE(z.laenge);
-        SchussTyp::ErwartungsListe.clear();
+        Arrange(SchussTyp::ErwartungsListe).clear();
         SchussTyp::AddErwartung(24, 0, z.laenge);
         SchussTyp::CompleteListe();
         for (int k = 0; k < 9; ++k) {
             for (float richtung : {1.0f, -1.0f}) {
-                SchussTyp::ErwartungsListe.front().SchonDa = 0;
+                Arrange(SchussTyp::ErwartungsListe.front().SchonDa) = 0;
                 int tick = 0;
                 const float abstand = 0.5f + float(k);
                 const int q = SchussTyp::ErwartungVergleichen(24 + richtung * abstand, 0, tick);
@@ -75,8 +75,8 @@ TEST_F(LaufTest, AFalseOrSecondTapInAWindowIsMissed) {
 
 TEST_F(LaufTest, ATapBeforeThePreviousOneOpensARowAndFoldsTheScoreIn) {
     takt("4|0|4", 0, vierViertel);
-    SchussTyp::ProzentZahl = 20;
-    SchussTyp::Wert = 100;
+    Arrange(SchussTyp::ProzentZahl) = 20;
+    Arrange(SchussTyp::Wert) = 100;
     SchussTyp::AddSchuss(msBei(72.5f), 1, ersterDurchgang);
     SchussTyp::AddSchuss(msBei(0.5f), 1, ersterDurchgang);
     EXPECT_EQ(SchussTyp::LastZeile, 1);
@@ -88,8 +88,8 @@ TEST_F(LaufTest, ATapBeforeThePreviousOneOpensARowAndFoldsTheScoreIn) {
 
 TEST_F(LaufTest, ATapAfterTheLastWindowIsAnEarlyTapForTheNextRepetition) {
     takt("4|0|4", 0, vierViertel);
-    SchussTyp::ProzentZahl = 40;
-    SchussTyp::Wert = 100;
+    Arrange(SchussTyp::ProzentZahl) = 40;
+    Arrange(SchussTyp::Wert) = 100;
     for (float x : {0.5f, 24.5f, 48.5f, 72.5f}) SchussTyp::AddSchuss(msBei(x), 1, ersterDurchgang);
     SchussTyp::AddSchuss(msBei(90.0f), 1, ersterDurchgang);  // 6 ticks early for the first note
     EXPECT_EQ(SchussTyp::LastZeile, 1);
@@ -100,7 +100,7 @@ TEST_F(LaufTest, ATapAfterTheLastWindowIsAnEarlyTapForTheNextRepetition) {
 }
 
 TEST_F(LaufTest, TwoTapsWithinTheLatencyOpenTwoRows) {
-    Practice.Latenz = 100;
+    Arrange(Practice.Latenz) = 100;
     takt("4|0|4", 0, vierViertel);
     SchussTyp::AddSchuss(25, 1, ersterDurchgang);  // x = -2.5
     EXPECT_EQ(SchussTyp::LastZeit, -2);
@@ -139,11 +139,11 @@ TEST_F(LaufTest, KeysTapTheStaffOfTheirHandAndEchoTheirNote) {
         {49, 1, 2, 60 - 12}, {53, 1, 2, 67 - 12}, {54, 1, 0, 60}, {55, 1, 1, 62},     // keys 1, 5, 6, 7
         {57, 1, 1, 65},      {48, 1, 0, 67},      {81, 1, 0, 77}, {32, 0, 0, 77},     // 9, 0, Q, space
     };
-    Practice.TastaturTonAn = 1;
+    Arrange(Practice.TastaturTonAn) = 1;
     for (const Taste& t : tasten) {
         SCOPED_TRACE(t.key);
         takt("4|0|4", t.zweiSysteme, t.zweiSysteme ? std::vector<std::string>{"0|1|96|1|0|1", "0|1|96|1|0|2"} : vierViertel);
-        SoundTyp::SoundListe.clear();
+        Arrange(SoundTyp::SoundListe).clear();
         TastenSchuss(t.key, 1, uhr);
         EXPECT_EQ(Practice.TastenGedrueckt[t.code], 1);
         EXPECT_EQ(SchussTyp::SchussListe.back().System, t.code == 2 ? 1 : 0);
@@ -158,7 +158,7 @@ TEST_F(LaufTest, KeysTapTheStaffOfTheirHandAndEchoTheirNote) {
 
 TEST_F(LaufTest, AKeyTapIsTimedByItsEventNotByItsHandling) {
     takt("4|0|4", 0, vierViertel);
-    SoundTyp::StartZeit = uhr;
+    Arrange(SoundTyp::StartZeit) = uhr;
     uhr += 5 * ZeitBasis.MsProTakt + 700;  // handled much later
     TastenSchuss(65, 1, SoundTyp::StartZeit + 2 * ZeitBasis.MsProTakt + msBei(24.5f));
     EXPECT_EQ(marken(), (std::vector<std::vector<int>>{{24, 0, 0, 0, 0}, {0, 0, 7, 0, 1}}));
@@ -166,10 +166,10 @@ TEST_F(LaufTest, AKeyTapIsTimedByItsEventNotByItsHandling) {
 
 TEST_F(LaufTest, MidiNotesTapByTheirArrivalTime) {
     takt("4|0|4", 1, {"0|1|48|1|0|1", "48|1|48|1|0|1", "0|1|96|1|0|2"});
-    SoundTyp::StartZeit = uhr;
-    Practice.TastaturTonAn = 1;
+    Arrange(SoundTyp::StartZeit) = uhr;
+    Arrange(Practice.TastaturTonAn) = 1;
     auto nachricht = [](int typ, int note, int velocity, int64_t ankunftMs) {
-        MIDI::InMessages.push_back({typ, 0, note, velocity, ankunftMs * 1000});
+        Arrange(MIDI::InMessages).push_back({typ, 0, note, velocity, ankunftMs * 1000});
     };
     nachricht(9, 60, 100, uhr + msBei(48.5f));  // upper staff
     nachricht(9, 57, 100, uhr + msBei(0.5f) + ZeitBasis.MsProTakt);  // lower staff, next repetition

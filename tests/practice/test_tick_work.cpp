@@ -17,9 +17,9 @@ void ticks(int ms) {
 }  // namespace
 
 TEST_F(LaufTest, BarsChainOnOneTimeBase) {
-    Lauf.SpielMode = Modus::Uebung;
+    Arrange(Lauf.SpielMode) = Modus::Uebung;
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
-    Lauf.MetronomAn = 1;
+    Arrange(Lauf.MetronomAn) = 1;
     TaktStarten(-1, -1, -1);
     const int64_t start = SoundTyp::StartZeit;
     ticks(5000);
@@ -30,7 +30,7 @@ TEST_F(LaufTest, BarsChainOnOneTimeBase) {
 
 TEST_F(LaufTest, ALateBarEndInIdleModeQueuesNothing) {
     TMessage::Send(MESSAGE_TAKT_ENDE);
-    Lauf.SpielMode = Modus::Leer;
+    Arrange(Lauf.SpielMode) = Modus::Leer;
     AllTimerActions();
     EXPECT_TRUE(TMessage::Stapel.empty());
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
@@ -39,7 +39,7 @@ TEST_F(LaufTest, ALateBarEndInIdleModeQueuesNothing) {
 TEST_F(LaufTest, TheDelayedStartComesOnceAfterTheLastRequest) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
     testhilfe::setzeEinstellung("MIDI", "SignalIn", "1");
-    Lauf.MetronomAn = 1;
+    Arrange(Lauf.MetronomAn) = 1;
     NeustartIn300ms(uhr);
     ticks(200);
     NeustartIn300ms(uhr);  // a second request moves the start
@@ -58,11 +58,11 @@ TEST_F(LaufTest, TheDelayedStartComesOnceAfterTheLastRequest) {
 
 TEST_F(LaufTest, MidiIsPolledOnlyWhenSwitchedOnAndAtMostEveryTenMilliseconds) {
     takt("4|0|4", 0, {"0|1|96|1|0|1"});
-    for (int i = 0; i < 5; ++i) MIDI::InMessages.push_back({9, 0, 60, 100, (uhr + 100 * i) * 1000});
+    for (int i = 0; i < 5; ++i) Arrange(MIDI::InMessages).push_back({9, 0, 60, 100, (uhr + 100 * i) * 1000});
     ticks(40);
     EXPECT_EQ(MIDI::InMessages.size(), 5u) << "SignalIn is off";
 
-    Lauf.SignalIn = 1;
+    Arrange(Lauf.SignalIn) = 1;
     for (int i = 0; i < 4; ++i) {
         uhr += 4;
         AllTimerActions();
@@ -77,7 +77,7 @@ TEST_F(LaufTest, AHeldKeyGrowsItsMarkAboutTwentyTimesASecond) {
         SCOPED_TRACE(key);
         SchussTyp::ResetListe();
         takt("4|0|4", 1, {"0|1|96|1|0|1", "0|1|96|1|0|2"});
-        SoundTyp::StartZeit = uhr - Practice.Latenz;  // a tap now lies on the bar's first tick
+        Arrange(SoundTyp::StartZeit) = uhr - Practice.Latenz;  // a tap now lies on the bar's first tick
         TastenSchuss(key, 1, uhr);
         const SchussTyp& marke = SchussTyp::SchussListe.back();
         int laengen = 0, ende = marke.Ende;

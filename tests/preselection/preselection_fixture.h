@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bar_editor.h"
-#include "app/preselection.h"
+#include "app/bar_editor/bar_editor.h"
+#include "app/preselection/preselection.h"
 #include "bars/bar_collection.h"
 #include "bars/save_typ.h"
 #include "bars/thumbnails.h"
@@ -77,14 +77,14 @@ inline LektionTyp Schritt(const std::string& datei, int tempo1 = 0, int tempo2 =
 inline std::string GesamtName(int n) { return "Takt0000" + std::to_string(n) + ".tkt"; }
 inline std::string EigenerName(int n) { return "Takt236" + std::to_string(n) + ".tkt"; }
 
-inline void GesamtLeeren() {
-    for (auto& takt : GesamtTakte)
+inline void ResetGesamt() {
+    for (auto& takt : Arrange(GesamtTakte))
         for (auto& zeile : takt) zeile.clear();
 }
 
-inline void GesamtTaktSetzen(int n, const Takt& takt) {
+inline void SetzeGesamtTakt(int n, const Takt& takt) {
     const std::vector<std::string> zeilen = Zeilen(takt);
-    for (size_t i = 0; i < zeilen.size(); ++i) GesamtTakte[n][i] = zeilen[i];
+    for (size_t i = 0; i < zeilen.size(); ++i) Arrange(GesamtTakte[n][i]) = zeilen[i];
 }
 
 inline void EigenenTaktSchreiben(int n, const Takt& takt) {
@@ -102,18 +102,18 @@ protected:
     void SetUp() override {
         MainWindow::SetUp();
         build();
-        vorauswahltest::GesamtLeeren();
-        for (const auto& [n, takt] : vorauswahltest::GesamtFixture()) vorauswahltest::GesamtTaktSetzen(n, takt);
+        vorauswahltest::ResetGesamt();
+        for (const auto& [n, takt] : vorauswahltest::GesamtFixture()) vorauswahltest::SetzeGesamtTakt(n, takt);
         std::filesystem::remove_all(TaktPfad);
         std::filesystem::create_directories(TaktPfad);
         for (const auto& [n, takt] : vorauswahltest::EigeneFixture()) vorauswahltest::EigenenTaktSchreiben(n, takt);
-        for (auto& foto : Bars.TaktFotos) foto.reset();
-        for (int i = 30; i <= 44; ++i) ButtonStatus[i] = 0;
-        SaveTyp::LektionListe.clear();
-        SaveTyp::LektionAblauf = 0;
-        MarkierterStep = -1;
-        Lauf.SpielMode = Modus::Vorauswahl;
-        AktDatei.clear();
+        for (auto& foto : Arrange(Bars.TaktFotos)) foto.reset();
+        for (int i = 30; i <= 44; ++i) Arrange(ButtonStatus[i]) = 0;
+        Arrange(SaveTyp::LektionListe).clear();
+        Arrange(SaveTyp::LektionAblauf) = 0;
+        Arrange(MarkierterStep) = -1;
+        Arrange(Lauf.SpielMode) = Modus::Vorauswahl;
+        Arrange(AktDatei).clear();
         platform::setFileDialogHook([this](const platform::FileRequest& frage) {
             fragen.push_back(frage);
             return antwort;
@@ -121,17 +121,17 @@ protected:
     }
     void TearDown() override {
         platform::setFileDialogHook(nullptr);
-        for (auto& foto : Bars.TaktFotos) foto.reset();
-        Lauf.SpielMode = Modus::Leer;
+        for (auto& foto : Arrange(Bars.TaktFotos)) foto.reset();
+        Arrange(Lauf.SpielMode) = Modus::Leer;
         MainWindow::TearDown();
     }
 
     // Real thumbnails of the fixture bars, in their slots.
     static void FotosLaden() {
         for (const auto& [n, takt] : vorauswahltest::GesamtFixture())
-            Bars.TaktFotos[size_t(n)] = TaktFotoLaden(TaktPfad + vorauswahltest::GesamtName(n));
+            Arrange(Bars.TaktFotos[size_t(n)]) = TaktFotoLaden(TaktPfad + vorauswahltest::GesamtName(n));
         for (const auto& [n, takt] : vorauswahltest::EigeneFixture())
-            Bars.TaktFotos[size_t(600 + n)] = TaktFotoLaden(TaktPfad + vorauswahltest::EigenerName(n));
+            Arrange(Bars.TaktFotos[size_t(600 + n)]) = TaktFotoLaden(TaktPfad + vorauswahltest::EigenerName(n));
     }
 
     std::vector<std::string> Gefunden() const { return {SuchZeile + 1, SuchZeile + 1 + SuchAnzahl}; }

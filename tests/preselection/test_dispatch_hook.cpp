@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/events/events.h"
 #include "preselection/preselection_fixture.h"
@@ -24,7 +24,7 @@ protected:
         Vorauswahl::SetUp();
         FotosLaden();
         SucheTakte();
-        Lauf.TaktSichtbar = 1;
+        Arrange(Lauf.TaktSichtbar) = 1;
         // A probe installed first at the dispatcher's priority, then the dispatcher, then the
         // redraw hook last: its priority alone must put it before both.
         addEmitHook(probe, this, 0);
@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         removeEmitHook(SearchSliderHook, nullptr);
         removeEmitHook(probe, this);
-        Lauf.TaktSichtbar = 0;
+        Arrange(Lauf.TaktSichtbar) = 0;
         Vorauswahl::TearDown();
     }
     static void maus(EventKind kind, Gadget* quelle, int x, int y) { emitEvent(kind, quelle, 1, 0, x, y); }
@@ -60,10 +60,10 @@ TEST_F(Ereignisse, MouseStepsOverTheCanvasDragABarIntoTheLesson) {
     ASSERT_EQ(SaveTyp::LektionListe.size(), 1u);
     EXPECT_EQ(SaveTyp::LektionListe[0].Datei, GesamtName(2));
 
-    Lauf.SpielMode = Modus::TaktEditor;  // another mode: the view takes no mouse
+    Arrange(Lauf.SpielMode) = Modus::TaktEditor;  // another mode: the view takes no mouse
     maus(EventKind::MouseMove, Mdi::Canvas, 100, 100);
     maus(EventKind::MouseDown, Mdi::Canvas, 0, 0);
-    Lauf.SpielMode = Modus::Vorauswahl;
+    Arrange(Lauf.SpielMode) = Modus::Vorauswahl;
     maus(EventKind::MouseMove, Mdi::Canvas, 700, 40);
     maus(EventKind::MouseUp, Mdi::Canvas, 700, 40);
     EXPECT_EQ(SaveTyp::LektionListe.size(), 1u);

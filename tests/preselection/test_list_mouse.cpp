@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/mdi.h"
+#include "app/application/application.h"
+#include "app/main_window_gadgets/mdi.h"
 #include "helpers/png_file.h"
 #include "platform/gadgets/canvas.h"
 #include "platform/drawing/drawing.h"
@@ -41,18 +41,18 @@ protected:
     // The mouse as the dispatcher hands it on: moves set the pointer, presses and releases act
     // there.
     static void druecke(int x, int y) {
-        MausX = x;
-        MausY = y;
+        Arrange(MausX) = x;
+        Arrange(MausY) = y;
         SearchListMouse(1);
     }
     static void ziehe(int x, int y) {
-        MausX = x;
-        MausY = y;
+        Arrange(MausX) = x;
+        Arrange(MausY) = y;
         SearchListMouse(2);
     }
     static void lasse(int x, int y) {
-        MausX = x;
-        MausY = y;
+        Arrange(MausX) = x;
+        Arrange(MausY) = y;
         SearchListMouse(3);
     }
     static void zieheHinueber(int vonX, int vonY, int nachX, int nachY) {
@@ -116,7 +116,7 @@ TEST_F(Liste, DroppingFoundBarsBuildsTheLesson) {
 }
 
 TEST_F(Liste, DropsOutsideTheLessonColumnOrFromEmptyPlacesAddNothing) {
-    ButtonStatus[32] = 1;  // four hits: the results column ends at 303
+    Arrange(ButtonStatus[32]) = 1;  // four hits: the results column ends at 303
     SucheTakte();
     const std::pair<int, int> druecken[] = {{Links, 400}, {Links, 74}, {Links, 0}, {10, 30}, {400, 30}, {W - 18, 30}};
     for (auto [x, y] : druecken) {
@@ -134,7 +134,7 @@ TEST_F(Liste, DropsOutsideTheLessonColumnOrFromEmptyPlacesAddNothing) {
 }
 
 TEST_F(Liste, PressingAStepSelectsItAndShowsItsSettings) {
-    SaveTyp::LektionListe = {Schritt(GesamtName(1), 80, 100, 2, "Rock.drm"), Schritt(GesamtName(6), 120, 50, 0, "Country.drm")};
+    Arrange(SaveTyp::LektionListe) = {Schritt(GesamtName(1), 80, 100, 2, "Rock.drm"), Schritt(GesamtName(6), 120, 50, 0, "Country.drm")};
     druecke(Rechts, 100);  // B6 from 77 to 229
     EXPECT_EQ(MarkierterStep, 1);
     EXPECT_EQ(MarkierterLektionStep(), &SaveTyp::LektionListe[1]);
@@ -158,7 +158,7 @@ TEST_F(Liste, PressingAStepSelectsItAndShowsItsSettings) {
 }
 
 TEST_F(Liste, StepsWithoutPictureAndEmptyPlacesCannotBeSelected) {
-    SaveTyp::LektionListe = {Schritt("Takt0000400.tkt"), Schritt(GesamtName(1))};
+    Arrange(SaveTyp::LektionListe) = {Schritt("Takt0000400.tkt"), Schritt(GesamtName(1))};
     for (int y : {40, 82, 300}) {  // the step without picture, the gap, an empty place
         druecke(Rechts, y);
         EXPECT_EQ(MarkierterStep, -1) << y;
@@ -196,7 +196,7 @@ TEST_F(Liste, TheFifthStepEnablesSavingAndRemovingOneDisablesIt) {
 }
 
 TEST_F(Liste, ScrolledColumnsPlaceThePressAndTheDrop) {
-    SaveTyp::LektionListe = {Schritt(GesamtName(1)), Schritt(GesamtName(2)), Schritt(GesamtName(3))};
+    Arrange(SaveTyp::LektionListe) = {Schritt(GesamtName(1)), Schritt(GesamtName(2)), Schritt(GesamtName(3))};
     SucheTakte();
     Mdi::Slider[Mdi::SLID_SUCH_QUELLE]->setValue(77);  // B2 on top, B1 scrolled away
     Mdi::Slider[Mdi::SLID_SUCH_ZIEL]->setValue(77);    // the second step on top
@@ -205,8 +205,8 @@ TEST_F(Liste, ScrolledColumnsPlaceThePressAndTheDrop) {
 }
 
 TEST_F(Liste, TheViewDrawsBothColumns) {
-    SaveTyp::LektionListe = {Schritt(GesamtName(6)), Schritt("Takt0000400.tkt"), Schritt(EigenerName(45)), Schritt(GesamtName(4))};
-    MarkierterStep = 0;
+    Arrange(SaveTyp::LektionListe) = {Schritt(GesamtName(6)), Schritt("Takt0000400.tkt"), Schritt(EigenerName(45)), Schritt(GesamtName(4))};
+    Arrange(MarkierterStep) = 0;
     druecke(Links, ergebnisMitte(5));  // a drag on its way to the lesson column
     ziehe(Links + 300, ergebnisMitte(5) + 40);
     const platform::Image bild = zeichne();

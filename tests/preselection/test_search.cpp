@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mdi.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "platform/files/file_names.h"
 #include "platform/language/localization.h"
 #include "platform/gadgets/picture_panel.h"
 #include "preselection/preselection_fixture.h"
@@ -20,6 +21,22 @@ const std::string B1 = GesamtName(1), B2 = GesamtName(2), B3 = GesamtName(3), B4
                   B5 = GesamtName(5), B6 = GesamtName(6), U1 = EigenerName(1), U45 = EigenerName(45);
 
 std::string suchListe() { return ApiClass::AppPfad() + "Search.rhla"; }
+
+// Bars the user saved under names of their own, beside the numbered ones.
+void TakteMitEigenenNamen(int anzahl) {
+    std::string text;
+    for (const std::string& zeile : Zeilen(EigeneFixture().at(45))) text += zeile + "\r\n";
+    for (int n = 1; n <= anzahl; ++n) fixture::writeBytes(TaktPfad + "Walzer " + std::to_string(n) + ".tkt", text);
+}
+
+// How often the bar folder was read since the last call.
+long gelesenSeit() {
+    static long bisher = 0;
+    const long jetzt = platform::folderReadings(TaktPfad.substr(0, TaktPfad.size() - 1));
+    const long seither = jetzt - bisher;
+    bisher = jetzt;
+    return seither;
+}
 
 }  // namespace
 
@@ -46,10 +63,10 @@ TEST_F(Vorauswahl, CriteriaChooseTheHitsInSearchOrder) {
         {{{34, 1}, {30, 1}}, {}},
     };
     for (const Fall& fall : faelle) {
-        for (int i = 30; i <= 43; ++i) ButtonStatus[i] = 0;
+        for (int i = 30; i <= 43; ++i) Arrange(ButtonStatus[i]) = 0;
         std::string name;
         for (auto [eintrag, zustand] : fall.kriterien) {
-            ButtonStatus[eintrag] = zustand;
+            Arrange(ButtonStatus[eintrag]) = zustand;
             name += std::to_string(eintrag) + "=" + std::to_string(zustand) + " ";
         }
         SucheTakte();
@@ -60,7 +77,7 @@ TEST_F(Vorauswahl, CriteriaChooseTheHitsInSearchOrder) {
 TEST_F(Vorauswahl, EachSearchEmptiesTheEntriesOfTheLastOne) {
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 8);
-    ButtonStatus[40] = 1;
+    Arrange(ButtonStatus[40]) = 1;
     SucheTakte();
     EXPECT_EQ(SuchAnzahl, 1);
     EXPECT_EQ(SuchZeile[0], "");
@@ -70,9 +87,65 @@ TEST_F(Vorauswahl, EachSearchEmptiesTheEntriesOfTheLastOne) {
 TEST_F(Vorauswahl, UnreadableBarsAreNoHits) {
     fixture::writeBytes(TaktPfad + EigenerName(7), "Format=other\r\nNote=0|1|24|4|0|1\r\n");
     fixture::writeBytes(TaktPfad + EigenerName(400), fixture::readBytes(TaktPfad + EigenerName(1)));  // past 399
-    GesamtTaktSetzen(501, GesamtFixture().at(1));                                                     // refused range
+    SetzeGesamtTakt(501, GesamtFixture().at(1));                                                     // refused range
     SucheTakte();
     EXPECT_EQ(Gefunden(), (std::vector<std::string>{B1, B2, B3, B4, B5, B6, U1, U45}));
+}
+
+// Hundreds of bars under the user's own names: a search reads the bar folder once, not once for
+// each of the 399 numbered names it tries, and the next search not at all. It finds the numbered
+// bars in any letter case, and every change of the folder since: a bar another program put there,
+// one that this program saved.
+TEST_F(Vorauswahl, BarsUnderOwnNamesCostASearchOneReadingOfTheBarFolder) {
+    TakteMitEigenenNamen(500);
+    std::filesystem::rename(TaktPfad + U45, TaktPfad + "takt23645.TKT");
+    Arrange(ButtonStatus[30]) = 1;  // whole values: B6 and U45 of the fixture, and the bars named here
+    gelesenSeit();
+    SucheTakte();
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, U45}));
+    EXPECT_EQ(gelesenSeit(), 1);
+    SucheTakte();
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, U45}));
+    EXPECT_EQ(gelesenSeit(), 0);
+
+    const std::string ordner = TaktPfad.substr(0, TaktPfad.size() - 1);
+    fixture::changeKeepingFolderTime(ordner, [] {
+        fixture::writeBytes(TaktPfad + "TAKT2367.tkt", fixture::readBytes(TaktPfad + "Walzer 1.tkt"));
+    });
+    SucheTakte();
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, EigenerName(7), U45}));
+    EXPECT_EQ(gelesenSeit(), 1);
+
+    const auto zeilen = Zeilen(EigeneFixture().at(45));
+    for (size_t i = 0; i < zeilen.size(); ++i) Arrange(SaveTyp::Zeile[i]) = zeilen[i];
+    Arrange(SaveTyp::AktZeile) = int(zeilen.size());
+    std::string akt;
+    SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return TaktPfad + "takt2369.tkt"; });
+    ASSERT_TRUE(std::filesystem::exists(TaktPfad + "takt2369.tkt"));
+    gelesenSeit();
+    SucheTakte();
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, EigenerName(7), EigenerName(9), U45}));
+    EXPECT_EQ(gelesenSeit(), 1);
+}
+
+// Reading a lesson runs the search too: with hundreds of bars under the user's own names it reads
+// the bar folder once, and the lesson's steps then find their bars in any letter case.
+TEST_F(Vorauswahl, ALessonReadAmongBarsUnderOwnNamesReadsTheBarFolderOnce) {
+    TakteMitEigenenNamen(500);
+    std::filesystem::rename(TaktPfad + U45, TaktPfad + "TAKT23645.tkt");
+    const std::string lektion = UserPfad + "Meine Lektion.RHL";
+    fixture::writeBytes(lektion, "[General]\nSteps=2\nAblauf=1\n[Step 1]\nTakt=" + U1 + "\n[Step 2]\nTakt=" + U45 + "\n");
+    Arrange(ButtonStatus[30]) = 1;
+    gelesenSeit();
+    SaveTyp::LoadLektionFromKlartext(lektion);
+    EXPECT_EQ(Gefunden(), (std::vector<std::string>{B6, U45}));
+    EXPECT_EQ(gelesenSeit(), 1);
+
+    SaveTyp::VerwendeDiesenTakt(2);
+    EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|1|4");
+    SaveTyp::VerwendeDiesenTakt(1);
+    EXPECT_EQ(SaveTyp::Zeile[1], "Metrum=4|0|2");
+    EXPECT_EQ(gelesenSeit(), 0);
 }
 
 TEST_F(Vorauswahl, ACriterionPanelCyclesThroughItsThreeStatesAndSearchesEachTime) {
@@ -96,7 +169,7 @@ TEST_F(Vorauswahl, ACriterionPanelCyclesThroughItsThreeStatesAndSearchesEachTime
 
 TEST_F(Vorauswahl, APressBesideTheCriteriaChangesNoneButStillSearches) {
     SucheTakte();
-    ButtonStatus[37] = 1;  // set behind the panels' back
+    Arrange(ButtonStatus[37]) = 1;  // set behind the panels' back
     SwitchSuchButtons(Mdi::Panel[Mdi::PAN_NOTEN_S]);
     EXPECT_EQ(ButtonStatus[37], 1);
     EXPECT_EQ(Gefunden(), std::vector<std::string>{B3});
@@ -113,9 +186,9 @@ TEST_F(Vorauswahl, ThumbnailSlotsOfBarNames) {
 
 TEST_F(Vorauswahl, ScrollRangesSpanBothColumns) {
     FotosLaden();
-    Bars.TaktFotos[3].reset();  // not loaded yet: takes no place
-    ButtonStatus[41] = 1;  // B1 B2 B5 B6 U1 U45
-    SaveTyp::LektionListe = {Schritt(B1), Schritt(B6), Schritt("Takt0000400.tkt")};
+    Arrange(Bars.TaktFotos[3]).reset();  // not loaded yet: takes no place
+    Arrange(ButtonStatus[41]) = 1;  // B1 B2 B5 B6 U1 U45
+    Arrange(SaveTyp::LektionListe) = {Schritt(B1), Schritt(B6), Schritt("Takt0000400.tkt")};
     SucheTakte();
 
     const int e = Mdi::Window->height() - 140;
@@ -138,7 +211,7 @@ protected:
         Mdi::Slider[Mdi::SlID_TEMPO_SUCH_2]->setValue(120);
         Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->select(3);  // "Rock"
         Mdi::ComboBox[Mdi::COMBO_SUCH_ZAEHL]->select(2);
-        SaveTyp::LektionAblauf = 1;
+        Arrange(SaveTyp::LektionAblauf) = 1;
         // The list of an earlier search.
         vorher = "[General]\nSteps=1\nAblauf=0\n[Step 1]\nTakt=Takt00009.tkt\n";
         fixture::writeBytes(suchListe(), vorher);
@@ -151,8 +224,8 @@ protected:
 };
 
 TEST_F(SuchListe, FiveHitsAreWrittenWithThePanelsSettings) {
-    ButtonStatus[41] = 1;
-    ButtonStatus[39] = 2;  // B1 B2 B5 B6 U1
+    Arrange(ButtonStatus[41]) = 1;
+    Arrange(ButtonStatus[39]) = 2;  // B1 B2 B5 B6 U1
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 5);
 
@@ -175,10 +248,10 @@ TEST_F(SuchListe, FiveHitsAreWrittenWithThePanelsSettings) {
 }
 
 TEST_F(SuchListe, AShorterListReplacesALongerOneWhole) {
-    ButtonStatus[41] = 1;  // 6 hits
+    Arrange(ButtonStatus[41]) = 1;  // 6 hits
     SucheTakte();
     ASSERT_EQ(lies("Step 6", "Takt"), U45);
-    ButtonStatus[39] = 2;  // 5 hits
+    Arrange(ButtonStatus[39]) = 2;  // 5 hits
     Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->select(0);
     SucheTakte();
     const std::string text = fixture::readBytes(suchListe());
@@ -188,28 +261,28 @@ TEST_F(SuchListe, AShorterListReplacesALongerOneWhole) {
 }
 
 TEST_F(SuchListe, FourHitsLeaveTheListAndReportTheCountInThisViewOnly) {
-    ButtonStatus[32] = 1;  // B1 B2 B3 B5
+    Arrange(ButtonStatus[32]) = 1;  // B1 B2 B3 B5
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 4);
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);
     EXPECT_EQ(Mdi::Window->statusText(), "Passende Takte gefunden: 4.");
 
-    Lauf.SpielMode = Modus::Leer;  // a lesson read elsewhere searches too
+    Arrange(Lauf.SpielMode) = Modus::Leer;  // a lesson read elsewhere searches too
     SucheTakte();
     EXPECT_EQ(Mdi::Window->statusText(), "");
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);
 }
 
 TEST_F(SuchListe, NinetyEightHitsAreWrittenButNotNinetyNine) {
-    GesamtLeeren();
+    ResetGesamt();
     std::filesystem::remove_all(TaktPfad);
-    for (int n = 1; n <= 99; ++n) GesamtTaktSetzen(n, GesamtFixture().at(1));
+    for (int n = 1; n <= 99; ++n) SetzeGesamtTakt(n, GesamtFixture().at(1));
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 99);
     EXPECT_EQ(fixture::readBytes(suchListe()), vorher);
     EXPECT_EQ(Mdi::Window->statusText(), "Passende Takte gefunden: 99.");
 
-    GesamtTakte[99][0].clear();
+    Arrange(GesamtTakte[99][0]).clear();
     SucheTakte();
     ASSERT_EQ(SuchAnzahl, 98);
     EXPECT_EQ(lies("General", "Steps"), "98");

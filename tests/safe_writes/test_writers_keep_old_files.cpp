@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/html_pages.h"
-#include "app/startup.h"
+#include "app/pages/html_pages.h"
+#include "app/startup/startup.h"
 #include "bars/action_io.h"
 #include "bars/drum_pattern.h"
 #include "bars/save_typ.h"
@@ -44,14 +44,14 @@ protected:
     void SetUp() override {
         testhilfe::grundzustand();
         seiten::MitOrdnern::SetUp();
-        TaktPfad = UserPfad + "Takte/";
+        Arrange(TaktPfad) = UserPfad + "Takte/";
         fs::create_directories(TaktPfad);
-        SaveTyp::AktZeile = 0;
+        Arrange(SaveTyp::AktZeile) = 0;
         for (const char* z : {"Format=zq-tb-v01", "Metrum=4|0|4", "Raster=24|61|0", "Gewicht=16|0|0|0",
                               "Note=0|1|96|1|0|1"})
-            SaveTyp::Zeile[SaveTyp::AktZeile++] = z;
-        SaveTyp::LektionListe = {LektionTyp{"Takt2361.tkt", 80, 90, 0, 0, "", 0, 0, 1}};
-        Bars.DrumListe = {DrumEventTyp{36, 105, 0}};
+            Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = z;
+        Arrange(SaveTyp::LektionListe) = {LektionTyp{"Takt2361.tkt", 80, 90, 0, 0, "", 0, 0, 1}};
+        Arrange(Bars.DrumListe) = {DrumEventTyp{36, 105, 0}};
         ZeigeStatus("");
     }
     void TearDown() override {
@@ -250,7 +250,7 @@ TEST_F(Schreiber, AFullDiskForTheSettingsDuringARunEndsNothingAndLosesNoBar) {
                             "' cannot be written. The change is kept in the program and written again with the next "
                             "save.");
 
-    SaveTyp::Zeile[4] = "Note=0|1|48|1|0|1";
+    Arrange(SaveTyp::Zeile[4]) = "Note=0|1|48|1|0|1";
     akt.clear();
     SaveTyp::SaveTaktKlarText(akt, [](const std::string&) { return std::string("AUTO.TKT"); });
     EXPECT_EQ(LetzterStatus(), gespeichertOhneListen("Takt236302.tkt"));

@@ -18,10 +18,10 @@ protected:
         platform::overrideProgramPath("/opt/vellumore/VellumoreGrande");
         platform::registerBuiltinArchive();
         IniModulInit();
-        ArchivPfad = platform::ArchivePrefix;
-        DatenPfad.clear();
-        UserPfad.clear();
-        TaktPfad.clear();
+        SetzeArchivPfad(platform::ArchivePrefix);
+        Arrange(DatenPfad).clear();
+        Arrange(UserPfad).clear();
+        Arrange(TaktPfad).clear();
     }
     void TearDown() override {
         platform::overrideProgramPath("");

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/load_graphics.h"
-#include "app/mdi.h"
-#include "app/parameter.h"
+#include "app/graphics/load_graphics.h"
+#include "app/main_window_gadgets/mdi.h"
+#include "app/settings_dialog/parameter.h"
 #include "core/run_state.h"
 #include "platform/gadgets/check_box.h"
 #include "platform/events/events.h"
@@ -88,12 +88,12 @@ protected:
             LoadGraphics();
             loaded = true;
         }
-        AktSprache = 0;
+        Arrange(AktSprache) = 0;
         platform::setCurrentLanguage(&Sprachen[0]);
-        Mdi::Window = platform::createWindow("main", 0, 0, 400, 300, nullptr,
+        Arrange(Mdi::Window) = platform::createWindow("main", 0, 0, 400, 300, nullptr,
                                              platform::WindowTitleBar | platform::WindowMenu | platform::WindowHidden);
         platform::addEmitHook(&DialogTest::dispatch, this, 0);
-        Lauf.SignalIn = 0;
+        Arrange(Lauf.SignalIn) = 0;
         SoundTyp::ResetListe(platform::millisecs(), 1);
     }
 
@@ -102,12 +102,12 @@ protected:
         if (Parameter::Window) platform::freeGadget(Parameter::Window);
         fixture::forgetSettingsDialog();
         platform::freeGadget(Mdi::Window);
-        Mdi::Window = nullptr;
+        Arrange(Mdi::Window) = nullptr;
         MIDI::Close();
-        MIDI::InMessages.clear();
+        Arrange(MIDI::InMessages).clear();
         SoundTyp::ResetListe(platform::millisecs(), 1);
-        SoundTyp::AudioViaMidi = 0;
-        AktSprache = 0;
+        Arrange(SoundTyp::AudioViaMidi) = 0;
+        Arrange(AktSprache) = 0;
         platform::setCurrentLanguage(&Sprachen[0]);
         platform::setMessageBoxHook(nullptr);
         SettingsTest::TearDown();
@@ -130,10 +130,10 @@ protected:
         i->ports = inPorts;
         out = o.get();
         in = i.get();
-        MIDI::MidiOut = std::move(o);
-        MIDI::MidiIn = std::move(i);
-        MIDI::OutStarted = MIDI::KEIN_PORT;
-        MIDI::InStarted = MIDI::KEIN_PORT;
+        Arrange(MIDI::MidiOut) = std::move(o);
+        Arrange(MIDI::MidiIn) = std::move(i);
+        Arrange(MIDI::OutStarted) = MIDI::KEIN_PORT;
+        Arrange(MIDI::InStarted) = MIDI::KEIN_PORT;
     }
 
     // Writes the settings file and builds the dialog from it.

@@ -62,7 +62,7 @@ TEST_F(Boxes, RadioBoxesOfOneParentExcludeEachOtherAndMayAllBeClear) {
     a->setChecked(false);
     EXPECT_FALSE(a->isChecked());
     EXPECT_FALSE(b->isChecked()) << "the program may clear the whole group";
-    EXPECT_EQ(actions.size(), 3u) << "states set by the program are not reported";
+    ASSERT_EQ(actions.size(), 3u) << "states set by the program are not reported";
 
     click(tick);
     click(tick);

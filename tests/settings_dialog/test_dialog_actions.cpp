@@ -3,8 +3,8 @@
 // button, and the change of audio driver.
 #include <functional>
 
-#include "app/application.h"
-#include "app/pictures.h"
+#include "app/application/application.h"
+#include "app/graphics/pictures.h"
 #include "dialog_fixture.h"
 #include "sound/samples.h"
 
@@ -100,7 +100,7 @@ TEST_F(DialogTest, MetronomePresetsWriteAndShowBothNotes) {
 
 TEST_F(DialogTest, TestButtonsPlayTheTunesWithTheCurrentNotes) {
     build(kStart);
-    SoundTyp::StartZeit = 12345;
+    Arrange(SoundTyp::StartZeit) = 12345;
     click(P::BUT_TESTTON);
     EXPECT_EQ(SoundTyp::StartZeit, 0) << "the tunes are queued at clock times";
     std::vector<int> scale;
@@ -145,8 +145,8 @@ TEST_F(DialogTest, ThreeLanguagePressesComeBackToTheFirstLanguage) {
 TEST_F(DialogTest, AudioOutSilencesTheMidiOutput) {
     fakeMidi({"Synth 0"}, {});
     build("SignalOut=1\nMidiOutDevice=Synth 0\n");
-    SoundTyp::AudioViaMidi = 1;
-    MIDI::OutStarted = MIDI::OFFEN;  // a note is sounding through the port
+    Arrange(SoundTyp::AudioViaMidi) = 1;
+    Arrange(MIDI::OutStarted) = MIDI::OFFEN;  // a note is sounding through the port
     click(P::BUT_OUT_AUDIO);
     ASSERT_EQ(out->sent.size(), 16u);
     for (int c = 0; c < 16; ++c)
@@ -167,7 +167,7 @@ TEST_F(DialogTest, ToolbarSwitchesPagesAndTheInputTest) {
     EXPECT_EQ(Lauf.SignalIn, 0);
     for (int item : {0, 2, 3}) EXPECT_EQ(P::ToolBar->isItemPressed(item), item == 3) << "item " << item;
 
-    P::AmpelStatus = 2;
+    Arrange(P::AmpelStatus) = 2;
     clickToolbar(P::PAN_MIDI_IN);
     EXPECT_FALSE(P::Panel[P::PAN_MIDI_IN]->isHidden());
     EXPECT_TRUE(P::Panel[P::PAN_MIDI_OUT]->isHidden());
@@ -177,7 +177,7 @@ TEST_F(DialogTest, ToolbarSwitchesPagesAndTheInputTest) {
     ASSERT_NE(ampel, nullptr);
     EXPECT_EQ(ampel->picture().pixels, AmpelBilder[0].pixels) << "red";
 
-    MIDI::InMessages.push_back({9, 0, 60, 100});
+    Arrange(MIDI::InMessages).push_back({9, 0, 60, 100});
     clickToolbar(P::PAN_ALLG);
     EXPECT_FALSE(P::Panel[P::PAN_ALLG]->isHidden());
     EXPECT_EQ(Lauf.SignalIn, 0);
@@ -204,7 +204,7 @@ TEST_F(DialogTest, TrafficLightFollowsTheReceivedMessages) {
     for (const Case& c : cases) {
         clickToolbar(P::PAN_MIDI_IN);  // showing the page starts the test over
         for (const MidiMessageTyp& m : c.messages) {
-            MIDI::InMessages.push_back(m);
+            Arrange(MIDI::InMessages).push_back(m);
             P::MeldeMidiMessage();
         }
         EXPECT_EQ(P::AmpelStatus, c.status) << c.what;
@@ -215,13 +215,13 @@ TEST_F(DialogTest, TrafficLightFollowsTheReceivedMessages) {
     // A source button or another port starts the state over; the light waits for the next message.
     for (const std::function<void()>& reset : std::vector<std::function<void()>>{
              [] { click(P::BUT_IN_MIDI); }, [] { click(P::BUT_IN_AUDIO); }, [] { choose(P::COMB_MIDI_IN, 1); }}) {
-        MIDI::InMessages.push_back({9, 0, 64, 80});
+        Arrange(MIDI::InMessages).push_back({9, 0, 64, 80});
         P::MeldeMidiMessage();
         ASSERT_EQ(P::AmpelStatus, 2);
         reset();
         EXPECT_EQ(P::AmpelStatus, 0);
         EXPECT_EQ(ampel->picture().pixels, AmpelBilder[2].pixels) << "still green until the next message";
-        MIDI::InMessages.push_back({11, 0, 1, 1});
+        Arrange(MIDI::InMessages).push_back({11, 0, 1, 1});
         P::MeldeMidiMessage();
         EXPECT_EQ(P::AmpelStatus, 1);
         EXPECT_EQ(ampel->picture().pixels, AmpelBilder[1].pixels);
@@ -245,12 +245,12 @@ TEST_F(DialogTest, ChoosingAnAudioDriverReloadsSamplesOnlyForANewDriver) {
     platform::ComboBox* drivers = P::ComboBox[P::COMB_AUDIO_OUT];
     ASSERT_EQ(drivers->selectedText(), "FreeAudio");
 
-    DrumInstrumente[0] = 99;
+    Arrange(DrumInstrumente[0]) = 99;
     choose(P::COMB_AUDIO_OUT, drivers->selectedIndex());
     EXPECT_EQ(SoundTyp::zqAudio[0], before) << "the same driver keeps its samples";
     EXPECT_EQ(DrumInstrumente, kStandardDrums) << "the drum rows go back to their defaults";
 
-    DrumInstrumente[0] = 99;
+    Arrange(DrumInstrumente[0]) = 99;
     choose(P::COMB_AUDIO_IN, 0);
     EXPECT_EQ(midi("AudioInDevice"), "OpenAL");
     EXPECT_EQ(DrumInstrumente, kStandardDrums);

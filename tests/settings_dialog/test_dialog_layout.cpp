@@ -76,7 +76,7 @@ TEST_F(DialogTest, EveryPageIsTidyInEveryLanguage) {
     std::filesystem::create_directories(folder);
 
     for (int language = 0; language < 3; ++language) {
-        AktSprache = language;
+        Arrange(AktSprache) = language;
         platform::setCurrentLanguage(&Sprachen[language]);
         for (int page : {P::PAN_ALLG, P::PAN_MIDI_IN, P::PAN_MIDI_OUT}) {
             clickToolbar(page);

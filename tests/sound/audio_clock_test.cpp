@@ -62,12 +62,15 @@ struct Stream {
     Mixer mixer{kRate, kBuffer};
     std::vector<float> out;
     int64_t frame = 0;
+    std::vector<int64_t> anchoredAt;  // the first frames of the cycles that set the clock's relation
 
     void render(int64_t untilFrame, const std::function<AudioCycle(int64_t frame)>& cycleAt) {
         std::vector<float> buffer(kBuffer);
         while (frame < untilFrame) {
             const AudioCycle cycle = cycleAt(frame);
+            const int anchors = mixer.clockAnchors();
             mixer.render(buffer.data(), kBuffer, cycle);
+            if (mixer.clockAnchors() != anchors) anchoredAt.push_back(cycle.frame);
             out.resize(size_t(cycle.frame + kBuffer));
             std::copy(buffer.begin(), buffer.end(), out.begin() + cycle.frame);
             frame = cycle.frame + kBuffer;
@@ -303,14 +306,20 @@ TEST(AudioClockPlacement, StallSetsTheRelationAnewOnce) {
         Kind kind;
         int64_t stallMicros;  // how much later the frames after the disturbance play
         int anchors;
+        // Where a stall sets the relation anew: the first frame of that cycle lies from `anewFrom`
+        // to before `anewUntil` frames after the disturbance.
+        int64_t anewFrom = 0, anewUntil = 0;
     };
+    // Device times: at the second cycle off the line (a single one is a glitch of the timer).
+    // Wake-ups and reports: at the end of the second window of a quarter second off the line.
+    constexpr int64_t kWindow = kRate / 4;
     const Case cases[] = {
-        {"stall of the wake-ups", Kind::WakeUpStall, 40000, 2},
+        {"stall of the wake-ups", Kind::WakeUpStall, 40000, 2, 2 * kWindow, 3 * kWindow},
         {"late wake-ups", Kind::LateWakeUps, 0, 1},
         {"device loses a cycle", Kind::DeviceSkipsCycle, 0, 1},
         {"one device time off", Kind::DeviceGlitch, 0, 1},
-        {"device timeline moves", Kind::DeviceStep, 40000, 2},
-        {"stall in the reports", Kind::ReportStall, 40000, 2},
+        {"device timeline moves", Kind::DeviceStep, 40000, 2, kBuffer, 2 * kBuffer},
+        {"stall in the reports", Kind::ReportStall, 40000, 2, 2 * kWindow, 3 * kWindow},
         {"a tenth of a second of late reports", Kind::LateReports, 0, 1},
     };
     const int64_t disturbance = int64_t(kRate) * 3;
@@ -341,6 +350,12 @@ TEST(AudioClockPlacement, StallSetsTheRelationAnewOnce) {
             return {frame, std::llround(micros), CycleClock::Device};
         });
         EXPECT_EQ(stream.mixer.clockAnchors(), c.anchors);
+        ASSERT_EQ(stream.anchoredAt.size(), size_t(c.anchors));
+        EXPECT_EQ(stream.anchoredAt.front(), 0) << "the first cycle sets the relation";
+        if (c.anchors == 2) {
+            EXPECT_GE(stream.anchoredAt.back() - disturbance, c.anewFrom);
+            EXPECT_LT(stream.anchoredAt.back() - disturbance, c.anewUntil);
+        }
         // The long sound is never cut or doubled: its second of frames plays in one piece.
         const int64_t start = stream.frameOf(2500000);
         ASSERT_FLOAT_EQ(stream.out[size_t(start)], 0.5f);

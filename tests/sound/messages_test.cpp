@@ -25,7 +25,7 @@ TEST(Messages, ReceiveTakesTheOldestOfItsValueOnly) {
 
 TEST(Messages, UntakenMessagesDoNotPileUpOverManyBars) {
     resetSoundState();
-    SoundTyp::AudioViaMidi = 1;  // no MIDI client: the notes go nowhere
+    Arrange(SoundTyp::AudioViaMidi) = 1;  // no MIDI client: the notes go nowhere
     // A chain of 4/4 bars at 120 as the run schedules them: each bar's last click posts the
     // bar end, and taking it queues the next bar; the first click's message is taken by nobody.
     auto queueBar = [](int64_t offset) {

@@ -364,17 +364,17 @@ TEST_F(MidiJack, FullResetEndsANoteThatSounds) {
     Listener synth("synthReset");
     MIDI::StartUp();
     soundtest::resetSoundState();
-    SoundUhr = platform::millisecs;
-    SoundTyp::AudioViaMidi = 1;
+    Arrange(SoundUhr) = platform::millisecs;
+    Arrange(SoundTyp::AudioViaMidi) = 1;
     std::vector<Bytes> got = exchange(synth, portOf("synthReset", true), 2, [] {
-        SoundTyp::StartZeit = platform::millisecs() - 100;
+        Arrange(SoundTyp::StartZeit) = platform::millisecs() - 100;
         SoundTyp::AddSound(0, 60, 3, 90, 5000, 0);
         SoundTyp::CheckListe();
         SoundTyp::ResetListe(platform::millisecs(), 1);
         EXPECT_TRUE(SoundTyp::SoundListe.empty());
     });
     EXPECT_EQ(got, (std::vector<Bytes>{{0x92, 60, 90}, {0x92, 60, 0}}));
-    SoundTyp::AudioViaMidi = 0;
+    Arrange(SoundTyp::AudioViaMidi) = 0;
 }
 
 TEST(AudioJack, DriverPlaysThroughARunningServer) {

@@ -76,14 +76,14 @@ TEST(MidiWithoutSystem, NothingIsSentReceivedOrSaid) {
 
     // A run on the MIDI output keeps its time without sound.
     soundtest::resetSoundState();
-    SoundTyp::AudioViaMidi = 1;
+    Arrange(SoundTyp::AudioViaMidi) = 1;
     SoundTyp::AddSound(0, 60, 1, 100, 200, MESSAGE_TAKT_ENDE);
     soundtest::uhr = 1;
     SoundTyp::CheckListe();
     EXPECT_EQ(SoundTyp::SoundListe.size(), 1u);  // the note-off is queued all the same
     EXPECT_EQ(TMessage::Receive(MESSAGE_TAKT_ENDE), MESSAGE_TAKT_ENDE);
     SoundTyp::ResetListe(2, 1);
-    SoundUhr = platform::millisecs;
+    Arrange(SoundUhr) = platform::millisecs;
 
     MIDI::Stop();
     MIDI::Close();

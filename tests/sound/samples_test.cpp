@@ -60,10 +60,10 @@ TEST(SoundFile, RefusesWhatIsNoOggVorbis) {
 class LoadAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DatenPfad = freshFolder("daten");
-        ArchivPfad = platform::ArchivePrefix;
+        Arrange(DatenPfad) = freshFolder("daten");
+        SetzeArchivPfad(platform::ArchivePrefix);
         // Other tests fill the slots with sounds of their own, or empty them.
-        ForgetSamples();
+        ResetSamples();
     }
 };
 
@@ -109,14 +109,14 @@ TEST_F(LoadAudioTest, SamplesReloadOnlyForANewDriverNameButDrumRowsAlwaysReset) 
         SCOPED_TRACE(step.setting);
         setAudioDevice(step.setting);
         const platform::Sound before = SoundTyp::zqAudio[20];
-        DrumInstrumente[0] = 99;
+        Arrange(DrumInstrumente[0]) = 99;
         LoadAudio();
         EXPECT_EQ(SoundTyp::zqAudio[20] != before, step.reloads);
         EXPECT_EQ(DrumInstrumente[0], 36);
     }
     // No device on this machine, or a device: either way the program goes on.
     SoundTyp::AddSound(0, 60, 1, 100, 100, 0);
-    SoundTyp::StartZeit = 0;
+    Arrange(SoundTyp::StartZeit) = 0;
     SoundTyp::CheckListe();
 }
 
@@ -141,7 +141,7 @@ TEST_P(LoadAudioError, EndsTheProgramWithTheSampleNamed) {
     };
     put("Piano0.ogg", c.piano0);
     put("Drum Sounds35.ogg", c.drum35);
-    ArchivPfad = archive;
+    SetzeArchivPfad(archive);
     setAudioDevice(std::string("Fresh") + c.name);  // a new driver name: the samples load
     EXPECT_EXIT(LoadAudio(), ::testing::ExitedWithCode(255), std::string("^") + c.message + "$");
 }

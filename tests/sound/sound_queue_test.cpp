@@ -28,11 +28,11 @@ std::vector<int64_t> queuedTimes() {
 }
 
 void setSlotBounds() {
-    SoundTyp::SoundNrOffset = 48;
-    SoundTyp::SoundRamStart = 0;
-    SoundTyp::DrumRamStart = 35;
-    SoundTyp::DrumRamEnd = 83;
-    SoundTyp::DrumNrOffset = 0;
+    Arrange(SoundTyp::SoundNrOffset) = 48;
+    Arrange(SoundTyp::SoundRamStart) = 0;
+    Arrange(SoundTyp::DrumRamStart) = 35;
+    Arrange(SoundTyp::DrumRamEnd) = 83;
+    Arrange(SoundTyp::DrumNrOffset) = 0;
 }
 
 class SoundQueue : public CaptureTest {
@@ -46,14 +46,14 @@ protected:
             for (int k = 0; k <= 83; ++k) sounds.push_back(constantSound(float(k + 1) / 1000, 2 * kRate));
             return sounds;
         }();
-        for (size_t k = 0; k < slots.size(); ++k) SoundTyp::zqAudio[k] = slots[k];
+        for (size_t k = 0; k < slots.size(); ++k) Arrange(SoundTyp::zqAudio[k]) = slots[k];
     }
 };
 
 }  // namespace
 
 TEST_F(SoundQueue, EventIsDueOnlyOnceTheClockHasPassedItsTime) {
-    SoundTyp::StartZeit = 1000;
+    Arrange(SoundTyp::StartZeit) = 1000;
     SoundTyp::AddSound(500, 0, 1, 0, 0, MESSAGE_TAKT_ENDE);  // a pure message event
 
     uhr = 1500;  // start + time equals the clock: not yet
@@ -81,7 +81,7 @@ TEST_F(SoundQueue, EventsOfOneTickPlayInTheOrderAddedAndLaterOnesWait) {
 }
 
 TEST_F(SoundQueue, MidiOutputSendsOnlyTheNoteOnForEventsWithoutLength) {
-    SoundTyp::AudioViaMidi = 1;  // no MIDI client exists in this test: the notes go nowhere
+    Arrange(SoundTyp::AudioViaMidi) = 1;  // no MIDI client exists in this test: the notes go nowhere
     SoundTyp::AddSound(100, 67, 10, 90, 0, 0);   // a click
     SoundTyp::AddSound(100, 60, 1, 80, 300, 0);  // a tone
     uhr = 101;
@@ -132,7 +132,7 @@ TEST_F(SoundQueue, FadeOutFollowsTheWorkedExample) {
 }
 
 TEST_F(SoundQueue, SampleGoesToTheMixerAheadSoALateTickDoesNotDelayIt) {
-    SoundTyp::StartZeit = 0;
+    Arrange(SoundTyp::StartZeit) = 0;
     SoundTyp::AddSound(1000, 36, 10, 127, 0, MESSAGE_TAKT_ENDE);
     SoundTyp::AddSound(1200, 38, 10, 127, 0, 0);  // too far ahead to go yet
     uhr = 1000 - SoundTyp::kVorlaufMs + 1;
@@ -154,7 +154,7 @@ TEST_F(SoundQueue, SampleHandedAheadIsTakenBackWhenTheOutputTurnsToMidi) {
     SoundTyp::AddSound(1000, 36, 10, 127, 0, 0);
     uhr = 980;
     SoundTyp::CheckListe();
-    SoundTyp::AudioViaMidi = 1;  // no MIDI client here: the note goes nowhere
+    Arrange(SoundTyp::AudioViaMidi) = 1;  // no MIDI client here: the note goes nowhere
     uhr = 1001;
     SoundTyp::CheckListe();
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
@@ -185,7 +185,7 @@ TEST_F(SoundQueue, VeryShortToneFadesAtOnceInTheSameTick) {
 }
 
 TEST_F(SoundQueue, TestTunesAreQueuedAtClockTimes) {
-    SoundTyp::StartZeit = 777;
+    Arrange(SoundTyp::StartZeit) = 777;
     uhr = 50000;
     TMusiker::PlayMetronom(81, 75);
     EXPECT_EQ(SoundTyp::StartZeit, 0);
@@ -202,7 +202,7 @@ TEST_F(SoundQueue, TestTunesAreQueuedAtClockTimes) {
     }
     EXPECT_EQ(notes, (std::vector<int>{81, 75, 75, 75, 81, 75, 75, 75}));
 
-    SoundTyp::SoundListe.clear();
+    Arrange(SoundTyp::SoundListe).clear();
     TMusiker::PlayTonleiter();
     notes.clear();
     for (const SoundTyp& e : SoundTyp::SoundListe) {
@@ -269,7 +269,7 @@ TEST_F(SoundQueue, FullResetEmptiesTheQueueAndTheMessages) {
 }
 
 TEST_F(SoundQueue, PartialResetKeepsOnlyTheEndsOfSoundingNotesAtTheirClockTimes) {
-    SoundTyp::StartZeit = 1000;
+    Arrange(SoundTyp::StartZeit) = 1000;
     SoundTyp::AddSound(500, 60, 1, 80, 300, 0);                   // tone with a length
     SoundTyp::AddSound(500, 67, 10, 90, 0, MESSAGE_NEXT_FRAGE);  // click
     SoundTyp::AddSound(900, 75, 10, 90, 0, MESSAGE_TAKT_ENDE);   // last click
@@ -291,7 +291,7 @@ TEST_F(SoundQueue, PartialResetKeepsOnlyTheEndsOfSoundingNotesAtTheirClockTimes)
 
 TEST_F(SoundQueue, NothingOfAnAbandonedBarSoundsAfterAPartialReset) {
     // One bar of 4/4 at 120: clicks, tones with lengths and drum hits, half of it played.
-    SoundTyp::StartZeit = 0;
+    Arrange(SoundTyp::StartZeit) = 0;
     for (int beat = 0; beat < 4; ++beat) {
         SoundTyp::AddSound(500 * beat, beat == 0 ? 81 : 75, 10, 90, 0,
                            beat == 0 ? MESSAGE_NEXT_FRAGE : beat == 3 ? MESSAGE_TAKT_ENDE : 0);

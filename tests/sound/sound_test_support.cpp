@@ -28,12 +28,12 @@ platform::Sound constantSound(float level, int frames, int rate) {
 }
 
 void resetSoundState() {
-    SoundTyp::SoundListe.clear();
-    SoundTyp::StartZeit = 0;
-    SoundTyp::AudioViaMidi = 0;
-    ForgetSamples();
-    TMessage::Stapel.clear();
-    SoundUhr = handUhr;
+    Arrange(SoundTyp::SoundListe).clear();
+    Arrange(SoundTyp::StartZeit) = 0;
+    Arrange(SoundTyp::AudioViaMidi) = 0;
+    ResetSamples();
+    Arrange(TMessage::Stapel).clear();
+    Arrange(SoundUhr) = handUhr;
     uhr = 0;
 }
 
@@ -46,7 +46,7 @@ void CaptureTest::SetUp() {
 
 void CaptureTest::TearDown() {
     platform::selectAudioDriver("NULL");
-    SoundUhr = platform::millisecs;
+    Arrange(SoundUhr) = platform::millisecs;
 }
 
 std::vector<float> CaptureTest::renderUntilMs(int64_t ms) {

@@ -14,28 +14,37 @@ struct HookEntry {
     int priority;
     std::shared_ptr<bool> removed;
 };
+using HookList = std::vector<HookEntry>;
 
-// Kept sorted: higher priority first, equal priorities in installation order.
-std::vector<HookEntry>& hooks() {
-    static std::vector<HookEntry> list;
+// Kept sorted: higher priority first, equal priorities in installation order. An installation or
+// a removal makes a new list, so an emission that is running goes on over the list of its moment,
+// and an emission only takes a reference to the list: it copies nothing and allocates nothing.
+std::shared_ptr<const HookList>& hooks() {
+    static std::shared_ptr<const HookList> list = std::make_shared<const HookList>();
     return list;
 }
 
 }  // namespace
 
 void addEmitHook(HookFunction hook, void* context, int priority) {
-    auto& list = hooks();
-    auto at = list.begin();
-    while (at != list.end() && at->priority >= priority) ++at;
-    list.insert(at, HookEntry{hook, context, priority, std::make_shared<bool>(false)});
+    // The system's request to end the program reaches the emit-hooks as an event; without a hook
+    // nobody would hear it.
+    if (!terminateRequested.installed()) terminateRequested.install([] { emitEvent(EventKind::AppTerminate); });
+    auto list = std::make_shared<HookList>(*hooks());
+    auto at = list->begin();
+    while (at != list->end() && at->priority >= priority) ++at;
+    list->insert(at, HookEntry{hook, context, priority, std::make_shared<bool>(false)});
+    hooks() = std::move(list);
 }
 
 void removeEmitHook(HookFunction hook, void* context) {
-    auto& list = hooks();
-    for (auto it = list.begin(); it != list.end(); ++it) {
+    const HookList& current = *hooks();
+    for (auto it = current.begin(); it != current.end(); ++it) {
         if (it->function == hook && it->context == context) {
-            *it->removed = true;
-            list.erase(it);
+            *it->removed = true;  // also for an emission that is running over the old list
+            auto list = std::make_shared<HookList>(current);
+            list->erase(list->begin() + (it - current.begin()));
+            hooks() = std::move(list);
             return;
         }
     }
@@ -43,10 +52,10 @@ void removeEmitHook(HookFunction hook, void* context) {
 
 Event* emitEvent(Event& event) {
     if (programEnding()) return nullptr;
-    // A hook may add or remove hooks, or emit again: run over a snapshot of this moment.
-    const std::vector<HookEntry> snapshot = hooks();
+    // A hook may add or remove hooks, or emit again: run over the list of this moment.
+    const std::shared_ptr<const HookList> list = hooks();
     Event* current = &event;
-    for (const HookEntry& entry : snapshot) {
+    for (const HookEntry& entry : *list) {
         if (*entry.removed) continue;
         current = entry.function(EmitEventHook, current, entry.context);
         if (programEnding()) break;

@@ -21,6 +21,19 @@ HeldLock& held() {
     return lock;
 }
 
+HeldLock& heldShared() {
+    static HeldLock lock;
+    return lock;
+}
+
+int lockOrWait(int fd, int operation) {
+    int result;
+    do {
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
 }  // namespace
 
 LockResult lockForThisProcess(const std::string& path) {
@@ -38,17 +51,38 @@ LockResult lockForThisProcess(const std::string& path) {
 
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return LockResult::Unavailable;
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
+    if (lockOrWait(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool taken = errno == EWOULDBLOCK;
         ::close(fd);
         return taken ? LockResult::HeldByAnother : LockResult::Unavailable;
     }
     lock = HeldLock{path, fd};
     return LockResult::Taken;
+}
+
+LockResult shareFolderLock(const std::string& folder, const std::function<void()>& alone) {
+    HeldLock& lock = heldShared();
+    if (lock.fd >= 0) ::close(lock.fd);
+    lock = HeldLock{};
+
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return LockResult::Unavailable;
+    LockResult result = LockResult::Taken;
+    if (lockOrWait(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (alone) alone();
+    } else if (errno == EWOULDBLOCK) {
+        result = LockResult::HeldByAnother;
+    } else {
+        ::close(fd);
+        return LockResult::Unavailable;
+    }
+    // Shared from now on; waits while another process holds it alone.
+    if (lockOrWait(fd, LOCK_SH) != 0) {
+        ::close(fd);
+        return LockResult::Unavailable;
+    }
+    lock = HeldLock{folder, fd};
+    return result;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // A lock that tells running programs apart: one process holds the lock on a file, and another
 // that asks for it learns that it is taken. It is the system's own lock (flock), so a program
 // that ends in any way, killed or crashed too, leaves it free.
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -16,5 +17,15 @@ enum class LockResult {
 // the process ends. A process holds one such lock: asking again for the same path keeps it,
 // asking for another path gives the old one up first.
 LockResult lockForThisProcess(const std::string& path);
+
+// A folder that several running programs may write into: each holds a shared lock on the folder
+// itself for as long as it runs. When no other process holds it, alone runs first while this
+// process holds it by itself (a program asking meanwhile waits until alone is done), so alone may
+// tidy up what only programs that ended can have left there. Taken: this process was alone and
+// alone ran; HeldByAnother: another process holds it too, alone did not run; Unavailable: the
+// folder cannot be opened or its file system allows no such lock, and nothing is held (alone did
+// not run, unless the lock failed after it). The first two hold the lock until the process ends. A process holds one
+// such lock: asking again, for any folder, gives the old one up first.
+LockResult shareFolderLock(const std::string& folder, const std::function<void()>& alone);
 
 }  // namespace platform

@@ -5,38 +5,16 @@
 #include <system_error>
 
 #include "platform/files/archive.h"
+#include "platform/files/internal/folder_listings.h"
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 bool pathExists(const fs::path& p) {
     std::error_code ec;
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
-}
-
-// The entry of folder whose name equals name without regard to case; empty when there is none.
-std::string findInFolder(const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-    if (ec) return {};
-    for (const auto& entry : it) {
-        std::string candidate = entry.path().filename().string();
-        if (sameIgnoringCase(candidate, name)) return candidate;
-    }
-    return {};
 }
 
 }  // namespace
@@ -45,6 +23,14 @@ std::string findFileName(const std::string& path) {
     if (path.empty() || isArchivePath(path)) return path;
     fs::path wanted(path);
     if (pathExists(wanted)) return path;
+
+    // Mostly only the name is not there in this spelling, in a folder that is: only it is looked up.
+    const fs::path folder = wanted.parent_path();
+    const std::string last = wanted.filename().string();
+    if (!last.empty() && last != "." && last != ".." && (folder.empty() || pathExists(folder))) {
+        const std::string onDisk = nameInFolder(folder.string(), last);
+        return onDisk.empty() ? path : (folder / onDisk).string();
+    }
 
     fs::path resolved = wanted.root_path();
     bool lost = false;  // once a part is missing, the rest is kept as given
@@ -58,7 +44,7 @@ std::string findFileName(const std::string& path) {
             resolved /= part;
             continue;
         }
-        std::string onDisk = findInFolder(resolved, name);
+        std::string onDisk = nameInFolder(resolved.string(), name);
         if (onDisk.empty()) {
             lost = true;
             resolved /= part;

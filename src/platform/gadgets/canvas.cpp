@@ -83,6 +83,14 @@ Image& Canvas::image() {
 
 void Canvas::redraw() { emitEvent(EventKind::GadgetPaint, this); }
 
+int Canvas::presentedFrames() const {
+    return presented_;
+}
+
+const Image& Canvas::shownImage() const {
+    return shown_;
+}
+
 bool Canvas::showsPlain(uint32_t argb) const {
     return !touched_ && plain_ && plainColour_ == argb && shown_.width == widget()->width() &&
            shown_.height == widget()->height();

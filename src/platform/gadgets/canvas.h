@@ -20,8 +20,10 @@ public:
     // current size, and the image has not been handed out for drawing since: a redraw that would
     // clear it to that colour has nothing to do.
     bool showsPlain(uint32_t argb) const;
-    // For tests: the number of frames presented so far.
-    int presentedFrames() const { return presented_; }
+    // Test seam: the number of frames presented so far.
+    int presentedFrames() const;
+    // Test seam: the picture on the screen, as last presented.
+    const Image& shownImage() const;
 
 private:
     friend Canvas* createCanvas(int, int, int, int, Gadget*);

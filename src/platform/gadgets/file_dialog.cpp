@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "platform/gadgets/gadget_map.h"
 #include "platform/gadgets/internal/dialog_owner.h"
 #include "platform/files/file_names.h"
 #include "platform/program/program.h"
@@ -142,6 +143,7 @@ std::string toolkitFileFilter(const std::string& filter) {
 std::string requestFile(const FileRequest& request) {
     if (dialogHook) return dialogHook(request);
     initPlatform();
+    startGadgetMap();
 
     const std::vector<FilterEntry> entries = filterEntries(request.filter);
 

@@ -16,7 +16,8 @@ namespace platform {
 // active window, ",pressed" for a pressed toolbar item, ",selected" for a selected row; text: a
 // window's title, a button's text, a row's or a menu item's text. Without the variable nothing is
 // watched.
-// Called by initPlatform.
+// Called with initPlatform wherever a gadget starts the toolkit: a window, the file requester, a
+// message box (every widget lives in one of them); later calls do nothing.
 void startGadgetMap();
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/gadgets/gadget_map.h"
 #include "platform/gadgets/internal/dialog_owner.h"
 #include "platform/program/program.h"
 #include "platform/gadgets/internal/qt_gadget.h"
@@ -19,6 +20,7 @@ std::function<void(const std::string&)> boxHook;
 void notify(const std::string& text) {
     if (boxHook) return boxHook(text);
     initPlatform();
+    startGadgetMap();
     QPointer<QWidget> owner = dialogOwner();
     QMessageBox box(owner);
     setGadgetName(&box, "messageBox");

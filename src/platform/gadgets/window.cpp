@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "platform/gadgets/gadget_map.h"
 #include "platform/gadgets/internal/dialog_owner.h"
 #include "platform/events/events.h"
 #include "platform/language/localization.h"
@@ -185,6 +186,7 @@ void Window::showText(const std::string& localized) {
 
 Window* createWindow(const std::string& title, int x, int y, int width, int height, Window* owner, int style) {
     initPlatform();
+    startGadgetMap();
     Qt::WindowFlags flags = Qt::Window;
     if (owner && (style & WindowTool))
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

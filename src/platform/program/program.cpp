@@ -10,9 +10,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/events/events.h"
-#include "platform/gadgets/gadget_map.h"
-
 namespace platform {
 namespace {
 
@@ -25,8 +22,8 @@ bool ending = false;
 bool inEventLoop = false;
 std::function<void(int)> endHook;
 
-// SIGTERM and SIGINT (the system or the terminal asking the program to end) arrive as an
-// application-terminate event on the main thread, through a socket pair.
+// SIGTERM and SIGINT (the system or the terminal asking the program to end) reach the hook
+// terminateRequested on the main thread, through a socket pair.
 int signalSockets[2] = {-1, -1};
 
 void onSignal(int) {
@@ -40,7 +37,7 @@ void watchTerminateSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char byte;
         [[maybe_unused]] auto got = ::read(signalSockets[1], &byte, 1);
-        emitEvent(EventKind::AppTerminate);
+        terminateRequested();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -52,6 +49,8 @@ void watchTerminateSignals() {
 
 }  // namespace
 
+Hook<void()> terminateRequested{"platform::terminateRequested"};
+
 void initPlatform() {
     if (QApplication::instance()) return;
     static int argc = 1;
@@ -61,7 +60,6 @@ void initPlatform() {
     // Windows are hidden, never closed, and the program ends only through endProgram.
     app->setQuitOnLastWindowClosed(false);
     watchTerminateSignals();
-    startGadgetMap();
 }
 
 void setAppTitle(const std::string& text) { title() = text; }

@@ -4,10 +4,18 @@
 #include <functional>
 #include <string>
 
+#include "platform/program/hook.h"
+
 namespace platform {
 
 // Starts the GUI toolkit once; later calls do nothing. The program takes no command-line arguments.
+// From then on the system's request to end the program (SIGTERM, SIGINT) calls terminateRequested
+// on the main thread, as soon as the wait loop runs.
 void initPlatform();
+
+// The system asks the program to end. The event model installs here, with its first emit-hook,
+// what hands it to the emit-hooks as an application-terminate event (platform/events/events.h).
+extern Hook<void()> terminateRequested;
 
 // The caption of every message box.
 void setAppTitle(const std::string& title);

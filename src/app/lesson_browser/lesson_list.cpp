@@ -1,0 +1,55 @@
+#include "app/lesson_browser/lesson_list.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/pages/lesson_texts.h"
+#include "platform/files/files.h"
+#include "settings/ini_store.h"
+
+namespace {
+
+std::string gross(std::string text) {
+    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool gehoertDazu(int level, int suchLevel, int gruppe) {
+    const bool imFilter = suchLevel == 0 || std::abs(level - suchLevel) < 2;
+    const bool inGruppe = level == gruppe || (suchLevel == 0 && level == 0 && gruppe == 8);
+    return imFilter && inGruppe;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFilesByExt(const std::string& folder, const std::string& extension) {
+    const std::string gesucht = gross(extension);
+    std::vector<std::string> names;
+    for (const std::string& name : platform::listFolder(folder)) {
+        if (name.empty() || name[0] == '.') continue;
+        const size_t punkt = name.rfind('.');
+        if (punkt == std::string::npos || gross(name.substr(punkt + 1)) != gesucht) continue;
+        std::error_code fehler;
+        if (std::filesystem::is_directory(std::filesystem::path(folder) / name, fehler)) continue;
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<LektionsEintrag> LektionenFuerLevel(const std::string& folder, int suchLevel) {
+    const std::vector<std::string> names = ListFilesByExt(folder, "RHL");
+    std::vector<int> levels;
+    levels.reserve(names.size());
+    for (const std::string& name : names) levels.push_back(IniClass::Value(folder + name, "General", "Level"));
+
+    std::vector<LektionsEintrag> liste;
+    for (int gruppe = 1; gruppe <= 8; ++gruppe) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!gehoertDazu(levels[i], suchLevel, gruppe)) continue;
+            const std::string name = LeseSprachText(folder + names[i], "Name");
+            liste.push_back({"\u2022 " + (name.empty() ? "file:" + names[i] : name), names[i]});
+        }
+    }
+    return liste;
+}

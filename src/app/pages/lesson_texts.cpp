@@ -1,0 +1,14 @@
+#include "app/pages/lesson_texts.h"
+
+#include "app/graphics/load_graphics.h"
+#include "settings/ini_store.h"
+
+std::string LeseSprachText(const std::string& file, const std::string& key) {
+    std::string text;
+    if (AktSprache == 1)
+        text = IniClass::Lesen(file, "General", key + "_DE");
+    else if (AktSprache == 2)
+        text = IniClass::Lesen(file, "General", key + "_CZ");
+    if (text.empty()) text = IniClass::Lesen(file, "General", key + "_EN");
+    return text;
+}

@@ -1,6 +1,0 @@
-#pragma once
-// The work of one timer tick (250 a second): the run's part (practice/tick_work.h), then the
-// delayed slider, the redraw and the background loading of bar pictures.
-
-// One timer tick; the dispatcher calls it for every timer-tick event.
-void AllTimerActions();
