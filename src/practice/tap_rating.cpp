@@ -95,12 +95,13 @@ void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     // tap opens a row by itself.
     const bool fruehNachReset = frueh && !LastTaktBeginn;
     // Taps from the keyboard and from MIDI may reach here a little out of order: one made a little
-    // before the tap rated last is not earlier in the bar for that, and the tap before it stays
-    // the latest. (Its pass is not later either: the pass never goes back.)
+    // before the tap rated last is not earlier in the bar for that, and the tap rated last stays
+    // the one to compare with. (Its pass is no later than that tap's either.)
     const bool nachgereicht = LastTaktBeginn && uhrZeit < LastUhrZeit && LastUhrZeit - uhrZeit < kNachgereichtMs;
     // Earlier in the bar: before the whole tick of the tap before, on either side of tick 0.
     const bool frueherImTakt = float(LastZeit) > x && !nachgereicht;
     if (frueherImTakt || fruehNachReset || spaeterDurchgang) neueWiederholung();
+    // The pass never goes back.
     if (!LastTaktBeginn || spaeterDurchgang) {
         LastTaktBeginn = taktBeginn;
         LastStartZeit = SoundTyp::StartZeit;

@@ -162,7 +162,9 @@ TEST_F(Schieber, TheTempoSlidersRestartCountsThePassesOfTheBarAnew) {
             const SchussTyp& n = *SchussTyp::SchussOben;
             EXPECT_EQ(std::vector<int>({n.Zeit, n.Zeile, n.Farbe}), std::vector<int>({w.tick, w.zeile, w.qualitaet}))
                 << "tick, row, quality";
-            if (w.tick != 0) EXPECT_EQ(PunkteAnzeige(), punkte) << "no new row, no fold";
+            if (w.tick != 0) {
+                EXPECT_EQ(PunkteAnzeige(), punkte) << "no new row, no fold";
+            }
         }
         M::StartAls(StartArt::Schliessen, 1);
     }

@@ -255,7 +255,9 @@ TEST_F(EarlyBeatOne, AMidiTapPolledAfterALaterKeyTapOpensNoRow) {
         ASSERT_NO_FATAL_FAILURE(tippe({{1, taste - z.frueher * 1000}}, Weg::TasteUndMidi));
         EXPECT_EQ(SchussTyp::LastZeile, zeile + (z.neueZeile ? 1 : 0));
         EXPECT_EQ(SchussTyp::SchussListe.back().Zeile, SchussTyp::LastZeile);
-        if (!z.neueZeile) EXPECT_EQ(PunkteAnzeige(), punkte) << "the score is not folded";
+        if (!z.neueZeile) {
+            EXPECT_EQ(PunkteAnzeige(), punkte) << "the score is not folded";
+        }
         ++durchgang;
         zeichne();
     }

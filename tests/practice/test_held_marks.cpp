@@ -142,7 +142,9 @@ TEST_F(HeldMarks, AHeldMarkGrowsFromItsOwnTapAndEveryTapLeavesAMark) {
             EXPECT_EQ(m.X, x) << "the mark stays at its tap";
             EXPECT_GE(m.Ende, 0);
             EXPECT_LE(m.Ende, PosTyp::GetXPos(int(bisTick)) - x) << "it grew no further than the key was held";
-            if (f.halten >= 300) EXPECT_GT(m.Ende, PosTyp::GetXPos(m.Zeit + 6) - x);
+            if (f.halten >= 300) {
+                EXPECT_GT(m.Ende, PosTyp::GetXPos(m.Zeit + 6) - x);
+            }
         }
         // On the canvas: at least as wide as an oval, and nothing at the left edge unless it
         // goes on from there. (The first paint drops the oldest row once a sixth has begun; the
@@ -153,7 +155,9 @@ TEST_F(HeldMarks, AHeldMarkGrowsFromItsOwnTapAndEveryTapLeavesAMark) {
         EXPECT_EQ(farbeIm(m, m.X + 1), farbe(m.Farbe));
         EXPECT_EQ(farbeIm(m, m.X + breite - 1), farbe(m.Farbe)) << "the mark is " << breite << " pixels wide";
         EXPECT_NE(farbeIm(m, m.X + breite + 1), farbe(m.Farbe));
-        if (!f.weiter) EXPECT_NE(farbeIm(m, 1), farbe(m.Farbe)) << "nothing at the canvas's left edge";
+        if (!f.weiter) {
+            EXPECT_NE(farbeIm(m, 1), farbe(m.Farbe)) << "nothing at the canvas's left edge";
+        }
         durchgang += f.weiter ? 2 : 1;
     }
 }
