@@ -45,31 +45,31 @@ protected:
         uhr = zeit - voraus - 4;
         if (quelle == Quelle::Taste) {
             uhr = zeit - voraus;
-            platform::Event e;
-            e.kind = platform::EventKind::KeyDown;
-            e.data = 65;
-            e.timeUs = zeit * 1000;
-            app.OnEvent(&e);
-            return;
+            taste(platform::EventKind::KeyDown, zeit);
+        } else {
+            note(9, 100, zeit);
         }
-        Arrange(MIDI::InMessages).push_back({9, 0, 60, 100, zeit * 1000});
-        Arrange(Practice.NaechsteMidiAbfrage) = 0;  // the poll comes at the next tick
-        laufeBis(zeit - voraus);
-        ASSERT_TRUE(MIDI::InMessages.empty()) << "the note was taken";
     }
     void loslassen(Quelle quelle) {
-        if (quelle == Quelle::Taste) {
-            platform::Event e;
-            e.kind = platform::EventKind::KeyUp;
-            e.data = 65;
-            e.timeUs = uhr * 1000;
-            app.OnEvent(&e);
-            return;
-        }
-        Arrange(MIDI::InMessages).push_back({8, 0, 60, 0, uhr * 1000});
+        if (quelle == Quelle::Taste)
+            taste(platform::EventKind::KeyUp, uhr);
+        else
+            note(8, 0, uhr);
+    }
+    // The upper staff's key, through the dispatcher with the event's time.
+    void taste(platform::EventKind kind, int64_t zeit) {
+        platform::Event e;
+        e.kind = kind;
+        e.data = 65;
+        e.timeUs = zeit * 1000;
+        app.OnEvent(&e);
+    }
+    // A MIDI message of the upper staff's note, taken by the poll of the next tick.
+    void note(int typ, int velocity, int64_t zeit) {
+        Arrange(MIDI::InMessages).push_back({typ, 0, 60, velocity, zeit * 1000});
         Arrange(Practice.NaechsteMidiAbfrage) = 0;
         laufeBis(uhr + 4);
-        ASSERT_TRUE(MIDI::InMessages.empty()) << "the note-off was taken";
+        ASSERT_TRUE(MIDI::InMessages.empty()) << "the message was taken";
     }
 
     // The colour on the canvas at `x` in the middle of the bar of the mark `m`.
