@@ -15,8 +15,10 @@ void ResetPracticeState() {
     SchussTyp::LastZeile = 0;
     SchussTyp::LastTaktBeginn.reset();
     SchussTyp::LastStartZeit = 0;
+    SchussTyp::LastUhrZeit = 0;
     SchussTyp::SchussOben = nullptr;
     SchussTyp::SchussUnten = nullptr;
+    SchussTyp::SchussTaktBeginn = {0, 0};
     SchussTyp::ProzentZahl = 0;
     SchussTyp::Wert = 0;
     SchussTyp::WeiterAbProzent = 0;

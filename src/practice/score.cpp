@@ -1,5 +1,7 @@
 // Drawing the tap marks, the score of the marks on display, dropping the oldest row and moving on
 // to the lesson's next step; counting the bars of a run into the overall average.
+#include <algorithm>
+
 #include "bars/save_typ.h"
 #include "core/picture.h"
 #include "core/run_state.h"
@@ -39,7 +41,9 @@ void zeichne(const SchussTyp& m, int y0) {
         draw::drawOval(float(m.X) - 0.5f * Zoom, y, Zoom, Zoom);
         break;
     case 2:
-        draw::drawRect(float(m.X), y + Zoom / 3, float(m.Ende * 3 / 2), Zoom / 3);
+        // As long as the key was held, and at least as wide as an oval: a key let go within the
+        // tick leaves a mark too.
+        draw::drawRect(float(m.X), y + Zoom / 3, std::max(float(m.Ende * 3 / 2), Zoom), Zoom / 3);
         break;
     case 1: {
         const int xl = int(float(m.X) - 0.5f * Zoom), xr = int(float(m.X) + 0.5f * Zoom);

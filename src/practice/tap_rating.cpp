@@ -1,6 +1,7 @@
 // Rating a tap against the expectations of its staff, the forgotten notes, and the growing mark
 // of a held key.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/picture.h"
@@ -18,8 +19,10 @@ int SchussTyp::LastZeit = 0;
 int SchussTyp::LastZeile = 0;
 std::optional<int64_t> SchussTyp::LastTaktBeginn;
 int64_t SchussTyp::LastStartZeit = 0;
+int64_t SchussTyp::LastUhrZeit = 0;
 SchussTyp* SchussTyp::SchussOben = nullptr;
 SchussTyp* SchussTyp::SchussUnten = nullptr;
+std::array<int64_t, 2> SchussTyp::SchussTaktBeginn = {0, 0};
 float SchussTyp::ProzentZahl = 0;
 float SchussTyp::Wert = 0;
 
@@ -37,6 +40,12 @@ void neueWiederholung() {
     SchussTyp::ProzentZahl = float(int((4.0f * SchussTyp::ProzentZahl + SchussTyp::Wert) * 0.2f));
     ZeigePunkte(int(SchussTyp::ProzentZahl));
 }
+
+// How far a tap may have been made before the tap rated before it and still count as having
+// reached the rating after it by its way in, not as a tap earlier in the bar: a MIDI tap waits for
+// the next poll (every 10 ms, one message each), a key is handled as it comes, and a busy main
+// thread holds both for up to about 150 ms.
+constexpr int64_t kNachgereichtMs = 250;
 
 enum class Lage { Ausserhalb, ImFenster, Verschoben };
 
@@ -70,6 +79,7 @@ void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     if (!(ZeitBasis.MsProTick > 0)) return;  // no bar has been taken: nothing to measure a tap in
     const float x = tickVon(float(ms));
     const int s = SystemVonCode(code);
+    const int64_t uhrZeit = taktBeginn + ms;
     // An early tap for the next repetition's first note belongs to the next pass of the bar.
     const bool frueh = fruehFuerNaechsteWiederholung(x, s);
     if (frueh) taktBeginn += ZeitBasis.MsProTakt;
@@ -84,9 +94,14 @@ void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     // coming in early on beat 1 make one row, whichever staff comes first. After a reset the early
     // tap opens a row by itself.
     const bool fruehNachReset = frueh && !LastTaktBeginn;
-    if (float(LastZeit) > x || fruehNachReset || spaeterDurchgang) neueWiederholung();
-    // Taps from the keyboard and from MIDI may reach here a little out of order; the pass never
-    // goes back.
+    // Taps from the keyboard and from MIDI may reach here a little out of order: one made a little
+    // before the tap rated last is not earlier in the bar for that, and the tap rated last stays
+    // the one to compare with. (Its pass is no later than that tap's either.)
+    const bool nachgereicht = LastTaktBeginn && uhrZeit < LastUhrZeit && LastUhrZeit - uhrZeit < kNachgereichtMs;
+    // Earlier in the bar: before the whole tick of the tap before, on either side of tick 0.
+    const bool frueherImTakt = float(LastZeit) > x && !nachgereicht;
+    if (frueherImTakt || fruehNachReset || spaeterDurchgang) neueWiederholung();
+    // The pass never goes back.
     if (!LastTaktBeginn || spaeterDurchgang) {
         LastTaktBeginn = taktBeginn;
         LastStartZeit = SoundTyp::StartZeit;
@@ -99,10 +114,14 @@ void SchussTyp::AddSchuss(int ms, int code, int64_t taktBeginn) {
     mark.X = PosTyp::GetXPos(tick);
     mark.Typ = Practice.SchussStil;
     mark.Zeile = LastZeile;
-    LastZeit = tick;
+    if (!nachgereicht) {
+        LastZeit = int(std::floor(frueh ? x - float(TaktLaenge()) : x));
+        LastUhrZeit = uhrZeit;
+    }
     SchussListe.push_back(mark);
     PictureChanged();
     (s == 1 ? SchussUnten : SchussOben) = &SchussListe.back();
+    SchussTaktBeginn[size_t(s)] = taktBeginn;
 }
 
 int SchussTyp::ErwartungVergleichen(float x, int s, int& tick) {
@@ -149,19 +168,28 @@ void SchussTyp::VergesseneFinden(int ms, int code) {
     }
 }
 
-void SchussTyp::ChangeSchuss(float ms, int code) {
-    if (Practice.SchussStil != 2 || !(ZeitBasis.MsProTick > 0)) return;
+void SchussTyp::ChangeSchuss(float ms, int code, int64_t taktBeginn) {
+    if (Practice.SchussStil != 2 || !(ZeitBasis.MsProTick > 0) || ZeitBasis.MsProTakt <= 0) return;
     const int s = SystemVonCode(code);
-    const float x = tickVon(ms);
+    float x = tickVon(ms);
     if (x >= float(Practice.FruehesteErwartung[s])) return;
     SchussTyp* m = s == 1 ? SchussUnten : SchussOben;
     if (!m) return;
-    const int p = PosTyp::GetXPos(int(x));
-    if (p < m->X || p != m->X + m->Ende) PictureChanged();  // the mark grows (or goes on from the left)
-    if (p < m->X) {  // the bar has begun again: the mark goes on from the left
+    int64_t& markTakt = SchussTaktBeginn[size_t(s)];
+    if (taktBeginn > markTakt) {
+        // The bar has begun again while the key was held: the mark goes on from the left.
+        markTakt = taktBeginn;
         m->X = 0;
-        m->Ende = p;
-    } else {
-        m->Ende = p - m->X;
+        m->Ende = PosTyp::GetXPos(int(x));
+        PictureChanged();
+        return;
     }
+    // Still before the mark's pass: an early tap for the next repetition's first note counts for
+    // it, or a MIDI tap's time stamp lies a little after the clock's reading.
+    if (taktBeginn < markTakt)
+        x -= float(TaktLaenge()) * float((markTakt - taktBeginn + ZeitBasis.MsProTakt / 2) / ZeitBasis.MsProTakt);
+    const int p = PosTyp::GetXPos(int(x));
+    if (p < m->X) return;  // before the mark's own tap: nothing to grow yet
+    if (p != m->X + m->Ende) PictureChanged();
+    m->Ende = p - m->X;
 }

@@ -40,7 +40,7 @@ void halteTasten() {
         return;
     if (const std::optional<TaktZeit> t = ZeitImTakt(SoundUhr())) {
         for (int code = 0; code <= 2; ++code)
-            if (Practice.TastenGedrueckt[code] == 1) SchussTyp::ChangeSchuss(float(t->ms), code);
+            if (Practice.TastenGedrueckt[code] == 1) SchussTyp::ChangeSchuss(float(t->ms), code, t->taktBeginn);
     }
     Practice.NaechsteHalteZeit = SoundUhr() + 50;
 }

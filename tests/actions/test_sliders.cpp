@@ -95,7 +95,7 @@ TEST_F(Schieber, DraggingTheTempoInARunShowsEveryValueButAppliesOnceWhenItComesT
 // The tempo slider's restart during a run starts the bar's timeline anew, the marks stay: the first
 // downbeat after it is rated as the first tap of any pass, in a new row, whether the tap before
 // was an exact one or an early one for the next pass (which had counted on a pass of the old
-// timeline that the restart came before).
+// timeline that the restart came before); the taps after it open one row a pass.
 TEST_F(Schieber, TheTempoSlidersRestartCountsThePassesOfTheBarAnew) {
     struct Fall {
         const char* name;
@@ -143,6 +143,29 @@ TEST_F(Schieber, TheTempoSlidersRestartCountsThePassesOfTheBarAnew) {
         const SchussTyp& m = *SchussTyp::SchussOben;
         EXPECT_EQ(std::vector<int>({m.Zeit, m.Zeile, m.Farbe}), std::vector<int>({0, f.zeile, 0})) << "tick, row, quality";
         EXPECT_EQ(PunkteAnzeige(), f.punkte);
+
+        // From then on the passes of the new timeline are counted as ever: a second tap in the
+        // same pass stays in its row (a second tap for the whole note), the next pass's downbeat
+        // opens the next row, and a tap after it stays in that one.
+        struct Weiter {
+            int durchgang;  // pass of the new timeline
+            int tick;
+            int zeile;
+            int qualitaet;
+        };
+        const Weiter weiter[] = {{0, 48, f.zeile, 6}, {1, 0, f.zeile + 1, 0}, {1, 48, f.zeile + 1, 6}, {2, 0, f.zeile + 2, 0}};
+        for (const Weiter& w : weiter) {
+            SCOPED_TRACE(testing::Message() << "pass " << w.durchgang << " after the restart, tick " << w.tick);
+            const std::string punkte = PunkteAnzeige();
+            taste(neustart + w.durchgang * ZeitBasis.MsProTakt + latenz + int64_t(float(w.tick) * ZeitBasis.MsProTick));
+            ASSERT_NE(SchussTyp::SchussOben, nullptr);
+            const SchussTyp& n = *SchussTyp::SchussOben;
+            EXPECT_EQ(std::vector<int>({n.Zeit, n.Zeile, n.Farbe}), std::vector<int>({w.tick, w.zeile, w.qualitaet}))
+                << "tick, row, quality";
+            if (w.tick != 0) {
+                EXPECT_EQ(PunkteAnzeige(), punkte) << "no new row, no fold";
+            }
+        }
         M::StartAls(StartArt::Schliessen, 1);
     }
 }

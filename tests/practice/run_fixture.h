@@ -58,6 +58,8 @@ inline void laufZuruecksetzen() {
     Arrange(SchussTyp::SchussOben) = Arrange(SchussTyp::SchussUnten) = nullptr;
     Arrange(SchussTyp::LastZeit) = Arrange(SchussTyp::LastZeile) = 0;
     Arrange(SchussTyp::LastTaktBeginn).reset();
+    Arrange(SchussTyp::LastStartZeit) = Arrange(SchussTyp::LastUhrZeit) = 0;
+    Arrange(SchussTyp::SchussTaktBeginn) = {0, 0};
     Arrange(SchussTyp::ProzentZahl) = Arrange(SchussTyp::Wert) = 0;
     Arrange(SchussTyp::TakteGespielt) = Arrange(SchussTyp::ProzentSumme) = Arrange(SchussTyp::Durchschnitt) = 0;
     Arrange(SchussTyp::WeiterAbProzent) = 75;

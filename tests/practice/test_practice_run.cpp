@@ -5,92 +5,13 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/application/application.h"
 #include "app/mode_switch/internal/exercise_open.h"
 #include "app/info_window/info_fenster.h"
-#include "app/main_window_gadgets/mdi.h"
 #include "bars/action_io.h"
-#include "bars/user_folders_fixture.h"
-#include "helpers/program_hooks.h"
-#include "notation/draw_sheet.h"
-#include "platform/drawing/drawing.h"
-#include "run_fixture.h"
+#include "practice_run_fixture.h"
 
-namespace {
-
+using lauf::PracticeRun;
 using lauf::uhr;
-
-class PracticeRun : public testhilfe::MitOrdnern {
-protected:
-    fixture::ProgrammHooks hooks;
-    void SetUp() override {
-        MitOrdnern::SetUp();
-        lauf::einstellungen();
-        lauf::laufZuruecksetzen();
-        Arrange(SaveTyp::LektionAktStep) = 0;
-        leinwand = platform::Image(1140, 500);
-    }
-    // Opens the exercise for a practice run, as the lesson browser does.
-    static void oeffne(const std::string& pfad) {
-        Arrange(Lauf.SpielMode) = Modus::Uebung;
-        Arrange(AktDatei) = pfad;
-        Mdi::StartAls(StartArt::Uebung, 0);
-    }
-    void TearDown() override {
-        Arrange(SoundUhr) = platform::millisecs;
-        MitOrdnern::TearDown();
-    }
-
-    // Runs the timer up to the clock time `bis`, one tick every 4 ms, painting every 16 ms.
-    void laufeBis(int64_t bis) {
-        while (uhr + 4 <= bis) {
-            uhr += 4;
-            platform::Event tick;
-            tick.kind = platform::EventKind::TimerTick;
-            app.OnEvent(&tick);
-            if (uhr % 16 == 0) zeichne();
-        }
-    }
-    void zeichne() {
-        platform::draw::setTarget(&leinwand);
-        DrawTakt();
-        platform::draw::setTarget(nullptr);
-    }
-    // A key pressed at clock time `zeit` and released 40 ms later; the timer runs meanwhile.
-    void tippe(int64_t zeit, int key = 65) {
-        laufeBis(zeit);
-        for (int down : {1, 0}) {
-            platform::Event e;
-            e.kind = down ? platform::EventKind::KeyDown : platform::EventKind::KeyUp;
-            e.data = key;
-            e.timeUs = (zeit + 40 * (1 - down)) * 1000;
-            app.OnEvent(&e);
-            if (down) zeichne();
-        }
-    }
-    // Starts the run opened 300 ms ago: returns the time base of its first bar.
-    int64_t starte() {
-        laufeBis(uhr + 304);
-        EXPECT_EQ(Lauf.NeustartZeit, 0);
-        return SoundTyp::StartZeit;
-    }
-    // The clock time of an exact tap on tick `wo` of repetition `k`.
-    int64_t exakt(int64_t start, int k, int wo) const {
-        return start + int64_t(k) * ZeitBasis.MsProTakt + Practice.Latenz + int64_t(float(wo) * ZeitBasis.MsProTick);
-    }
-
-    static std::vector<std::vector<int>> marken() {
-        std::vector<std::vector<int>> out;  // tick, row, quality, staff, style
-        for (const SchussTyp& m : SchussTyp::SchussListe)
-            out.push_back({m.Zeit, m.Zeile, m.Farbe, m.System, m.Typ});
-        return out;
-    }
-
-    TMyApp app;
-    platform::Image leinwand;
-};
-
-}  // namespace
 
 TEST_F(PracticeRun, ABarFileRatesEveryTapAndFoldsEachRepetitionIntoTheScore) {
     oeffne(schreibe(TaktPfad + "Uebung.tkt", testhilfe::taktDatei(4, 0, 4, 100)));
@@ -261,6 +182,27 @@ const std::vector<Schlag> viertelBeatEinsImSpalt = {
     {1, 0, 0, 0, 0, "000%"},    {1, 24, 24, 0, 0, "000%"}, {1, 48, 48, 0, 0, "000%"}, {1, 72, 72, 0, 0, "000%"},
     {2, -7.6f, -7, 1, 5, "020%"}, {2, 24, 24, 1, 0, "020%"}, {2, 48, 48, 1, 0, "020%"}, {2, 72, 72, 1, 0, "020%"}};
 
+// Quarters on both staves at tempo 60 (41.7 ms a tick) with the shipped latency of 60 ms: both
+// hands together on beat 1 of passes 2 and 3, `zweiter` and `dritter` ticks after it as heard
+// (-0.96: 20 ms after the bar's start on the clock, x = -0.46 once the latency is off; -0.48:
+// 40 ms after it, x = 0.02), and the rest of each pass exact. One row for each pass, each hand's
+// beat 1 exact in it (the marks show tick 0), the score folded once a pass, no note forgotten.
+std::vector<Schlag> beideHaendeInDerLatenz(float zweiter, float dritter) {
+    std::vector<Schlag> s;
+    const char* punkte[] = {"000%", "020%", "036%"};
+    for (int takt = 1; takt <= 3; ++takt)
+        for (int wo : {0, 24, 48, 72})
+            for (int hand : {0, 1}) {
+                const float tick = wo > 0 || takt == 1 ? float(wo) : takt == 2 ? zweiter : dritter;
+                s.push_back({takt, tick, wo, takt - 1, 0, punkte[takt - 1], false, hand});
+            }
+    return s;
+}
+
+const std::vector<std::string> viertelBeiderHaende = {"0|1|24|1|0|1",  "24|1|24|1|0|1", "48|1|24|1|0|1",
+                                                      "72|1|24|1|0|1", "0|1|24|1|0|2",  "24|1|24|1|0|2",
+                                                      "48|1|24|1|0|2", "72|1|24|1|0|2"};
+
 // A tap opens a new row when its tick lies before the previous tap's, or when it falls in a later
 // pass of the bar (an early tap for the next repetition's first note, after the staff's last
 // window, counts for that next pass; after a reset it opens a row by itself); one row at most, one
@@ -333,12 +275,14 @@ const GeplanteSchlaege geplanteSchlaege[] = {
      60,
      {{1, 0, 0, 0, 0, "000%"}, {1, 48, 48, 0, 6, "000%"}, {2, 0, 0, 1, 0, "000%"}},
      {{0, 0, 0, 0, 0}, {48, 0, 6, 0, 0}, {0, 1, 0, 0, 0}}},
-    // Unchanged: with a latency of 100 ms, taps at x = -2.5 and -2.3 in one pass; the mark of the
-    // first has the tick -2, so the second lies before it and opens a row of its own.
+    // With a latency of 100 ms, taps at x = -2.5 and -2.3 in one pass: the first opens row 1 (it
+    // lies below the tick 0 that a reset leaves) and lies at or after tick -3, so the second does
+    // not lie before it and is a second tap in the first note's window, in the same row (the mark
+    // of each shows the tick -2).
     {"quarters, two taps within the latency",
      viertel,
      100,
-     {{1, -3, -2, 1, 2, "020%"}, {1, -2.8f, -2, 2, 2, "034%"}}},
+     {{1, -3, -2, 1, 2, "020%"}, {1, -2.8f, -2, 1, 6, "020%"}}},
     {"two staves, both hands early on beat 1, the right hand first",
      viertelUndHalbe,
      60,
@@ -349,6 +293,22 @@ const GeplanteSchlaege geplanteSchlaege[] = {
      60,
      beideHaendeFrueh(1),
      markenVon(beideHaendeFrueh(1))},
+    // Before, the second hand's tap lay below the first one's mark (tick 0) and opened a row of
+    // its own: 5 rows, the right hand's beat 1 forgotten in each second row, 051%.
+    {"two staves at tempo 60, both hands together 20 ms after the bar's start in passes 2 and 3",
+     viertelBeiderHaende,
+     60,
+     beideHaendeInDerLatenz(-0.96f, -0.96f),
+     markenVon(beideHaendeInDerLatenz(-0.96f, -0.96f)),
+     false,
+     60},
+    {"two staves at tempo 60, both hands together 20 ms after the bar's start in pass 2, 40 ms in pass 3",
+     viertelBeiderHaende,
+     60,
+     beideHaendeInDerLatenz(-0.96f, -0.48f),
+     markenVon(beideHaendeInDerLatenz(-0.96f, -0.48f)),
+     false,
+     60},
     {"quarters at tempo 40, beat 1 early in the tick before the next repetition's earliest",
      viertel,
      60,

@@ -99,14 +99,19 @@ TEST_F(LaufTest, ATapAfterTheLastWindowIsAnEarlyTapForTheNextRepetition) {
     for (const ErwartungsTyp& e : SchussTyp::ErwartungsListe) EXPECT_EQ(e.SchonDa, e.Wo == 0 ? 1 : 0);
 }
 
-TEST_F(LaufTest, TwoTapsWithinTheLatencyOpenTwoRows) {
+// Before tick 0 a tap lies at or after the whole tick below it, as after tick 0: -2.5 lies after
+// -3, so a tap at -2.3 that follows it is not earlier in the bar (the mark of the first shows the
+// tick -2, truncated towards 0, as ever).
+TEST_F(LaufTest, TwoTapsWithinTheLatencyStayInOneRow) {
     Arrange(Practice.Latenz) = 100;
     takt("4|0|4", 0, vierViertel);
     SchussTyp::AddSchuss(25, 1, ersterDurchgang);  // x = -2.5
-    EXPECT_EQ(SchussTyp::LastZeit, -2);
+    EXPECT_EQ(SchussTyp::LastZeit, -3);
+    EXPECT_EQ(SchussTyp::SchussListe.back().Zeit, -2);
     const int zeile = SchussTyp::LastZeile;
-    SchussTyp::AddSchuss(30, 1, ersterDurchgang);  // x = -2.3, below -2
-    EXPECT_EQ(SchussTyp::LastZeile, zeile + 1);
+    SchussTyp::AddSchuss(30, 1, ersterDurchgang);  // x = -2.3
+    EXPECT_EQ(SchussTyp::LastZeile, zeile);
+    EXPECT_EQ(marken().back(), (std::vector<int>{-2, zeile, 6, 0, 0})) << "a second tap in the first note's window";
 }
 
 TEST_F(LaufTest, NotesPassedUntappedBecomeForgottenInTheRowOfTheTap) {
@@ -198,28 +203,29 @@ TEST_F(LaufTest, HeldMarksGrowOnBothStavesAndWrapAtTheBarsEnd) {
     const SchussTyp& oben = *SchussTyp::SchussOben;
     const SchussTyp& unten = *SchussTyp::SchussUnten;
     EXPECT_EQ(oben.Typ, 2);
-    SchussTyp::ChangeSchuss(float(msBei(70.5f)), 1);
-    SchussTyp::ChangeSchuss(float(msBei(60.5f)), 2);
+    SchussTyp::ChangeSchuss(float(msBei(70.5f)), 1, ersterDurchgang);
+    SchussTyp::ChangeSchuss(float(msBei(60.5f)), 2, ersterDurchgang);
     EXPECT_EQ(oben.Ende, PosTyp::GetXPos(70) - PosTyp::GetXPos(48));
     EXPECT_EQ(unten.Ende, PosTyp::GetXPos(60) - PosTyp::GetXPos(48));
 
     // Held across the bar's end: the mark goes on from the left edge.
-    SchussTyp::ChangeSchuss(float(msBei(5.5f)), 0);
+    const int64_t naechsterDurchgang = ersterDurchgang + ZeitBasis.MsProTakt;
+    SchussTyp::ChangeSchuss(float(msBei(5.5f)), 0, naechsterDurchgang);
     EXPECT_EQ(oben.X, 0);
     EXPECT_EQ(oben.Ende, PosTyp::GetXPos(5));
     // From the next repetition's earliest tick on it does not grow.
-    SchussTyp::ChangeSchuss(float(msBei(90.5f)), 0);
+    SchussTyp::ChangeSchuss(float(msBei(90.5f)), 0, naechsterDurchgang);
     EXPECT_EQ(oben.Ende, PosTyp::GetXPos(5));
 
     // Once the marks are cleared a held key grows nothing.
     SchussTyp::ResetListe();
-    SchussTyp::ChangeSchuss(float(msBei(20.5f)), 0);
+    SchussTyp::ChangeSchuss(float(msBei(20.5f)), 0, naechsterDurchgang);
     EXPECT_EQ(SchussTyp::SchussOben, nullptr);
 }
 
 TEST_F(LaufTest, OvalMarksDoNotGrow) {
     takt("4|0|4", 0, vierViertel);
     SchussTyp::AddSchuss(msBei(0.5f), 1, ersterDurchgang);
-    SchussTyp::ChangeSchuss(float(msBei(20.5f)), 1);
+    SchussTyp::ChangeSchuss(float(msBei(20.5f)), 1, ersterDurchgang);
     EXPECT_EQ(SchussTyp::SchussOben->Ende, 0);
 }
