@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -76,8 +77,11 @@ public:
             if (object->isWidgetType()) schedule();
             break;
         case QEvent::Paint:
-            // A named list repaints its rows after they change or scroll.
+            // A named list repaints its rows after they change or scroll, a named label after its
+            // text changed.
             if (object->isWidgetType() && qobject_cast<QListWidget*>(object->parent()) && named(object->parent()))
+                schedule();
+            else if (qobject_cast<QLabel*>(object) && named(object))
                 schedule();
             break;
         default:
@@ -110,9 +114,10 @@ private:
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (widget->window() != window || !named(widget) || !widget->isVisible()) continue;
                 const std::string path = pathOf(widget);
-                const auto* button = qobject_cast<QAbstractButton*>(widget);
-                addLine(map, path, widget, widget->rect(), widget->isEnabled() ? "enabled" : "disabled",
-                        button ? button->text() : QString());
+                QString text;
+                if (const auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+                else if (const auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+                addLine(map, path, widget, widget->rect(), widget->isEnabled() ? "enabled" : "disabled", text);
                 if (auto* bar = qobject_cast<QToolBar*>(widget)) addItems(map, path, bar);
                 if (auto* list = qobject_cast<QListWidget*>(widget)) addRows(map, path, list);
             }
