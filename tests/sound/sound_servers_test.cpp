@@ -341,6 +341,34 @@ TEST_F(JackServerLife, AStoppedServerHoldsUpNoCallForLong) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(JackServerLife, APortThatTheStoppedServerDoesNotMakeIsNoFaultOfThePort) {
+    // The first note of a run asks the server for the output's port, which the stopped server
+    // does not make in time: nothing is said of the port, the run goes on, and the port is made
+    // and opened once the server goes on.
+    Listener synth("synth");
+    MIDI::StartUp();
+    IniClass::Schreiben("", "MIDI", "MidiOutDevice", jacktest::listedPort("synth", true));
+    ASSERT_EQ(MIDI::OutStarted, MIDI::BEREIT);
+    server->signal(SIGSTOP);
+    Watchdog watchdog(*server, 20000);
+    const int64_t first = timed([] { MIDI::SendNote(1, 60, 100); });
+    const int64_t second = timed([] { MIDI::SendNote(1, 62, 100); });
+    ticksFor(100);
+    const bool held = watchdog.callOff();
+    server->signal(SIGCONT);
+    std::printf("while the JACK server was stopped, the first note of a run took %lld ms, the next %lld ms\n",
+                static_cast<long long>(first), static_cast<long long>(second));
+    EXPECT_FALSE(held) << "a note waited for the stopped server until the test let it go on";
+    EXPECT_EQ(MIDI::OutStarted, MIDI::BEREIT);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(news, (std::vector<News>{{SoundServer::Jack, ServerNews::NotAnswering}}));
+
+    ASSERT_TRUE(ticksUntil([] { return !platform::ServerCalls::jack().behind(); }, 20000));
+    EXPECT_TRUE(noteArrives(synth, 64));
+    EXPECT_EQ(MIDI::OutStarted, MIDI::OFFEN);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
 namespace {
 
 class PulseServerLife : public ServerTest {

@@ -46,11 +46,11 @@ void keepDead(JackClient* client) {
 // terminal. On the calling thread, before any call is queued (the environment is not to be
 // changed while another thread reads it).
 void prepareJackLibrary() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    setenv("JACK_NO_START_SERVER", "1", 1);
-    quietSoundLibraries();
+    static std::once_flag done;
+    std::call_once(done, [] {
+        setenv("JACK_NO_START_SERVER", "1", 1);
+        quietSoundLibraries();
+    });
 }
 
 }  // namespace
