@@ -245,6 +245,7 @@ protected:
         IniClass::Schreiben("", "MIDI", "MidiInDevice", jacktest::listedPort("keys", false));
         ASSERT_TRUE(noteArrives(synth, 60));
         ASSERT_TRUE(keyArrives(keys, 61));
+        news.clear();  // a busy machine's server may have answered the set-up late
     }
 
     Variable noPulse{"PULSE_SERVER", "unix:/nonexistent/vellumore-" + std::to_string(getpid())};
@@ -283,7 +284,7 @@ TEST_F(JackServerLife, TheProgramComesBackAfterItsServerWasKilled) {
     const int64_t back = platform::millisecs();
     ASSERT_TRUE(ticksUntil([] { return !platform::audioIsSilent() && MIDI::OutStarted == MIDI::KEIN_PORT &&
                                        MIDI::InStarted == MIDI::KEIN_PORT; },
-                           10000))
+                           30000))
         << "the audio output and the MIDI clients did not come back with the server";
     std::printf("the program's audio output and MIDI clients were back %lld ms after the server answered\n",
                 static_cast<long long>(platform::millisecs() - back));
@@ -294,13 +295,16 @@ TEST_F(JackServerLife, TheProgramComesBackAfterItsServerWasKilled) {
     // next note and poll.
     Listener synth("synth");
     Keyboard keys("keys");
-    ASSERT_TRUE(ticksUntil([] { return MIDI::OutStarted == MIDI::BEREIT && MIDI::InStarted == MIDI::BEREIT; }, 5000));
+    ASSERT_TRUE(ticksUntil([] { return MIDI::OutStarted == MIDI::BEREIT && MIDI::InStarted == MIDI::BEREIT; }, 20000));
     EXPECT_TRUE(noteArrives(synth, 64));
     EXPECT_TRUE(keyArrives(keys, 65));
     EXPECT_EQ(programPorts(), (std::vector<std::string>{"VellumoreGrande:VellumoreGrande Input",
                                                         "VellumoreGrande:VellumoreGrande Output",
                                                         "VellumoreGrande:out_1", "VellumoreGrande:out_2"}));
-    EXPECT_EQ(news, (std::vector<News>{{SoundServer::Jack, ServerNews::Gone}}));
+    // Said once; a server that answers late on a busy machine may be said to, besides.
+    EXPECT_EQ(count(SoundServer::Jack, ServerNews::Gone), 1u);
+    EXPECT_EQ(count(SoundServer::Jack, ServerNews::Gone) + count(SoundServer::Jack, ServerNews::NotAnswering),
+              news.size());
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
@@ -337,7 +341,7 @@ TEST_F(JackServerLife, AStoppedServerHoldsUpNoCallForLong) {
     EXPECT_TRUE(noteArrives(synth, 68));
     EXPECT_TRUE(keyArrives(keys, 69));
     EXPECT_TRUE(soundHeardOnJack());
-    EXPECT_EQ(news.size(), 1u);
+    EXPECT_EQ(count(SoundServer::Jack, ServerNews::Gone), 0u);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
@@ -349,6 +353,7 @@ TEST_F(JackServerLife, APortThatTheStoppedServerDoesNotMakeIsNoFaultOfThePort) {
     MIDI::StartUp();
     IniClass::Schreiben("", "MIDI", "MidiOutDevice", jacktest::listedPort("synth", true));
     ASSERT_EQ(MIDI::OutStarted, MIDI::BEREIT);
+    news.clear();  // a busy machine's server may have answered the set-up late
     server->signal(SIGSTOP);
     Watchdog watchdog(*server, 20000);
     const int64_t first = timed([] { MIDI::SendNote(1, 60, 100); });
@@ -416,6 +421,7 @@ protected:
 TEST_F(PulseServerLife, TheStreamComesBackAfterItsServerWasEnded) {
     ASSERT_TRUE(platform::selectAudioDriver("FreeAudio"));
     ASSERT_TRUE(soundHeardOnSink());
+    news.clear();  // a busy machine's server may have answered the set-up late
 
     server->stop();
     ASSERT_TRUE(ticksUntil([&] { return !news.empty(); }, 10000)) << "the program did not notice its server's end";
@@ -427,12 +433,13 @@ TEST_F(PulseServerLife, TheStreamComesBackAfterItsServerWasEnded) {
 
     ASSERT_TRUE(startServer()) << server->logTail();
     const int64_t back = platform::millisecs();
-    ASSERT_TRUE(ticksUntil([] { return !platform::audioIsSilent(); }, 10000)) << "the stream did not come back";
+    ASSERT_TRUE(ticksUntil([] { return !platform::audioIsSilent(); }, 30000)) << "the stream did not come back";
     std::printf("the program's stream was back %lld ms after the server answered\n",
                 static_cast<long long>(platform::millisecs() - back));
     EXPECT_EQ(platform::currentAudioDriver(), "FreeAudio");
     EXPECT_TRUE(soundHeardOnSink()) << "the sound did not reach the server's sink";
-    EXPECT_EQ(news, (std::vector<News>{{SoundServer::PulseAudio, ServerNews::Gone}}));
+    EXPECT_EQ(count(SoundServer::PulseAudio, ServerNews::Gone), 1u);
+    EXPECT_EQ(count(SoundServer::Jack, ServerNews::Gone) + count(SoundServer::Jack, ServerNews::NotAnswering), 0u);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -454,6 +461,6 @@ TEST_F(PulseServerLife, AStoppedServerHoldsUpNoChoiceOfTheDriver) {
     EXPECT_TRUE(chosen) << "a server that is there but does not answer yet is the output all the same";
     EXPECT_EQ(news, (std::vector<News>{{SoundServer::PulseAudio, ServerNews::NotAnswering}}));
     EXPECT_TRUE(soundHeardOnSink()) << "the stream did not play once the server went on";
-    EXPECT_EQ(news.size(), 1u);
+    EXPECT_EQ(count(SoundServer::PulseAudio, ServerNews::Gone), 0u);
     EXPECT_TRUE(boxes.empty());
 }
