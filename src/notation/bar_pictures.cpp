@@ -1,22 +1,44 @@
 #include "notation/bar_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/time_base.h"
+#include "notation/display_elements.h"
 #include "notation/draw_sheet.h"
+#include "notation/note_pictures.h"
 #include "notation/position_grid.h"
 #include "notation/quality_colours.h"
 #include "notation/sheet_geometry.h"
 
 namespace draw = platform::draw;
 
+namespace {
+
+// Where the bar's texts end on the sheet, in pixels: a thumbnail's caption, its file name, reaches
+// past the end of a short bar. A pixel or two more for the last glyph's edge; 0 without texts.
+int textEnde() {
+    const float c = 0.1f * Zoom;  // as the sheet draws its texts
+    float ende = 0;
+    for (const BildElement& e : BildElement::BildListe) {
+        if (e.Typ != BILD_TEXT) continue;
+        draw::setFont(ElementFont.get());
+        ende = std::max(ende, e.X + draw::textWidth(e.T) * e.B * c + 2);
+    }
+    return int(std::ceil(ende));
+}
+
+}  // namespace
+
 std::optional<platform::Picture> TaktFotoMachen(int maxBreite) {
     draw::setScale(1, 1);
     draw::setColor(0, 0, 0);
 
-    // From the sheet's left edge to 4 scale units past the bar's end.
-    const int breite = int(4 * Zoom - float(BlattLinks) + float(PosTyp::GetXPos(TaktLaenge())));
-    if (breite < 0) return std::nullopt;
+    // From the sheet's left edge to 4 scale units past the bar's end, and on to the end of its
+    // texts when they reach further.
+    const int taktBreite = int(4 * Zoom - float(BlattLinks) + float(PosTyp::GetXPos(TaktLaenge())));
+    if (taktBreite < 0) return std::nullopt;
+    const int breite = std::max(taktBreite, textEnde() - BlattLinks);
     // The upper staff with its syllables, and the lower staff when there is one.
     const int hoehe = int(float(18 + 20 * ZeitBasis.ZweiSysteme) * Zoom);
 

@@ -6,7 +6,8 @@
 #include "platform/drawing/drawing.h"
 
 // Grabs the bar that DrawTakt has drawn on the current drawing target (before it is presented)
-// into a new picture: from the sheet's left edge to four scale units past the bar's end, as high
+// into a new picture: from the sheet's left edge to four scale units past the bar's end, or to
+// the end of its texts (a thumbnail's caption) when they reach further, as high
 // as the upper staff with its counting syllables, and the lower staff when the bar has one.
 // A bar wider than maxBreite loses its clef area first, then its start, but keeps its end.
 // None when there is nothing to grab. Leaves the scale at 1 and the colour black.

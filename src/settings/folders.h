@@ -23,15 +23,18 @@ void CreateUserFolders();
 void SetzeArchivPfad(const std::string& pfad);
 
 // One running copy of the program per data folder: takes the lock on the data folder (creating
-// the folder when missing) for as long as this copy runs. False when another running copy holds
-// it; true also when the folder or its file system allows no lock, so that start-up goes on.
+// the folder when missing) for as long as this copy runs; a data folder replaced meanwhile (a
+// backup restored) is locked again by the next save into any folder. False when another running
+// copy holds it; true also when the folder or its file system allows no lock, so that start-up
+// goes on.
 bool SperreDatenOrdner();
 // Removes the temporary files that interrupted saves left in the program's folders, where no other
 // running copy can be saving: in the data folder and its sound scratch folder while this copy holds
 // the data folder's lock; in the user folder and its bar folder only when no other copy runs on
 // them. Copies with data folders of their own may share one music folder: each holds a shared lock
 // on the user folder from here until it ends, and only a copy that finds no other holding it
-// tidies there.
+// tidies there. A user folder replaced while a copy runs (a backup restored, a sync tool's copy
+// moved into its place) is locked again by that copy's next save, before it writes anything.
 void RaeumeTemporaereDateienAuf();
 
 // Installs the shipped files on the first start, when the settings ask for a reset, and after an

@@ -151,6 +151,21 @@ void MIDI::InAuf(const std::string& name) {
     if (InStarted == OFFEN) MidiIn->ignoreTypes(true, false, false);
 }
 
+void MIDI::InWechseln(const std::string& name) {
+    letGoLostClients();
+    if (InStarted == OFFEN || InStarted == GESCHEITERT) {
+        MidiIn->closePort();
+        InStarted = BEREIT;
+    }
+    if (MidiIn) {
+        platform::MidiInputMessage alt;
+        while (MidiIn->takeMessage(alt)) {
+        }
+    }
+    InMessages.clear();
+    InAuf(name);
+}
+
 void MIDI::SendNote(int channel, int note, int velocity) {
     std::vector<unsigned char> bytes = {static_cast<unsigned char>(0x90 + channel - 1),
                                         static_cast<unsigned char>(note), static_cast<unsigned char>(velocity)};

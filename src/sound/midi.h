@@ -1,7 +1,7 @@
 #pragma once
 // The MIDI ports: one output port for the tones, one input port for taps and the settings
 // dialog's input test. Ports are opened by the name the settings hold, lazily: the output at the
-// first note sent, the input at the first poll.
+// first note sent, the input at the first poll or when another input port is chosen.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -46,6 +46,9 @@ struct MIDI {
     // Open the port of this name, else port 0 (input: only when more than one port exists).
     static void OutAuf(const std::string& name);
     static void InAuf(const std::string& name);
+    // Another input port chosen: the open input closes, what it received and nobody took yet is
+    // dropped, and the port of this name opens at once (as InAuf, with its fallback and messages).
+    static void InWechseln(const std::string& name);
     // Note on (velocity 0: note off) on channel 1..16; opens the output port when needed.
     static void SendNote(int channel, int note, int velocity);
     // Controller 123 on all 16 channels, then 100 ms of quiet; only with an open output port.

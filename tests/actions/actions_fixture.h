@@ -29,6 +29,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "notation/bar_fixture.h"
 #include "platform/events/events.h"
+#include "platform/files/files.h"
 #include "platform/gadgets/file_dialog.h"
 #include "platform/program/program.h"
 #include "platform/gadgets/window.h"
@@ -172,6 +173,24 @@ protected:
         int n = 0;
         for (const SoundTyp& s : SoundTyp::SoundListe) n += s.Volume > 0 && s.Kanal == Practice.MidiKanal ? 1 : 0;
         return n;
+    }
+
+    // Opens an exercise of the user folder in `modus` (a practice run or the listening exercise)
+    // as the lesson browser's OK opens it, and confirms its page: the run starts 300 ms later.
+    static void uebungOeffnen(const std::string& pfad, Modus modus = Modus::Uebung) {
+        Arrange(::Lauf.SpielMode) = modus;
+        Arrange(AktDatei) = pfad;
+        Mdi::StartAls(StartArt::Uebung, 0);
+        InfoFenster::Bestaetigt();
+    }
+    // A lesson of one step, the bar at tempo 100, written to the user folder as `name`; its path.
+    static std::string einSchritt(const std::string& name, const std::string& takt) {
+        const std::string pfad = UserPfad + name;
+        const bool geschrieben = platform::writeFileBytes(
+            pfad, "[General]\r\nName_EN=" + name + "\r\nLevel=1\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\nTakt=" + takt +
+                      "\r\nTempo=100-100\r\nDrum=\r\nZaehl=0\r\n");
+        EXPECT_TRUE(geschrieben) << pfad;
+        return pfad;
     }
 
     // A bar of the built-in collection, taken at its own tempo, as a run shows it.

@@ -2,8 +2,9 @@
 // store's own format; an archive without its install list ends the program. What start-up does
 // about what earlier runs left: an installation cut short, temporary files of interrupted saves,
 // an unreadable settings file, files named like ours that are no files or far too large, and a
-// copy of the program that still runs on the same data folder or shares the music folder. And a
-// settings file that cannot be written once the program runs.
+// copy of the program that still runs on the same data folder or shares the music folder, also
+// after the folder was replaced under it. And a settings file that cannot be written once the
+// program runs.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -457,10 +458,12 @@ namespace {
 class OtherCopy {
 public:
     ~OtherCopy() { kill(); }
-    // False when it could not be started.
-    bool start(const std::string& home, const std::string& dataHome = {}) {
+    // False when it could not be started. With gadgetMap, it keeps the map of its gadgets there
+    // (platform/gadgets/gadget_map.h).
+    bool start(const std::string& home, const std::string& dataHome = {}, const std::string& gadgetMap = {}) {
         auto replaced = [](const std::string& entry) {
-            for (const std::string prefix : {"HOME=", "XDG_", "QT_QPA_PLATFORM=", "JACK_NO_START_SERVER=", "PULSE_SERVER="})
+            for (const std::string prefix : {"HOME=", "XDG_", "QT_QPA_PLATFORM=", "JACK_NO_START_SERVER=", "PULSE_SERVER=",
+                                             "VELLUMORE_GADGET_MAP="})
                 if (entry.compare(0, prefix.size(), prefix) == 0) return true;
             return false;
         };
@@ -471,6 +474,7 @@ public:
                                        std::string("JACK_NO_START_SERVER=1"), std::string("PULSE_SERVER=unix:/nonexistent")})
             environment.push_back(set);
         if (!dataHome.empty()) environment.push_back("XDG_DATA_HOME=" + dataHome);
+        if (!gadgetMap.empty()) environment.push_back("VELLUMORE_GADGET_MAP=" + gadgetMap);
         std::vector<char*> envp;
         for (std::string& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
@@ -506,6 +510,20 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return started();
+    }
+    // Waits until it shows a message box (started with a gadget map); false when it ended or
+    // showed none within a minute.
+    bool waitForMessageBox(const std::string& gadgetMap) {
+        for (int wait = 0; wait < 1200; ++wait) {
+            for (const std::string& line : linesOf(fixture::readBytes(gadgetMap)))
+                if (line.compare(0, 11, "messageBox\t") == 0) return true;
+            if (waitpid(pid_, nullptr, WNOHANG) != 0) {
+                pid_ = 0;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
     }
     void kill() {
         if (pid_ > 0 && ::kill(pid_, SIGKILL) == 0) waitpid(pid_, nullptr, 0);
@@ -580,4 +598,117 @@ TEST_F(StartUpFiles, ACopyOnAnotherDataFolderLeavesTheSavesInTheSharedMusicFolde
     IniModulInit();
     InstallAndStampStart();
     for (const std::string& file : underWay) EXPECT_FALSE(fs::exists(file)) << file;
+}
+
+// A copy saves while other copies start and end around it, and while the folder it saves into is
+// replaced under it (a backup restored: the folder moved away and a copy of it put in its place).
+// A copy started while the save is under way leaves its temporary file alone, and the save
+// replaces the old file: the saving copy holds the user folder with the others (shared, after a
+// first copy that found none there has tidied it alone), and takes its locks again on a replaced
+// folder before it writes there. Temporary files in a replaced folder that no running copy uses
+// yet are still tidied away. A copy on the data folder of the saving one says so and ends.
+TEST_F(StartUpFiles, ASaveUnderWayKeepsItsTemporaryFileWhicheverCopiesStartAndWhicheverFolderIsReplaced) {
+    struct Row {
+        const char* what;
+        bool copyBefore = false;  // another copy runs before this one starts, and ends while it saves
+        const char* replaced = "";  // what is replaced once this copy runs (under HOME; "" nothing)
+        bool removedOnly = false;   // ... or only removed, not brought back
+        bool copyAfterReplacing = false;  // another copy starts in the replaced folder before the
+                                          // save, and ends while it saves
+        const char* target = "";          // what this copy saves, under HOME
+        bool laterSharesData = false;     // the copy started while it saves has this copy's data folder
+    };
+    const Row rows[] = {
+        {.what = "three copies: the first ends while the second saves, then a third starts",
+         .copyBefore = true,
+         .target = "Music/Vellumore/Meine Übung.RHL"},
+        {.what = "the user folder replaced", .replaced = "Music/Vellumore", .target = "Music/Vellumore/Meine Übung.RHL"},
+        {.what = "the music folder replaced, a bar saved",
+         .replaced = "Music",
+         .target = "Music/Vellumore/Takte/Takt236301.tkt"},
+        {.what = "the user folder replaced and tidied by a copy that ends while this one saves",
+         .replaced = "Music/Vellumore",
+         .copyAfterReplacing = true,
+         .target = "Music/Vellumore/Takte/Takt236301.tkt"},
+        {.what = "the data folder replaced, then a copy on it",
+         .replaced = ".local/share/Corvantis/VellumoreGrande",
+         .target = ".local/share/Corvantis/VellumoreGrande/Meine Liste.rhla",
+         .laterSharesData = true},
+        {.what = "the data folder's lock file removed, then a copy on it",
+         .replaced = ".local/share/Corvantis/VellumoreGrande/.lock",
+         .removedOnly = true,
+         .target = ".local/share/Corvantis/VellumoreGrande/Meine Liste.rhla",
+         .laterSharesData = true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(home(".local"));
+        fs::remove_all(home("Music"));
+        fs::remove(home("gadgets.map"));
+        const std::string target = home(row.target);
+        const std::string folder = fs::path(target).parent_path().string() + "/";
+        const std::string name = fs::path(target).filename().string();
+        // The temporary files in the target's folder: this copy's save, and one that a copy killed
+        // long ago left there.
+        const std::string leftOver = folder + platform::temporaryName("Alt.tkt", 0xabcdef);
+        auto underWay = [&] {
+            std::vector<std::string> files;
+            for (const std::string& file : platform::listFolder(folder))
+                if (platform::isTemporaryName(file) && file.compare(0, name.size() + 2, "." + name + ".") == 0)
+                    files.push_back(folder + file);
+            return files;
+        };
+
+        OtherCopy before, between, later;
+        if (row.copyBefore) {
+            ASSERT_TRUE(before.start(home_.path(), home(".local/before")));
+            CreateUserFolders();
+            ASSERT_TRUE(before.waitUntilStarted(home(".local/before/Corvantis/VellumoreGrande/VellumoreGrande.Ini")));
+        }
+        // This copy starts.
+        IniModulInit();
+        catchMessages();
+        InstallAndStampStart();
+        fixture::writeBytes(target, "the old file");
+
+        if (*row.replaced) {
+            const std::string replaced = home(row.replaced);
+            fs::rename(replaced, replaced + ".old");
+            if (!row.removedOnly)
+                fs::copy(replaced + ".old", replaced, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            fixture::writeBytes(leftOver, "half of it");
+        }
+        if (row.copyAfterReplacing) {
+            ASSERT_TRUE(between.start(home_.path(), home(".local/between")));
+            ASSERT_TRUE(between.waitUntilStarted(home(".local/between/Corvantis/VellumoreGrande/VellumoreGrande.Ini")));
+        }
+
+        // The save, cut short before the rename while the other copies end and start.
+        platform::SafeFile save;
+        ASSERT_TRUE(save.open(target));
+        ASSERT_TRUE(save.write("the new file"));
+        const std::vector<std::string> temporary = underWay();
+        ASSERT_EQ(temporary.size(), 1u);
+        before.kill();
+        between.kill();
+        if (row.laterSharesData) {
+            // It says so in a box, before it tidies or writes anything.
+            const std::string settings = fixture::readBytes(settingsFile());
+            ASSERT_TRUE(later.start(home_.path(), {}, home("gadgets.map")));
+            EXPECT_TRUE(later.waitForMessageBox(home("gadgets.map")));
+            EXPECT_EQ(fixture::readBytes(settingsFile()), settings);
+        } else {
+            ASSERT_TRUE(later.start(home_.path(), home(".local/later")));
+            ASSERT_TRUE(later.waitUntilStarted(home(".local/later/Corvantis/VellumoreGrande/VellumoreGrande.Ini")));
+        }
+
+        EXPECT_EQ(underWay(), temporary);
+        EXPECT_TRUE(save.commit());
+        EXPECT_EQ(fixture::readBytes(target), "the new file");
+        EXPECT_TRUE(underWay().empty());
+        if (*row.replaced) {
+            EXPECT_EQ(fs::exists(leftOver), !row.copyAfterReplacing);
+        }
+        EXPECT_TRUE(boxes.empty());
+    }
 }

@@ -4,8 +4,12 @@
 
 #include <QAction>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/main_window_gadgets/mdi.h"
 #include "app/graphics/pictures.h"
@@ -104,6 +108,60 @@ TEST_F(Thumbnails, PictureOfOneBarInPictureMode) {
         EXPECT_EQ(BlattBreite, 950);
         EXPECT_EQ(Bars.FotoModus, 0);
     }
+}
+
+// The file name under a bar's picture, which the preselection view's columns show, is shown
+// whole in every picture, the short bars' (a whole note, "Takt00003.tkt") and the longest names'
+// included: each pixel of the name drawn alone by the sheet's drawing is inked in the picture.
+TEST_F(Thumbnails, EveryPictureShowsItsFileNameWhole) {
+    const uint32_t weiss = 0xFFFFFFFF;
+    auto tinte = [weiss](uint32_t p) {
+        const int d = (255 - int(p >> 16 & 255)) + (255 - int(p >> 8 & 255)) + (255 - int(p & 255));
+        return p != weiss && d > 48;
+    };
+    schreibe(TaktPfad + "Takt236399.tkt",
+             "Format=zq-tb-v01\r\nMetrum=4|0|4\r\nRaster=24|90|0\r\nGewicht=0|0|0|0\r\nNote=0|1|96|1|0|1\r\n");
+    std::vector<std::string> namen = {"Takt236399.tkt"};
+    for (int n = 1; n <= 500; ++n) namen.push_back("Takt0000" + std::to_string(n) + ".tkt");
+    int gezeigt = 0;
+    for (const std::string& name : namen) {
+        std::optional<platform::Picture> bild = TaktFotoLaden(TaktPfad + name);
+        if (!bild) continue;  // no such bar
+        ++gezeigt;
+        // The name alone, drawn where the sheet has it, on white.
+        std::vector<BildElement> unterschrift;
+        for (const BildElement& e : BildElement::BildListe)
+            if (e.Typ == BILD_TEXT && e.T == name) unterschrift.push_back(e);
+        ASSERT_EQ(unterschrift.size(), 1u) << name;
+        const BildElement e = unterschrift.front();
+        Arrange(BildElement::BildListe) = unterschrift;
+        platform::Image allein(int(e.X) + 400, int(e.Y) + 60, weiss);
+        platform::draw::setTarget(&allein);
+        platform::draw::setBlend(platform::draw::Blend::Alpha);
+        BildElement::DrawAll();
+        platform::draw::setTarget(nullptr);
+        std::vector<std::pair<int, int>> punkte;  // the name's pixels, from the top of the sheet
+        for (int y = int(e.Y); y < allein.height; ++y)
+            for (int x = 0; x < allein.width; ++x)
+                if (tinte(allein.at(x, y))) punkte.push_back({x, y - int(e.Y)});
+        ASSERT_FALSE(punkte.empty()) << name;
+
+        // The picture begins at the sheet's top; somewhere along it lies every pixel of the name.
+        const platform::Image& b = bild->image;
+        bool ganz = false;
+        for (int dx = -int(e.X); dx <= b.width && !ganz; ++dx) {
+            ganz = true;
+            for (const auto& [x, y] : punkte) {
+                const int px = x + dx;
+                if (px < 0 || px >= b.width || y >= b.height || !tinte(b.at(px, y))) {
+                    ganz = false;
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(ganz) << name << ": the name is cut off in its picture, " << b.width << " pixels wide";
+    }
+    EXPECT_GT(gezeigt, 400);
 }
 
 TEST_F(Thumbnails, BuiltInBarsLoadOnePerTickIntoTheirSlots) {

@@ -12,9 +12,11 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,16 +51,34 @@ public:
     void send(const std::vector<unsigned char>& bytes) override { sent.push_back(bytes); }
 };
 
+// An input that hears only the port it has open: what is played on another port is lost, what is
+// played on the open one waits in its queue until taken, also after the port is closed.
 class FakeIn : public platform::MidiInput {
 public:
     std::vector<std::string> ports;
+    std::set<int> refused;  // ports whose opening fails
+    int open = -1;          // the port open now
+    std::vector<int> opened;  // every port opened, in order
+    std::deque<std::vector<unsigned char>> queue;
     int portCount() override { return int(ports.size()); }
     std::string portName(int i) override { return i >= 0 && i < portCount() ? ports[size_t(i)] : ""; }
-    void openPort(int, const std::string&) override {}
+    void openPort(int i, const std::string&) override {
+        if (refused.count(i)) throw platform::MidiError("refused");
+        open = i;
+        opened.push_back(i);
+    }
     void openVirtualPort(const std::string&) override {}
-    void closePort() override {}
+    void closePort() override { open = -1; }
     void ignoreTypes(bool, bool, bool) override {}
-    bool takeMessage(platform::MidiInputMessage&) override { return false; }
+    bool takeMessage(platform::MidiInputMessage& message) override {
+        if (queue.empty()) return false;
+        message.bytes = queue.front();
+        queue.pop_front();
+        return true;
+    }
+    void play(int port, const std::vector<unsigned char>& bytes) {
+        if (port == open) queue.push_back(bytes);
+    }
 };
 
 // "Name 0", "Name 1", ...

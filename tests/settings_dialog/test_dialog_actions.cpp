@@ -212,19 +212,29 @@ TEST_F(DialogTest, TrafficLightFollowsTheReceivedMessages) {
         EXPECT_TRUE(MIDI::InMessages.empty()) << c.what;
     }
 
-    // A source button or another port starts the state over; the light waits for the next message.
-    for (const std::function<void()>& reset : std::vector<std::function<void()>>{
-             [] { click(P::BUT_IN_MIDI); }, [] { click(P::BUT_IN_AUDIO); }, [] { choose(P::COMB_MIDI_IN, 1); }}) {
+    // A source button or another port starts the state over. After a source button the light
+    // waits for the next message; another port is another input to test, and its light is red
+    // until that port is heard.
+    const struct {
+        const char* what;
+        std::function<void()> reset;
+        int shown;
+    } resets[] = {
+        {"MIDI IN", [] { click(P::BUT_IN_MIDI); }, 2},
+        {"Audio In", [] { click(P::BUT_IN_AUDIO); }, 2},
+        {"another port", [] { choose(P::COMB_MIDI_IN, 1); }, 0},
+    };
+    for (const auto& r : resets) {
         Arrange(MIDI::InMessages).push_back({9, 0, 64, 80});
         P::MeldeMidiMessage();
         ASSERT_EQ(P::AmpelStatus, 2);
-        reset();
-        EXPECT_EQ(P::AmpelStatus, 0);
-        EXPECT_EQ(ampel->picture().pixels, AmpelBilder[2].pixels) << "still green until the next message";
+        r.reset();
+        EXPECT_EQ(P::AmpelStatus, 0) << r.what;
+        EXPECT_EQ(ampel->picture().pixels, AmpelBilder[r.shown].pixels) << r.what;
         Arrange(MIDI::InMessages).push_back({11, 0, 1, 1});
         P::MeldeMidiMessage();
-        EXPECT_EQ(P::AmpelStatus, 1);
-        EXPECT_EQ(ampel->picture().pixels, AmpelBilder[1].pixels);
+        EXPECT_EQ(P::AmpelStatus, 1) << r.what;
+        EXPECT_EQ(ampel->picture().pixels, AmpelBilder[1].pixels) << r.what;
     }
 }
 

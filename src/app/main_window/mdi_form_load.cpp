@@ -1,5 +1,7 @@
 // Mdi.FormLoad: builds the main window once at start-up. The order of the steps is also the
-// stacking order: a gadget made later lies above an earlier one where they overlap.
+// stacking order: a gadget made later lies above an earlier one where they overlap. The canvas
+// alone lies beneath them all (platform/gadgets/canvas.h), so that the instrument list, made
+// before it, is seen over the drum grid.
 #include "app/main_window_gadgets/mdi.h"
 #include "app/main_window/internal/mdi_build.h"
 
@@ -16,6 +18,7 @@ void Mdi::FormLoad() {
     // The drum editor's instrument list, hidden: the editor moves it to a grid row and shows it
     // when the row's instrument is picked.
     ComboBox[COMBO_INSTR] = createComboBox(111, 111, 158, 30, Window);
+    ComboBox[COMBO_INSTR]->setName("instruments");
     ComboBox[COMBO_INSTR]->hide();
 
     // The preselection view's scroll bars (left: found bars, right: the lesson's steps) and
@@ -32,6 +35,7 @@ void Mdi::FormLoad() {
 
     // The canvas; the window-size handling gives it its real place.
     Canvas = createCanvas(0, 0, 2000, 1000, Window);
+    Canvas->setName("canvas");
     Canvas->setLayout(Edge::Aligned, Edge::Free, Edge::Aligned, Edge::Free);
 
     // The menus and the toolbar.

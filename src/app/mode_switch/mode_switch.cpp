@@ -167,6 +167,8 @@ void schliessen() {
     werkzeugeAn({M::TOOL_PARA, M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK});
     for (int panel : {M::PAN_EDIT, M::PAN_SPIEL, M::PAN_DRUM, M::PAN_PDF, M::PAN_LESSON}) verstecke(M::Panel[panel]);
     for (int slider : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL, M::SLID_SUCH_PDF}) verstecke(M::Slider[slider]);
+    // The drum editor's instrument list, when it was left open: it lies over the canvas.
+    verstecke(M::ComboBox[M::COMBO_INSTR]);
     M::SwitchSomeMenus({M::MENU_SAVE, M::MENU_CLOSE}, {M::MENU_FILE, M::MENU_START, M::MENU_OPTI, M::MENU_RECENT,
                                                      M::MENU_OPEN, M::MENU_EXIT, M::MENU_PDF});
     if ((Lauf.SpielMode == Modus::Uebung || Lauf.SpielMode == Modus::Hoeren) && Lauf.JustierModus == 0) {

@@ -144,8 +144,12 @@ void auswahl(int index, int item) {
         LoadAudio();
         break;
     case P::COMB_MIDI_IN:
+        // The chosen port is the one listened to from now on: the input test starts over on it
+        // (red until it hears something), and the next run takes its taps from it.
         schreibe("MidiInDevice", name);
+        MIDI::InWechseln(name);
         P::AmpelStatus = 0;
+        ZeigeAmpel(0);
         break;
     default:
         break;

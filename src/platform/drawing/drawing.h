@@ -95,9 +95,9 @@ void drawOval(float x, float y, float w, float h);
 // Top left corner of the text at (x, y): the text's ascent lies below y. The scale enlarges the
 // glyphs, which are rendered afresh at the scaled size (sharp, not stretched).
 void drawText(const std::string& utf8, float x, float y);
-// Test seams: width and height of a text in the font's own pixels (the scale is not applied), 0
-// without font.
+// Width of a text in the font's own pixels (the scale is not applied), 0 without font.
 float textWidth(const std::string& utf8);
+// Test seam: the height of the font's text in its own pixels, 0 without font.
 float textHeight();
 // The picture's handle point lands at (x, y); the picture is scaled around it.
 void drawPicture(const Picture& picture, float x, float y);

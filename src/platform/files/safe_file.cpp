@@ -16,6 +16,7 @@
 
 #include "platform/files/archive.h"
 #include "platform/files/file_names.h"
+#include "platform/files/internal/lock_renewal.h"
 
 namespace platform {
 namespace {
@@ -143,6 +144,10 @@ bool SafeFile::open(const std::string& path) {
         trace("the file is read-only", target_, errno);
         return false;
     }
+
+    // A folder replaced since this program locked it is locked again before anything is made in
+    // it, so that a program started later does not take the temporary file for a leftover.
+    renewFolderLocks();
 
     static std::mt19937 names{std::random_device{}()};
     const std::string folder = folderOf(target_);

@@ -16,8 +16,10 @@ public:
     SafeFile& operator=(const SafeFile&) = delete;
 
     // Creates the temporary file beside path (path's name is matched in any letter case, a link
-    // is followed to its file). False when it cannot be created, or when path is a folder or a
-    // file we may not write.
+    // is followed to its file). First the program's folder locks are taken again where a folder
+    // was replaced since (file_lock.h), so that no program started later removes the temporary
+    // file as a leftover. False when it cannot be created, or when path is a folder or a file we
+    // may not write.
     bool open(const std::string& path);
     bool isOpen() const { return fd_ >= 0; }
     // Appends bytes; false when they could not all be stored. After a failure every further write

@@ -113,6 +113,9 @@ Canvas* createCanvas(int x, int y, int width, int height, Gadget* parent) {
     widget->gadget = canvas;
     canvas->setShape(x, y, width, height);
     reportMouse(canvas, widget);
+    // Beneath every other gadget of its parent, those made before it too: a gadget placed over
+    // the canvas is seen and takes the clicks on it.
+    widget->lower();
     widget->show();
     return canvas;
 }

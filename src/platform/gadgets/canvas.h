@@ -2,7 +2,8 @@
 // The canvas: a gadget that shows an RGBA image of its own size. redraw() emits GadgetPaint and
 // returns only after every hook has run, so the paint handler draws at once; present() puts the
 // image on the screen, or sends nothing when it equals the picture shown already. The canvas takes the keyboard focus when clicked and reports key and mouse
-// events with itself as source and canvas coordinates.
+// events with itself as source and canvas coordinates. It lies beneath the other gadgets of its
+// parent, whichever was made first, so that a gadget shown over it is seen and takes the clicks.
 #include "platform/gadgets/gadgets.h"
 #include "platform/drawing/image.h"
 

@@ -46,6 +46,15 @@ std::string menuPath(const QMenu* menu) {
     return (parent ? pathOf(parent->window()) : std::string()) + "/menu/" + name;
 }
 
+// Another widget of the window lies over the widget's centre point, so a click there would not
+// reach it.
+bool covered(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    if (widget == window) return false;
+    const QWidget* hit = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return !(hit == widget || (hit && widget->isAncestorOf(hit)));
+}
+
 std::string oneLine(QString text) {
     text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return fromQt(text);
@@ -74,6 +83,7 @@ public:
         case QEvent::WindowDeactivate:
         case QEvent::WindowTitleChange:
         case QEvent::ActionChanged:
+        case QEvent::ZOrderChange:
             if (object->isWidgetType()) schedule();
             break;
         case QEvent::Paint:
@@ -117,7 +127,9 @@ private:
                 QString text;
                 if (const auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
                 else if (const auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-                addLine(map, path, widget, widget->rect(), widget->isEnabled() ? "enabled" : "disabled", text);
+                std::string state = widget->isEnabled() ? "enabled" : "disabled";
+                if (covered(widget)) state += ",covered";
+                addLine(map, path, widget, widget->rect(), state, text);
                 if (auto* bar = qobject_cast<QToolBar*>(widget)) addItems(map, path, bar);
                 if (auto* list = qobject_cast<QListWidget*>(widget)) addRows(map, path, list);
             }

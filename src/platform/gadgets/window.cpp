@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "platform/gadgets/gadget_map.h"
@@ -43,6 +44,17 @@ public:
     // A client size set by the program, held until the toolkit's layout has settled on it.
     int wantWidth = -1, wantHeight = -1, corrections = 0;
 
+    // A shown dialog (tool window) of this window; null when none is shown.
+    QWidget* shownDialog() const {
+        for (QObject* child : children()) {
+            auto* dialog = dynamic_cast<WindowWidget*>(child);
+            if (dialog && dialog->isWindow() && dialog->isVisible() && dialog->gadget &&
+                (dialog->gadget->style() & WindowTool))
+                return dialog;
+        }
+        return nullptr;
+    }
+
     // Height of the menu bar and the status line together.
     int extraHeight() const {
         int h = 0;
@@ -54,6 +66,22 @@ public:
     }
 
 protected:
+    // A window whose inside is disabled has a dialog open over it, which keeps the keyboard until
+    // it is closed: when a click on the window (its menu bar, say) makes the window system
+    // activate it, the dialog is made the active window again.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::ActivationChange && !enabled && isActiveWindow()) {
+            QTimer::singleShot(0, this, [this] {
+                QWidget* dialog = shownDialog();
+                if (!enabled && isActiveWindow() && dialog) {
+                    dialog->raise();
+                    requestActivation(dialog);
+                }
+            });
+        }
+        QMainWindow::changeEvent(event);
+    }
+
     void closeEvent(QCloseEvent* event) override {
         // The window stays; whoever handles the event decides what closing means. A disabled
         // window (one with a dialog open over it) ignores its close box.

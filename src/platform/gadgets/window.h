@@ -37,6 +37,9 @@ public:
     void hide() override;
     void activate() override;
     void enable() override;
+    // Disables what the window holds, not the window itself: its dialogs stay usable. While it is
+    // disabled, a shown dialog of it keeps the keyboard: a click on the window (its menu bar, its
+    // toolbar), which a window manager answers by activating it, makes the dialog active again.
     void disable() override;
     bool isEnabled() const override;
     Window* owner() const { return owner_; }
