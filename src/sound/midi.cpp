@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/audio/jack_client.h"
 #include "platform/events/clock.h"
 #include "platform/gadgets/message_box.h"
 #include "settings/ini_store.h"
@@ -19,6 +20,39 @@ const char* const kInClientName = "VellumoreGrande In";
 const char* const kOwnOutPortName = "VellumoreGrande Output";
 const char* const kOwnInPortName = "VellumoreGrande Input";
 constexpr size_t kInputQueueLimit = 100;
+// While a side that went with its server waits for it, StartUp is tried this often.
+constexpr int64_t kComeBackMs = 250;
+
+// Sides whose client went with its server (JACK's): their clients are made again once the
+// program's JACK client can be had, and StartUp is tried until they offer a port again.
+bool outLost = false;
+bool inLost = false;
+int64_t nextComeBack = 0;
+
+// A side whose client's server has gone is let go at once, without a word and without a call to
+// the server: state 0, as without a client.
+template <class Client>
+void letGoIfLost(std::unique_ptr<Client>& client, int& state, bool& lost) {
+    if (!client || !client->lost()) return;
+    client.reset();
+    state = MIDI::KEIN_CLIENT;
+    lost = true;
+}
+
+void letGoLostClients() {
+    letGoIfLost(MIDI::MidiOut, MIDI::OutStarted, outLost);
+    letGoIfLost(MIDI::MidiIn, MIDI::InStarted, inLost);
+}
+
+// A side that went with its server comes back: without waiting for the server, once the
+// program's JACK client is at hand again.
+void comeBack() {
+    if (!outLost && !inLost) return;
+    const int64_t now = platform::millisecs();
+    if (now < nextComeBack || !platform::JackClient::programAtHand()) return;
+    nextComeBack = now + kComeBackMs;
+    MIDI::StartUp();
+}
 
 // The steps of opening a port, the same on both sides; `fallbackPorts` is the number of ports
 // from which on port 0 is tried when no port carries the name.
@@ -28,12 +62,17 @@ void openByName(Client* client, int& state, const std::string& name, int fallbac
     // A message box below lets timer ticks run nested; a note or poll among them must not start a
     // second opening of the same side (one flag per side: one per instance of this template).
     static bool busy = false;
-    if (state != MIDI::BEREIT || !client || busy) return;
+    if (state != MIDI::BEREIT || !client || client->lost() || busy) return;
     busy = true;
+    // A server that has gone or does not answer is no fault of a port: nothing is said, and the
+    // next note or poll tries again.
+    bool serverAway = false;
     auto tryPort = [&](int index) {
         try {
             client->openPort(index, ownName);
             state = MIDI::OFFEN;
+        } catch (const platform::MidiServerError&) {
+            serverAway = true;
         } catch (const std::exception&) {
             platform::notify(problem + client->portName(index));
         }
@@ -43,8 +82,8 @@ void openByName(Client* client, int& state, const std::string& name, int fallbac
     std::vector<std::string> ports;
     for (int i = 0; i < count; ++i) ports.push_back(client->portName(i));
     if (const int named = platform::findMidiPort(ports, name); named >= 0) tryPort(named);
-    if (state != MIDI::OFFEN && count >= fallbackPorts) tryPort(0);
-    if (state != MIDI::OFFEN) {
+    if (state != MIDI::OFFEN && !serverAway && count >= fallbackPorts) tryPort(0);
+    if (state != MIDI::OFFEN && !serverAway && !client->lost()) {
         state = MIDI::GESCHEITERT;
         platform::notify(impossible);
     }
@@ -67,6 +106,7 @@ void notesOffSweep() {
 }  // namespace
 
 void MIDI::StartUp() {
+    letGoLostClients();
     if (OutStarted == KEIN_CLIENT) {
         MidiOut = platform::MidiOutput::create(kOutClientName);
         if (MidiOut) OutStarted = KEIN_PORT;
@@ -78,14 +118,23 @@ void MIDI::StartUp() {
         if (MidiIn) InStarted = KEIN_PORT;
     }
     if (InStarted == KEIN_PORT && MidiIn->portCount() > 0) InStarted = BEREIT;
+    if (OutStarted >= BEREIT) outLost = false;
+    if (InStarted >= BEREIT) inLost = false;
+}
+
+void MIDI::WatchServer() {
+    letGoLostClients();
+    comeBack();
 }
 
 std::string MIDI::ListOutDevices(int i) {
+    letGoLostClients();
     if (OutStarted < BEREIT || !MidiOut) return "";
     return MidiOut->portName(i);
 }
 
 std::string MIDI::ListInDevices(int i) {
+    letGoLostClients();
     if (InStarted < BEREIT || !MidiIn) return "";
     return MidiIn->portName(i);
 }
@@ -103,6 +152,7 @@ void MIDI::InAuf(const std::string& name) {
 }
 
 void MIDI::InWechseln(const std::string& name) {
+    letGoLostClients();
     if (InStarted == OFFEN || InStarted == GESCHEITERT) {
         MidiIn->closePort();
         InStarted = BEREIT;
@@ -119,15 +169,20 @@ void MIDI::InWechseln(const std::string& name) {
 void MIDI::SendNote(int channel, int note, int velocity) {
     std::vector<unsigned char> bytes = {static_cast<unsigned char>(0x90 + channel - 1),
                                         static_cast<unsigned char>(note), static_cast<unsigned char>(velocity)};
+    letGoLostClients();
+    comeBack();
     if (OutStarted == BEREIT) OutAuf(IniClass::Lesen("", "MIDI", "MidiOutDevice"));
     if (OutStarted == OFFEN) sendBytes(bytes);
 }
 
 void MIDI::AllNotesOff() {
+    letGoLostClients();
     if (OutStarted == OFFEN) notesOffSweep();
 }
 
 void MIDI::Receive() {
+    letGoLostClients();
+    comeBack();
     if (InStarted == BEREIT) InAuf(IniClass::Lesen("", "MIDI", "MidiInDevice"));
     if (InStarted != OFFEN) return;
     platform::MidiInputMessage received;
@@ -154,6 +209,7 @@ std::optional<MidiMessageTyp> MIDI::GetNextMessage(int) {
 
 void MIDI::Stop() {
     InMessages.clear();
+    letGoLostClients();
     if (OutStarted == OFFEN || OutStarted == GESCHEITERT) {
         if (OutStarted == OFFEN) notesOffSweep();
         MidiOut->closePort();
@@ -166,6 +222,8 @@ void MIDI::Stop() {
 }
 
 void MIDI::Close() {
+    outLost = inLost = false;
+    nextComeBack = 0;
     if (OutStarted > KEIN_CLIENT) {
         if (MidiOut) MidiOut->closePort();
         MidiOut.reset();

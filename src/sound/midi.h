@@ -62,4 +62,10 @@ struct MIDI {
     static void Stop();
     // Closes the ports and frees both clients.
     static void Close();
+    // At every timer tick. A side whose client went with its server (JACK's) is let go at once,
+    // without a word and without a call to the server: state 0. Once the program's JACK client
+    // can be had again, StartUp makes its client anew, tried again until the side offers a port
+    // (so the ports open by their stored names at the next note or poll, as after start-up). The
+    // same happens at every note and poll. Waits for no server.
+    static void WatchServer();
 };

@@ -4,6 +4,7 @@
 
 #include "platform/files/archive.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/sound_servers.h"
 #include "platform/files/files.h"
 #include "platform/program/runtime_error.h"
 #include "platform/files/text_stream.h"
@@ -68,6 +69,9 @@ void LoadAudio() {
         platform::selectAudioDriver(treiber);
         letzterTreiber = treiber;
         ladeSamples();
+    } else {
+        // The same driver chosen again: an output that went with its server is tried again now.
+        platform::trySoundServersNow();
     }
 
     leseDrumNamen();

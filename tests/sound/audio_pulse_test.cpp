@@ -3,8 +3,6 @@
 // except the one that needs no server.
 #include <gtest/gtest.h>
 
-#include <pulse/simple.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -16,6 +14,7 @@
 #include "platform/events/clock.h"
 #include "platform/audio/internal/pulse_cycle_times.h"
 #include "platform/audio/internal/pulse_output.h"
+#include "sink_monitor.h"
 #include "sound_test_support.h"
 
 using platform::AudioCycle;
@@ -43,36 +42,7 @@ struct CycleRecorder : platform::AudioRenderer {
     }
 };
 
-// What the server's sink plays, heard from its monitor.
-class SinkMonitor {
-public:
-    SinkMonitor() {
-        const char* sink = getenv("PULSE_SINK");
-        const std::string source = std::string(sink ? sink : "tests") + ".monitor";
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 44100, 2};
-        int error = 0;
-        stream_ = pa_simple_new(nullptr, "vellumore-test", PA_STREAM_RECORD, source.c_str(), "monitor", &spec, nullptr,
-                                nullptr, &error);
-    }
-    ~SinkMonitor() {
-        if (stream_) pa_simple_free(stream_);
-    }
-    bool open() const { return stream_ != nullptr; }
-    // Reads the monitor until a sample is louder than `level`, for at most `seconds` of sound.
-    bool hears(float level, int seconds) {
-        std::vector<float> tenth(4410 * 2);
-        int error = 0;
-        for (int i = 0; i < seconds * 10; ++i) {
-            if (pa_simple_read(stream_, tenth.data(), tenth.size() * sizeof(float), &error) < 0) return false;
-            for (float v : tenth)
-                if (std::fabs(v) > level) return true;
-        }
-        return false;
-    }
-
-private:
-    pa_simple* stream_ = nullptr;
-};
+using soundtest::SinkMonitor;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

@@ -20,84 +20,16 @@
 #include "settings/ini_store.h"
 #include "sound/midi.h"
 #include "sound/sound_queue.h"
+#include "jack_test_clients.h"
 #include "sound_test_support.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-// The probe of a connection: a song position pointer that carries its number.
-Bytes marker(unsigned number) {
-    return {0xF2, static_cast<unsigned char>(number & 0x7F), static_cast<unsigned char>((number >> 7) & 0x7F)};
-}
-
-// A program on the other end: a port that receives what we send.
-struct Listener {
-    explicit Listener(const std::string& client) : in(platform::MidiInput::create(client, 1000)) {
-        if (!in) return;
-        in->ignoreTypes(false, false, false);
-        in->openVirtualPort("in");
-    }
-    // Waits (at most a few seconds) until `count` messages have come.
-    std::vector<Bytes> take(size_t count) {
-        std::vector<Bytes> got;
-        const int64_t until = platform::millisecs() + 5000;
-        platform::MidiInputMessage message;
-        while (got.size() < count && platform::millisecs() < until) {
-            if (!in->takeMessage(message)) platform::sleepMs(2);
-            else got.push_back(message.bytes);
-        }
-        return got;
-    }
-    std::unique_ptr<platform::MidiInput> in;
-};
-
-// A program on the other end that plays into our input.
-struct Keyboard {
-    explicit Keyboard(const std::string& client) : out(platform::MidiOutput::create(client)) {
-        if (out) out->openVirtualPort("out");
-    }
-    std::unique_ptr<platform::MidiOutput> out;
-};
-
-// A program on the other end of the audio output: hears whether a sound comes out of the port it
-// is connected to.
-struct AudioEar {
-    AudioEar() {
-        jack_status_t status;
-        client = jack_client_open("ear", JackNoStartServer, &status);
-        if (!client) return;
-        port = jack_port_register(client, "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
-        jack_set_process_callback(client, &AudioEar::process, this);
-        if (!port || jack_activate(client) != 0) close();
-    }
-    ~AudioEar() { close(); }
-    void close() {
-        if (client) jack_client_close(client);
-        client = nullptr;
-    }
-    // Connects the first audio output port whose name matches the pattern to the ear.
-    bool listenTo(const char* pattern) {
-        if (!client) return false;
-        const char** names = jack_get_ports(client, pattern, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
-        const bool connected = names && names[0] && jack_connect(client, names[0], jack_port_name(port)) == 0;
-        if (names) jack_free(names);
-        return connected;
-    }
-    static int process(jack_nframes_t frames, void* self) {
-        auto* ear = static_cast<AudioEar*>(self);
-        if (jack_port_connected(ear->port) == 0) return 0;
-        ear->cycles.fetch_add(1);
-        const auto* in = static_cast<const float*>(jack_port_get_buffer(ear->port, frames));
-        for (jack_nframes_t i = 0; i < frames; ++i)
-            if (std::fabs(in[i]) > 0.02f) ear->heard = true;
-        return 0;
-    }
-    jack_client_t* client = nullptr;
-    jack_port_t* port = nullptr;
-    std::atomic<int> cycles{0};  // cycles run with the connection in place
-    std::atomic<bool> heard{false};
-};
+using jacktest::AudioEar;
+using jacktest::Bytes;
+using jacktest::Keyboard;
+using jacktest::Listener;
+using jacktest::marker;
 
 class MidiJack : public ::testing::Test {
 protected:
@@ -110,14 +42,7 @@ protected:
         MIDI::Close();
         platform::setMessageBoxHook(nullptr);
     }
-    // The name under which our output (or input) side lists the port of this client.
-    static std::string portOf(const std::string& client, bool output) {
-        for (int i = 0;; ++i) {
-            std::string name = output ? MIDI::ListOutDevices(i) : MIDI::ListInDevices(i);
-            if (name.empty()) return "";
-            if (name.rfind(client + ":", 0) == 0) return name;
-        }
-    }
+    static std::string portOf(const std::string& client, bool output) { return jacktest::listedPort(client, output); }
     // JACK takes a new connection into its graph some cycles later, later still on a busy
     // machine, and drops what is sent before; a busy machine may also lose a cycle's messages. So
     // our open output sends numbered probes until the last one sent reaches the listener: a port
@@ -459,12 +384,14 @@ TEST(AudioJack, TheOutputAndTheMidiInputShareTheProgramsOneClient) {
     }
     EXPECT_TRUE(arrived);
 
-    // Stopped, the MIDI ports stay the client's without connections, and no list of ports to
-    // choose from offers them.
+    // Closed, the audio output's ports, and stopped, the MIDI ports stay the client's without
+    // connections (a port unregistered while the client runs can crash it), and no list of ports
+    // to choose from offers them.
     MIDI::Stop();
     probe = jack_client_open("probe", JackNoStartServer, &status);
     ASSERT_TRUE(probe);
-    for (const char* name : {"VellumoreGrande:VellumoreGrande Input", "VellumoreGrande:VellumoreGrande Output"}) {
+    for (const char* name : {"VellumoreGrande:out_1", "VellumoreGrande:out_2", "VellumoreGrande:VellumoreGrande Input",
+                             "VellumoreGrande:VellumoreGrande Output"}) {
         jack_port_t* port = jack_port_by_name(probe, name);
         EXPECT_TRUE(port) << name;
         if (port) EXPECT_EQ(jack_port_connected(port), 0) << name;

@@ -14,6 +14,7 @@
 #include "app/window_size/window_size.h"
 #include "bars/action_io.h"
 #include "bars/bar_collection.h"
+#include "platform/audio/sound_servers.h"
 #include "platform/files/archive.h"
 #include "platform/events/clock.h"
 #include "platform/language/date_text.h"
@@ -77,12 +78,25 @@ void MeldungenEinrichten() {
                              : Meldung("{{The file '[*]' is not read: it is larger than [*] MB.}}",
                                        {pfad, std::to_string(grenze >> 20)}));
     });
+    // A sound server that went away or does not answer: said in the status line, once; the
+    // program goes on, and connects again by itself.
+    platform::soundServerNews.install([](platform::SoundServer server, platform::ServerNews news) {
+        const std::string name = server == platform::SoundServer::Jack ? "JACK" : "PulseAudio";
+        ZeigeStatuszeile(news == platform::ServerNews::Gone
+                             ? Meldung("{{The sound server [*] has gone. The program connects to it again when it is "
+                                       "back.}}",
+                                       {name})
+                             : Meldung("{{The sound server [*] does not answer. The program goes on without waiting "
+                                       "for it.}}",
+                                       {name}));
+    });
 }
 
 void MeldungenEntfernen() {
     DateiNichtGeschrieben.remove();
     EinstellungenErsetzt.remove();
     platform::fileRefused.remove();
+    platform::soundServerNews.remove();
 }
 
 void InstallAndStampStart() {

@@ -6,11 +6,12 @@
 [[noreturn]] void MainProgram();
 
 // At start-up: the caption of every message box; the message boxes that name a file the settings
-// store cannot write and an unreadable settings file that was replaced; the status text for a file
-// that is not read (no plain file, or far too large).
+// store cannot write and an unreadable settings file that was replaced; the status texts for a file
+// that is not read (no plain file, or far too large) and for a sound server that has gone or does
+// not answer.
 void MeldungenEinrichten();
-// Test seam: removes the three hooks MeldungenEinrichten installs (the program keeps them to its
-// end), for fixtures that run start-up's steps and install them again in the next test.
+// Test seam: removes the hooks MeldungenEinrichten installs (the program keeps them to its end),
+// for fixtures that run start-up's steps and install them again in the next test.
 void MeldungenEntfernen();
 
 // At start-up: the user folders; a second copy of the program on the same data folder ends here,

@@ -37,6 +37,12 @@ public:
     virtual bool start(AudioRenderer& renderer) = 0;
     // Stops calling the renderer (returns when no call is running any more) and closes the device.
     virtual void close() = 0;
+    // Main thread: the output's sound server has gone, and it plays no more. What is left of it
+    // is closed without a call to the server, and a new output is made once the server is back.
+    virtual bool lost() const { return false; }
+    // Main thread: the server has not answered the opening of the output in time; the output
+    // plays once it does.
+    virtual bool waitingForServer() const { return false; }
 };
 
 }  // namespace platform

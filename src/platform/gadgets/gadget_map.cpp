@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -86,8 +87,11 @@ public:
             if (object->isWidgetType()) schedule();
             break;
         case QEvent::Paint:
-            // A named list repaints its rows after they change or scroll.
+            // A named list repaints its rows after they change or scroll, a named label after its
+            // text changed.
             if (object->isWidgetType() && qobject_cast<QListWidget*>(object->parent()) && named(object->parent()))
+                schedule();
+            else if (qobject_cast<QLabel*>(object) && named(object))
                 schedule();
             break;
         default:
@@ -120,10 +124,12 @@ private:
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (widget->window() != window || !named(widget) || !widget->isVisible()) continue;
                 const std::string path = pathOf(widget);
-                const auto* button = qobject_cast<QAbstractButton*>(widget);
+                QString text;
+                if (const auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+                else if (const auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
                 std::string state = widget->isEnabled() ? "enabled" : "disabled";
                 if (covered(widget)) state += ",covered";
-                addLine(map, path, widget, widget->rect(), state, button ? button->text() : QString());
+                addLine(map, path, widget, widget->rect(), state, text);
                 if (auto* bar = qobject_cast<QToolBar*>(widget)) addItems(map, path, bar);
                 if (auto* list = qobject_cast<QListWidget*>(widget)) addRows(map, path, list);
             }

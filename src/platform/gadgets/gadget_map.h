@@ -5,8 +5,8 @@ namespace platform {
 // Test seam: when the environment variable VELLUMORE_GADGET_MAP names a file, the program keeps
 // a map of its named gadgets there (Gadget::setName, ToolBar::setItemNames), rewritten whole
 // (through the safe write) whenever one of them is shown, hidden, moved, resized, enabled or
-// disabled, raised or lowered, a window is activated, or a named list changes or scrolls. One
-// line per gadget shown, its fields separated by tabs:
+// disabled, raised or lowered, a window is activated, a named list changes or scrolls, or a named
+// label's text changes. One line per gadget shown, its fields separated by tabs:
 //     path  x  y  width  height  state  text
 // path: the names from the window down to the gadget, joined by "/" ("main/toolbar/settings");
 // a toolbar's named items and a named list's visible rows ("row0", "row1", ...) come under it,
@@ -15,8 +15,9 @@ namespace platform {
 // x, y: its top left corner on the screen; state: "enabled" or "disabled", then ",active" for the
 // active window, ",pressed" for a pressed toolbar item, ",selected" for a selected row, ",covered"
 // for a gadget over whose centre another gadget of its window lies (a click there would not reach
-// it); text: a window's title, a button's text, a row's or a menu item's text. Without the
-// variable nothing is watched.
+// it); text: a window's title, a button's or a label's text (a window's status line is its label
+// "status", "main/status"), a row's or a menu item's text. Without the variable nothing is
+// watched.
 // Called with initPlatform wherever a gadget starts the toolkit: a window, the file requester, a
 // message box (every widget lives in one of them); later calls do nothing.
 void startGadgetMap();

@@ -224,6 +224,7 @@ Window* createWindow(const std::string& title, int x, int y, int width, int heig
     if (style & WindowMenu) frame->menuBar();
     if (style & WindowStatus) {
         frame->status = new QLabel(frame->statusBar());
+        setGadgetName(frame->status, "status");
         frame->statusBar()->addWidget(frame->status, 1);
         frame->statusBar()->setSizeGripEnabled(style & WindowResizable);
     }

@@ -18,6 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Raised when a port cannot be opened because the MIDI system's server has gone or does not
+// answer in time: no fault of the port. (A server that answers late makes the port then.)
+class MidiServerError : public MidiError {
+public:
+    using MidiError::MidiError;
+};
+
 struct MidiInputMessage {
     std::vector<unsigned char> bytes;
     int64_t timeMicros = 0;  // its moment on the program clock (microsecs), from the MIDI system's own time stamps where it gives them, else its arrival
@@ -48,6 +55,9 @@ public:
     virtual void openVirtualPort(const std::string& name) = 0;
     virtual void closePort() = 0;
     virtual void send(const std::vector<unsigned char>& bytes) = 0;
+    // The client's server has gone: the client is dead (it lists no port and sends nothing) and
+    // is let go without a call to the server; a new one is made once the server is back.
+    virtual bool lost() const { return false; }
 };
 
 class MidiInput {
@@ -67,6 +77,8 @@ public:
     virtual void ignoreTypes(bool sysex, bool timing, bool sensing) = 0;
     // Takes the oldest waiting message; false when none waits.
     virtual bool takeMessage(MidiInputMessage& message) = 0;
+    // As MidiOutput::lost.
+    virtual bool lost() const { return false; }
 };
 
 }  // namespace platform

@@ -5,8 +5,10 @@
 #include "core/picture.h"
 #include "core/run_state.h"
 #include "practice/tick_work.h"
+#include "sound/sound_servers.h"
 
 void AllTimerActions() {
+    WatchSoundServers();  // a sound server that went away or does not answer, and its coming back
     LaufArbeit();
     Mdi::SliderVerzoegertSetzen();  // a moved slider, once it has come to rest
     // The canvas is drawn when something it shows has changed; the paint draws at once.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/events/clock.h"
@@ -28,7 +29,8 @@ public:
         frames_ = int(jack_get_buffer_size(handle));
         for (size_t i = 0; i < ports_.size(); ++i) {
             const std::string name = "out_" + std::to_string(i + 1);
-            ports_[i] = client_->port(name, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+            JackClient::Reply reply;
+            ports_[i] = client_->port(name, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, reply);
             if (!ports_[i]) {
                 close();
                 return false;
@@ -54,6 +56,9 @@ public:
         return true;
     }
 
+    // Its server has gone: JACK no longer calls it.
+    bool lost() const override { return client_ && client_->gone(); }
+
     void close() override {
         if (!client_) return;
         client_->detach(*this);
@@ -73,17 +78,16 @@ private:
     }
 
     // Our ports play into the server's physical outputs, the first into the first and so on; a
-    // server with one output takes both.
+    // server with one output takes both. A server that does not answer makes them when it does.
     void connectToSpeakers() {
-        jack_client_t* handle = client_->handle();
-        const char** speakers =
-            jack_get_ports(handle, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput);
-        if (!speakers) return;
-        size_t count = 0;
-        while (speakers[count]) ++count;
-        for (size_t i = 0; i < ports_.size() && count > 0; ++i)
-            jack_connect(handle, jack_port_name(ports_[i]), speakers[std::min(i, count - 1)]);
-        jack_free(speakers);
+        std::vector<std::string> speakers;
+        if (const char** names = jack_get_ports(client_->handle(), nullptr, JACK_DEFAULT_AUDIO_TYPE,
+                                                JackPortIsPhysical | JackPortIsInput)) {
+            for (const char** name = names; *name; ++name) speakers.emplace_back(*name);
+            jack_free(names);
+        }
+        for (size_t i = 0; i < ports_.size() && !speakers.empty(); ++i)
+            client_->connect(jack_port_name(ports_[i]), speakers[std::min(i, speakers.size() - 1)]);
     }
 
     // JACK's thread: the cycle's times, then the mixer's frames into both ports.

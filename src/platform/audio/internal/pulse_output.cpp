@@ -6,12 +6,14 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "platform/events/clock.h"
 #include "platform/audio/internal/pulse_cycle_times.h"
+#include "platform/audio/internal/server_calls.h"
 
 namespace platform {
 namespace {
@@ -23,7 +25,6 @@ constexpr size_t kFrameBytes = sizeof(float) * kChannels;
 // 46 ms), as desktop programs use; less runs dry at every hiccup of the machine.
 constexpr unsigned kBufferFrames = 256;
 constexpr unsigned kQueueBuffers = 8;
-constexpr int kConnectTimeoutMs = 3000;
 
 // The wall clock, in which the server stamps its timing info.
 int64_t wallNanos() {
@@ -36,58 +37,52 @@ class PulseOutput : public AudioOutput {
 public:
     ~PulseOutput() override { close(); }
 
+    // Ready, or connected to a server that has not answered yet (its process stopped, a machine
+    // under load): the stream is made once it does. False when there is no server: libpulse finds
+    // no socket to connect to at once.
     bool open() override {
+        deadline_ = millisecs() + ServerCalls::kAnswerMs;
         mainloop_ = pa_threaded_mainloop_new();
         if (!mainloop_) return false;
         context_ = pa_context_new(pa_threaded_mainloop_get_api(mainloop_), "VellumoreGrande");
         if (!context_) return fail();
+        pa_context_set_state_callback(context_, &PulseOutput::onContextState, this);
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return fail();
         if (pa_threaded_mainloop_start(mainloop_) < 0) return fail();
         pa_threaded_mainloop_lock(mainloop_);
-        const bool ready = waitUntil([this] {
+        waitUntil([this] {
             const pa_context_state_t s = pa_context_get_state(context_);
             return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
-        }) && pa_context_get_state(context_) == PA_CONTEXT_READY;
+        });
+        const bool good = PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
         pa_threaded_mainloop_unlock(mainloop_);
-        if (!ready) return fail();
+        if (!good) return fail();
         return true;
     }
 
     int sampleRate() const override { return int(kRate); }
     int bufferFrames() const override { return int(kBufferFrames); }
 
+    // The stream is made now, or once the server answers; false when the server refuses it.
     bool start(AudioRenderer& renderer) override {
         if (!context_) return false;
         renderer_ = &renderer;
         mono_.assign(kBufferFrames, 0.0f);
         pa_threaded_mainloop_lock(mainloop_);
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, kChannels};
-        stream_ = pa_stream_new(context_, "VellumoreGrande", &spec, nullptr);
-        bool ready = false;
-        if (stream_) {
-            pa_stream_set_write_callback(stream_, &PulseOutput::onWrite, this);
-            pa_stream_set_underflow_callback(stream_, &PulseOutput::onUnderflow, this);
-            pa_buffer_attr buffer;
-            buffer.maxlength = uint32_t(-1);
-            buffer.tlength = uint32_t(kBufferFrames * kQueueBuffers * kFrameBytes);
-            buffer.prebuf = uint32_t(-1);
-            buffer.minreq = uint32_t(kBufferFrames * kFrameBytes);
-            buffer.fragsize = uint32_t(-1);
-            if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0) {
-                ready = waitUntil([this] {
-                    const pa_stream_state_t s = pa_stream_get_state(stream_);
-                    return s == PA_STREAM_READY || !PA_STREAM_IS_GOOD(s);
-                }) && pa_stream_get_state(stream_) == PA_STREAM_READY;
-            }
-        }
+        streamWanted_ = true;
+        if (pa_context_get_state(context_) == PA_CONTEXT_READY) makeStream();
+        waitUntil([this] { return streamReady() || failed(); });
+        const bool ready = streamReady(), refused = failed();
         pa_threaded_mainloop_unlock(mainloop_);
-        if (!ready) {
+        if (refused) {
             std::fprintf(stderr, "audio: the PulseAudio stream does not start: %s\n",
                          pa_strerror(pa_context_errno(context_)));
             dropStream();
             renderer_ = nullptr;
+            return false;
         }
-        return ready;
+        if (!ready) waiting_.store(true);
+        return true;
     }
 
     void close() override {
@@ -95,6 +90,7 @@ public:
         dropStream();
         pa_threaded_mainloop_lock(mainloop_);
         if (context_) {
+            pa_context_set_state_callback(context_, nullptr, nullptr);
             pa_context_disconnect(context_);
             pa_context_unref(context_);
             context_ = nullptr;
@@ -106,37 +102,86 @@ public:
         renderer_ = nullptr;
     }
 
+    // The connection to the server, or the stream, has failed: the server has gone (or refused
+    // the stream).
+    bool lost() const override { return lost_.load(); }
+    bool waitingForServer() const override { return waiting_.load(); }
+
 private:
     bool fail() {
         close();
         return false;
     }
 
-    // Called with the loop locked: waits until `done` says so or the time is up.
+    // Called with the loop locked: waits until `done` says so or the time for an answer is up.
     template <typename Done>
-    bool waitUntil(Done done) {
-        const int64_t until = millisecs() + kConnectTimeoutMs;
-        while (!done()) {
-            if (millisecs() >= until) return false;
+    void waitUntil(Done done) {
+        while (!done() && millisecs() < deadline_) {
             pa_threaded_mainloop_unlock(mainloop_);
             sleepMs(5);
             pa_threaded_mainloop_lock(mainloop_);
         }
-        return true;
+    }
+
+    // With the loop locked.
+    bool streamReady() const { return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY; }
+    bool failed() const {
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) return true;
+        if (pa_context_get_state(context_) == PA_CONTEXT_READY && !stream_) return true;  // none was made
+        return stream_ && !PA_STREAM_IS_GOOD(pa_stream_get_state(stream_));
+    }
+
+    // With the loop locked, or on its thread: the playback stream, connected.
+    void makeStream() {
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, kChannels};
+        stream_ = pa_stream_new(context_, "VellumoreGrande", &spec, nullptr);
+        if (!stream_) return;
+        pa_stream_set_write_callback(stream_, &PulseOutput::onWrite, this);
+        pa_stream_set_underflow_callback(stream_, &PulseOutput::onUnderflow, this);
+        pa_stream_set_state_callback(stream_, &PulseOutput::onStreamState, this);
+        pa_buffer_attr buffer;
+        buffer.maxlength = uint32_t(-1);
+        buffer.tlength = uint32_t(kBufferFrames * kQueueBuffers * kFrameBytes);
+        buffer.prebuf = uint32_t(-1);
+        buffer.minreq = uint32_t(kBufferFrames * kFrameBytes);
+        buffer.fragsize = uint32_t(-1);
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) != 0)
+            lost_.store(true);
     }
 
     // Disconnects the stream; once the lock is held no callback runs, and none comes after.
     void dropStream() {
         if (!mainloop_) return;
         pa_threaded_mainloop_lock(mainloop_);
+        streamWanted_ = false;
         if (stream_) {
             pa_stream_set_write_callback(stream_, nullptr, nullptr);
             pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+            pa_stream_set_state_callback(stream_, nullptr, nullptr);
             pa_stream_disconnect(stream_);
             pa_stream_unref(stream_);
             stream_ = nullptr;
         }
         pa_threaded_mainloop_unlock(mainloop_);
+    }
+
+    // The loop's thread: a server that answers late gets the stream then; one that goes away
+    // leaves the output lost.
+    static void onContextState(pa_context* context, void* self) {
+        auto* output = static_cast<PulseOutput*>(self);
+        const pa_context_state_t state = pa_context_get_state(context);
+        if (state == PA_CONTEXT_READY && output->streamWanted_ && !output->stream_) {
+            output->makeStream();
+            if (!output->stream_) output->lost_.store(true);
+        }
+        if (!PA_CONTEXT_IS_GOOD(state)) output->lost_.store(true);
+    }
+
+    static void onStreamState(pa_stream* stream, void* self) {
+        auto* output = static_cast<PulseOutput*>(self);
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY) output->waiting_.store(false);
+        if (!PA_STREAM_IS_GOOD(state)) output->lost_.store(true);
     }
 
     static void onWrite(pa_stream*, size_t bytes, void* self) { static_cast<PulseOutput*>(self)->write(bytes); }
@@ -206,6 +251,10 @@ private:
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+    bool streamWanted_ = false;  // with the loop locked
+    int64_t deadline_ = 0;       // of the waits for an answer while opening
+    std::atomic<bool> lost_{false};
+    std::atomic<bool> waiting_{false};
     AudioRenderer* renderer_ = nullptr;
     std::vector<float> mono_;
     // Owned by the loop's thread once the stream runs.

@@ -46,9 +46,11 @@ public:
         std::vector<std::string> ports = sources();
         if (index < 0 || index >= int(ports.size())) throw MidiError("no MIDI port " + std::to_string(index));
         registerPort(ownName);
-        if (jack_connect(client_->handle(), ports[size_t(index)].c_str(), jack_port_name(port_.load())) != 0) {
+        try {
+            connectJackMidiPort(*client_, ports[size_t(index)], jack_port_name(port_.load()));
+        } catch (const MidiError&) {
             closePort();
-            throw MidiError("MIDI port " + std::to_string(index) + " did not connect");
+            throw;
         }
     }
     void openVirtualPort(const std::string& name) override { registerPort(name); }
@@ -61,6 +63,7 @@ public:
     void ignoreTypes(bool sysex, bool timing, bool sensing) override {
         ignore_.store((sysex ? 1 : 0) | (timing ? 2 : 0) | (sensing ? 4 : 0));
     }
+    bool lost() const override { return client_->gone(); }
     bool takeMessage(MidiInputMessage& message) override {
         const size_t tail = tail_.load(std::memory_order_relaxed);
         if (tail == head_.load(std::memory_order_acquire)) return false;
@@ -88,7 +91,7 @@ private:
     static constexpr size_t kSeenPerCall = 64;
     static constexpr size_t kIncomingPerCall = 256;  // the messages one cycle may bring
 
-    std::vector<std::string> sources() { return jackMidiPorts(client_->handle(), JackPortIsOutput); }
+    std::vector<std::string> sources() { return jackMidiPorts(*client_, JackPortIsOutput); }
     void registerPort(const std::string& name) {
         closePort();
         port_.store(registerJackMidiPort(*client_, name, JackPortIsInput));

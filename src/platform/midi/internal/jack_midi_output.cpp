@@ -41,9 +41,11 @@ public:
         std::vector<std::string> ports = destinations();
         if (index < 0 || index >= int(ports.size())) throw MidiError("no MIDI port " + std::to_string(index));
         registerPort(ownName);
-        if (jack_connect(client_->handle(), jack_port_name(port_.load()), ports[size_t(index)].c_str()) != 0) {
+        try {
+            connectJackMidiPort(*client_, jack_port_name(port_.load()), ports[size_t(index)]);
+        } catch (const MidiError&) {
             closePort();
-            throw MidiError("MIDI port " + std::to_string(index) + " did not connect");
+            throw;
         }
         sleepMs(kSettleMs);
     }
@@ -55,6 +57,7 @@ public:
         client_->release(port);  // it stays ours until the client closes
         tail_.store(head_.load());  // what was not sent goes with the port
     }
+    bool lost() const override { return client_->gone(); }
     // Main thread: the message goes out at the start of the next cycle.
     void send(const std::vector<unsigned char>& bytes) override {
         if (bytes.empty() || !port_.load()) return;
@@ -73,7 +76,7 @@ private:
         std::array<unsigned char, kMaxBytes> bytes{};
     };
 
-    std::vector<std::string> destinations() { return jackMidiPorts(client_->handle(), JackPortIsInput); }
+    std::vector<std::string> destinations() { return jackMidiPorts(*client_, JackPortIsInput); }
     void registerPort(const std::string& name) {
         closePort();
         port_.store(registerJackMidiPort(*client_, name, JackPortIsOutput));

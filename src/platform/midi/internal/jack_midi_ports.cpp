@@ -15,10 +15,31 @@ std::vector<std::string> jackMidiPorts(jack_client_t* client, unsigned long flag
     return names;
 }
 
+std::vector<std::string> jackMidiPorts(JackClient& client, unsigned long flags) {
+    // A dead client would list the ports of the graph as it was when its server went.
+    if (client.gone()) return {};
+    return jackMidiPorts(client.handle(), flags);
+}
+
 jack_port_t* registerJackMidiPort(JackClient& client, const std::string& name, unsigned long flags) {
-    jack_port_t* port = client.port(name, JACK_DEFAULT_MIDI_TYPE, flags);
-    if (!port) throw MidiError("MIDI port " + name + " could not be made");
-    return port;
+    JackClient::Reply reply;
+    jack_port_t* port = client.port(name, JACK_DEFAULT_MIDI_TYPE, flags, reply);
+    if (port) return port;
+    if (reply == JackClient::Reply::Refused) throw MidiError("MIDI port " + name + " could not be made");
+    throw MidiServerError("the JACK server has gone or does not answer");
+}
+
+void connectJackMidiPort(JackClient& client, const std::string& source, const std::string& destination) {
+    switch (client.connect(source, destination)) {
+    case JackClient::Reply::Done:
+    case JackClient::Reply::Later:  // made when the server answers
+        return;
+    case JackClient::Reply::Refused:
+        throw MidiError("MIDI port " + source + " did not connect to " + destination);
+    case JackClient::Reply::Gone:
+        break;
+    }
+    throw MidiServerError("the JACK server has gone");
 }
 
 }  // namespace platform
