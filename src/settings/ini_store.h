@@ -39,6 +39,8 @@ public:
     // without extension, ".Ini".
     static std::string SettingsPfad();
 
+    // The files read, in the order they were read. Entries come and go only through the store's
+    // functions (xLade, UpdateIniFile, IniModulInit), which keep an index of them by name.
     static Owned<"settings", std::list<std::unique_ptr<IniClass>>> Liste;
 };
 

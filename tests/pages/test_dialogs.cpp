@@ -2,6 +2,9 @@
 // does: through their buttons, list and close boxes, with the application's dispatcher installed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "app/application/application.h"
 #include "app/pages/html_pages.h"
 #include "app/info_window/info_fenster.h"
@@ -10,6 +13,7 @@
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "pages_fixture.h"
+#include "platform/files/file_names.h"
 #include "platform/program/program.h"
 #include "platform/temp_folder.h"
 #include "platform/gadgets/window.h"
@@ -96,6 +100,35 @@ TEST_F(Dialoge, BrowserShowsTheLessonsAndPreviewsTheFirst) {
     EXPECT_EQ(vorschauName(), "Alpha deutsch");
     LektionenBrowser::Show(Modus::Uebung);
     EXPECT_EQ(LektionenBrowser::NextSpielMode, Modus::Uebung);
+}
+
+// The user folder, which may hold thousands of lessons, is read again only when it changed since
+// the browser showed it; a lesson saved or removed since is listed or gone at the next showing.
+TEST_F(Dialoge, ShowingAgainListsTheLessonsOfNowReadingTheFolderOnlyAfterAChange) {
+    const std::string ordner = UserPfad.substr(0, UserPfad.size() - 1);
+    LektionenBrowser::Show(Modus::Uebung);
+    long gelesen = platform::folderReadings(ordner);
+    struct Fall {
+        const char* was;
+        std::function<void()> aenderung;
+        std::vector<std::string> liste;
+    };
+    const Fall faelle[] = {
+        {"nothing changed", nullptr, {"\u2022 Alpha", "\u2022 Beta", "\u2022 Xi"}},
+        {"a lesson saved", [&] { lektion("c.RHL", "[General]\r\nName_EN=Gamma\r\nLevel=3\r\n"); },
+         {"\u2022 Alpha", "\u2022 Beta", "\u2022 Gamma", "\u2022 Xi"}},
+        {"a lesson removed", [&] { std::filesystem::remove(UserPfad + "b.RHL"); },
+         {"\u2022 Alpha", "\u2022 Gamma", "\u2022 Xi"}},
+    };
+    for (const Fall& f : faelle) {
+        LektionenBrowser::Window->hide();
+        if (f.aenderung) f.aenderung();
+        LektionenBrowser::Show(Modus::Leer);
+        EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox), f.liste) << f.was;
+        EXPECT_EQ(LektionenBrowser::ListBox->selectedIndex(), 0) << f.was;
+        EXPECT_EQ(platform::folderReadings(ordner) - gelesen, f.aenderung ? 1 : 0) << f.was;
+        gelesen = platform::folderReadings(ordner);
+    }
 }
 
 TEST_F(Dialoge, ChoosingALessonPreviewsIt) {

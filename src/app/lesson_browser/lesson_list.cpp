@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/pages/lesson_texts.h"
 #include "platform/files/files.h"
@@ -26,12 +25,10 @@ bool gehoertDazu(int level, int suchLevel, int gruppe) {
 std::vector<std::string> ListFilesByExt(const std::string& folder, const std::string& extension) {
     const std::string gesucht = gross(extension);
     std::vector<std::string> names;
-    for (const std::string& name : platform::listFolder(folder)) {
+    for (const std::string& name : platform::listFiles(folder)) {
         if (name.empty() || name[0] == '.') continue;
         const size_t punkt = name.rfind('.');
         if (punkt == std::string::npos || gross(name.substr(punkt + 1)) != gesucht) continue;
-        std::error_code fehler;
-        if (std::filesystem::is_directory(std::filesystem::path(folder) / name, fehler)) continue;
         names.push_back(name);
     }
     return names;

@@ -16,6 +16,7 @@
 
 #include "platform/files/archive.h"
 #include "platform/files/internal/archive_entries.h"
+#include "platform/files/internal/folder_listings.h"
 #include "platform/files/file_names.h"
 #include "platform/files/program_path.h"
 #include "platform/files/safe_file.h"
@@ -191,14 +192,21 @@ bool copyFile(const std::string& from, const std::string& to) {
     return readFileBytes(from, bytes) && writeFileBytes(to, bytes);
 }
 
-std::vector<std::string> listFolder(const std::string& path) {
+namespace {
+
+std::vector<std::string> namesIn(const std::string& path, bool filesOnly) {
     std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(findFileName(path), ec);
-    if (ec) return names;
-    for (const auto& entry : it) names.push_back(entry.path().filename().string());
+    if (path.empty()) return names;
+    for (const FolderEntry& entry : folderEntries(findFileName(path)))
+        if (!filesOnly || !entry.folder) names.push_back(entry.name);
     return names;
 }
+
+}  // namespace
+
+std::vector<std::string> listFolder(const std::string& path) { return namesIn(path, false); }
+
+std::vector<std::string> listFiles(const std::string& path) { return namesIn(path, true); }
 
 std::string stripFolderAndExtension(const std::string& path) {
     size_t slash = path.find_last_of('/');
