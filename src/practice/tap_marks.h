@@ -32,8 +32,8 @@ struct SchussTyp {
     // of the bar's timeline begins the count of passes anew.
     static Owned<"practice", int64_t> LastStartZeit;
     // The last tap mark of each staff; none after a reset or once the mark is dropped.
-    static Owned<"practice", Owned<"practice", SchussTyp>*> SchussOben;
-    static Owned<"practice", Owned<"practice", SchussTyp>*> SchussUnten;
+    static Owned<"practice", SchussTyp*> SchussOben;
+    static Owned<"practice", SchussTyp*> SchussUnten;
     static Owned<"practice", float> ProzentZahl;  // the smoothed score in percent
     // The score of the marks drawn at the last paint, 0 to 100.
     static Owned<"practice", float> Wert;

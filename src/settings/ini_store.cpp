@@ -42,7 +42,8 @@ IniClass* cached(const std::string& name) {
 IniClass* findOrLoad(const std::string& file) {
     std::string name = resolveName(file);
     if (IniClass* entry = cached(name)) return entry;
-    return IniClass::xLade(name);
+    IniClass::xLade(name);
+    return cached(name);
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ void IniClass::Save() {
     DateiNichtGeschrieben(Name, false);
 }
 
-IniClass* IniClass::xLade(const std::string& file) {
+const IniClass* IniClass::xLade(const std::string& file) {
     auto entry = std::make_unique<IniClass>();
     entry->Name = file;
     std::string text;

@@ -28,7 +28,9 @@ public:
     // stored). A file that cannot be written is handled as SetzeSchreibFehlerFolge says.
     virtual void Save();
 
-    static IniClass* xLade(const std::string& file);
+    // Reads the file into a new entry at the end of the cache; what it read is the store's, and
+    // changes only through the store's functions.
+    static const IniClass* xLade(const std::string& file);
     static std::string Lesen(const std::string& file, const std::string& sektion, const std::string& key);
     static int Value(const std::string& file, const std::string& sektion, const std::string& key);
     static void Schreiben(const std::string& file, const std::string& sektion, const std::string& key,

@@ -49,7 +49,7 @@ protected:
         M::StartAls(StartArt::Schliessen, 1);
     }
     void TearDown() override {
-        if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
+        if (InfoFenster::Window) platform::freeGadget(Arrange(InfoFenster::Window));
         Arrange(InfoFenster::Window) = nullptr;
         platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
@@ -288,7 +288,7 @@ TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
     EXPECT_EQ(M::TextField[M::SLID_TEMPO]->sourceText(), "60");
     EXPECT_EQ(nutzbareWerkzeuge(), (std::set<int>{M::TOOL_EXIT}));
 
-    M::Slider[M::SLID_TEMPO]->setValue(200);
+    Arrange(M::Slider[M::SLID_TEMPO])->setValue(200);
     M::StartAls(StartArt::Schliessen, 1);
     erwarteLeerlauf();
     EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 50);

@@ -114,7 +114,7 @@ TEST_F(InstallationTest, ShippedSettingsFileHoldsTheDefaultsInOrder) {
         {"MIDI", "MidiInKanal", "2"}, {"MIDI", "SignalOut", "0"}, {"MIDI", "SignalIn", "0"},
         {"Takte", "LastFreeFileNumber", "301"},
     };
-    IniClass* shipped = IniClass::xLade(platform::ArchivePrefix + "VellumoreGrande.Ini");
+    const IniClass* shipped = IniClass::xLade(platform::ArchivePrefix + "VellumoreGrande.Ini");
     ASSERT_EQ(shipped->Zeilen.size(), expected.size());
     auto it = shipped->Zeilen.begin();
     for (const TZeile& want : expected) {
