@@ -40,10 +40,10 @@ IniClass* cached(const std::string& name) {
 }
 
 IniClass* findOrLoad(const std::string& file) {
-    std::string name = resolveName(file);
-    if (IniClass* entry = cached(name)) return entry;
-    IniClass::xLade(name);
-    return cached(name);
+    if (file.empty()) return findOrLoad(IniClass::SettingsPfad());
+    if (IniClass* entry = cached(file)) return entry;
+    IniClass::xLade(file);
+    return cached(file);
 }
 
 }  // namespace

@@ -36,15 +36,20 @@ std::vector<std::string> ListFilesByExt(const std::string& folder, const std::st
 
 std::vector<LektionsEintrag> LektionenFuerLevel(const std::string& folder, int suchLevel) {
     const std::vector<std::string> names = ListFilesByExt(folder, "RHL");
+    std::vector<std::string> pfade;
     std::vector<int> levels;
+    pfade.reserve(names.size());
     levels.reserve(names.size());
-    for (const std::string& name : names) levels.push_back(IniClass::Value(folder + name, "General", "Level"));
+    for (const std::string& name : names) {
+        pfade.push_back(folder + name);
+        levels.push_back(IniClass::Value(pfade.back(), "General", "Level"));
+    }
 
     std::vector<LektionsEintrag> liste;
     for (int gruppe = 1; gruppe <= 8; ++gruppe) {
         for (size_t i = 0; i < names.size(); ++i) {
             if (!gehoertDazu(levels[i], suchLevel, gruppe)) continue;
-            const std::string name = LeseSprachText(folder + names[i], "Name");
+            const std::string name = LeseSprachText(pfade[i], "Name");
             liste.push_back({"\u2022 " + (name.empty() ? "file:" + names[i] : name), names[i]});
         }
     }
