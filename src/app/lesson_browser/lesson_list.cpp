@@ -24,13 +24,17 @@ bool gehoertDazu(int level, int suchLevel, int gruppe) {
 
 std::vector<std::string> ListFilesByExt(const std::string& folder, const std::string& extension) {
     const std::string gesucht = gross(extension);
-    std::vector<std::string> names;
-    for (const std::string& name : platform::listFiles(folder)) {
-        if (name.empty() || name[0] == '.') continue;
+    auto andereEndung = [&](const std::string& name) {
+        if (name.empty() || name[0] == '.') return true;
         const size_t punkt = name.rfind('.');
-        if (punkt == std::string::npos || gross(name.substr(punkt + 1)) != gesucht) continue;
-        names.push_back(name);
-    }
+        if (punkt == std::string::npos || name.size() - punkt - 1 != gesucht.size()) return true;
+        for (size_t i = 0; i < gesucht.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(name[punkt + 1 + i])) != static_cast<unsigned char>(gesucht[i]))
+                return true;
+        return false;
+    };
+    std::vector<std::string> names = platform::listFiles(folder);
+    std::erase_if(names, andereEndung);
     return names;
 }
 

@@ -192,21 +192,13 @@ bool copyFile(const std::string& from, const std::string& to) {
     return readFileBytes(from, bytes) && writeFileBytes(to, bytes);
 }
 
-namespace {
-
-std::vector<std::string> namesIn(const std::string& path, bool filesOnly) {
-    std::vector<std::string> names;
-    if (path.empty()) return names;
-    for (const FolderEntry& entry : folderEntries(findFileName(path)))
-        if (!filesOnly || !entry.folder) names.push_back(entry.name);
-    return names;
+std::vector<std::string> listFolder(const std::string& path) {
+    return path.empty() ? std::vector<std::string>() : folderNames(findFileName(path), false);
 }
 
-}  // namespace
-
-std::vector<std::string> listFolder(const std::string& path) { return namesIn(path, false); }
-
-std::vector<std::string> listFiles(const std::string& path) { return namesIn(path, true); }
+std::vector<std::string> listFiles(const std::string& path) {
+    return path.empty() ? std::vector<std::string>() : folderNames(findFileName(path), true);
+}
 
 std::string stripFolderAndExtension(const std::string& path) {
     size_t slash = path.find_last_of('/');

@@ -195,12 +195,17 @@ std::string nameInFolder(const std::string& folder, const std::string& name) {
     return listing ? lookUp(listing->names, name) : std::string();
 }
 
-std::vector<FolderEntry> folderEntries(const std::string& folder) {
+std::vector<std::string> folderNames(const std::string& folder, bool filesOnly) {
     Listings& all = listings();
     std::lock_guard<std::mutex> lock(all.mutex);
     Listing scratch;
     const Listing* listing = currentListing(all, folderKey(folder), scratch);
-    return listing ? listing->entries : std::vector<FolderEntry>();
+    std::vector<std::string> names;
+    if (!listing) return names;
+    names.reserve(listing->entries.size());
+    for (const FolderEntry& entry : listing->entries)
+        if (!filesOnly || !entry.folder) names.push_back(entry.name);
+    return names;
 }
 
 long folderReadings(const std::string& folder) {

@@ -26,8 +26,8 @@ struct FolderEntry {
 // first in the order the file system lists them.
 std::string nameInFolder(const std::string& folder, const std::string& name);
 
-// The entries of folder in the order the file system lists them, without "." and ".."; none when
-// it cannot be read.
-std::vector<FolderEntry> folderEntries(const std::string& folder);
+// The names of folder's entries in the order the file system lists them, without "." and "..",
+// and without the folders in it (and links to them) when filesOnly; none when it cannot be read.
+std::vector<std::string> folderNames(const std::string& folder, bool filesOnly);
 
 }  // namespace platform
