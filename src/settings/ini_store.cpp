@@ -100,7 +100,7 @@ void IniClass::Schreibe(const std::string& sektion, const std::string& key, cons
 }
 
 void IniClass::AddZeile(const std::string& sektion, const std::string& key, const std::string& value) {
-    Zeilen.emplace_back(sektion, key, value);
+    Zeilen.push_back(TZeile{sektion, key, value});
 }
 
 void IniClass::Save() {
