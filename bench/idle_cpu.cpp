@@ -155,7 +155,7 @@ void startPractice() {
     if (Lauf.DrumAn != 1) {
         platform::Event drums;
         drums.kind = platform::EventKind::GadgetAction;
-        drums.source = Mdi::ToolBar;
+        drums.source = Arrange(Mdi::ToolBar);
         drums.data = Mdi::TOOL_DRUM;
         Mdi::Event(&drums);
     }
@@ -166,7 +166,7 @@ void startDrumEditor() {
     Mdi::StartAls(StartArt::DrumEditor, 1);
     platform::Event press;
     press.kind = platform::EventKind::GadgetAction;
-    press.source = Mdi::ToolBar;
+    press.source = Arrange(Mdi::ToolBar);
     press.data = Mdi::TOOL_PLAY;
     Mdi::Event(&press);
 }

@@ -30,27 +30,19 @@
 #include "platform/events/events.h"
 #include "platform/program/program.h"
 #include "settings/folders.h"
+#include "support/figures.h"
 #include "support/own_home.h"
 
 namespace {
 
+using benchsupport::loadAverage;
+using benchsupport::median;
+
 int ownBars = 3000;
 bool done = false;
 
-std::string loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    std::string one;
-    in >> one;
-    return one.empty() ? "?" : one;
-}
-
 double msSince(std::chrono::steady_clock::time_point began) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Valid bars under names of the user's own, as the bar requester saves them.

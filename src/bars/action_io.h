@@ -18,7 +18,8 @@ inline constexpr const char* Gespeichert = "'[*]' gespeichert!";
 inline constexpr const char* NichtGespeichert = "'[*]' wurde nicht gespeichert!";
 inline constexpr const char* UebungGespeichert = "{{Exercise saved as '[*]'}}.";
 inline constexpr const char* UebungNichtGespeichert = "Übung '[*]' wurde nicht gespeichert!";
-inline constexpr const char* UebungOhneSchritte = "Die Übung hat keine Schritte!";
+// A lesson without a step that names a bar; no run starts.
+inline constexpr const char* UebungOhneSchritte = "{{The exercise has no steps!}}";
 // A lesson step whose bar or drum pattern cannot be read; the run goes on with what it had.
 inline constexpr const char* TaktNichtLesbar = "{{Bar '[*]' cannot be read!}}";
 inline constexpr const char* DrumNichtLesbar = "{{Drum pattern '[*]' cannot be read!}}";

@@ -42,8 +42,8 @@ struct SchussTyp {
     // is handled as it comes).
     static Owned<"practice", int64_t> LastUhrZeit;
     // The last tap mark of each staff; none after a reset or once the mark is dropped.
-    static Owned<"practice", Owned<"practice", SchussTyp>*> SchussOben;
-    static Owned<"practice", Owned<"practice", SchussTyp>*> SchussUnten;
+    static Owned<"practice", SchussTyp*> SchussOben;
+    static Owned<"practice", SchussTyp*> SchussUnten;
     // Per staff index: the start on the clock of the pass that its last tap mark lies in (the
     // next pass for an early tap on the next repetition's first note), and once the key was held
     // into a later pass, that pass's. A held mark grows within it.

@@ -2,6 +2,7 @@
 #include "settings/ini_store.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,16 +29,21 @@ std::string trimControlAndBlanks(const std::string& s) {
 
 std::string resolveName(const std::string& file) { return file.empty() ? IniClass::SettingsPfad() : file; }
 
+// The entries of IniClass::Liste by name, the first of each name: the store finds a file in one
+// look however many it keeps (the lesson browser reads thousands of lessons a few keys each).
+// Kept by the functions below, which alone add entries to the list or take them out.
+std::unordered_map<std::string, IniClass*> nachName;
+
 IniClass* cached(const std::string& name) {
-    for (auto& entry : IniClass::Liste)
-        if (entry->Name == name) return entry.get();
-    return nullptr;
+    const auto found = nachName.find(name);
+    return found == nachName.end() ? nullptr : found->second;
 }
 
 IniClass* findOrLoad(const std::string& file) {
-    std::string name = resolveName(file);
-    if (IniClass* entry = cached(name)) return entry;
-    return IniClass::xLade(name);
+    if (file.empty()) return findOrLoad(IniClass::SettingsPfad());
+    if (IniClass* entry = cached(file)) return entry;
+    IniClass::xLade(file);
+    return cached(file);
 }
 
 }  // namespace
@@ -47,24 +53,32 @@ std::string IniClass::SettingsPfad() {
 }
 
 void IniClass::Zerlege(const std::string& text) {
-    std::string clean;
-    clean.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(clean), [](char c) { return c != '\r'; });
-
+    // Line by line, each without its carriage returns (a line that has one inside is copied
+    // without them; a line end of CR LF only loses its last character).
     std::string sektion;
+    std::string ohneCR;
     size_t start = 0;
-    while (start <= clean.size()) {
-        size_t end = clean.find('\n', start);
-        if (end == std::string::npos) end = clean.size();
-        std::string line = clean.substr(start, end - start);
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
         start = end + 1;
+        const size_t cr = line.find('\r');
+        if (cr != std::string_view::npos && cr + 1 == line.size()) {
+            line.remove_suffix(1);
+        } else if (cr != std::string_view::npos) {
+            ohneCR.assign(line);
+            std::erase(ohneCR, '\r');
+            line = ohneCR;
+        }
 
-        if (line.find('[') != std::string::npos) {
-            sektion = SektionAusZeile(line);
-        } else if (size_t eq = line.find('='); eq != std::string::npos) {
-            size_t second = line.find('=', eq + 1);
-            std::string value = second == std::string::npos ? line.substr(eq + 1) : line.substr(eq + 1, second - eq - 1);
-            AddZeile(sektion, line.substr(0, eq), value);
+        if (line.find('[') != std::string_view::npos) {
+            sektion = SektionAusZeile(std::string(line));
+        } else if (size_t eq = line.find('='); eq != std::string_view::npos) {
+            const size_t second = line.find('=', eq + 1);
+            const std::string_view value = second == std::string_view::npos ? line.substr(eq + 1)
+                                                                             : line.substr(eq + 1, second - eq - 1);
+            AddZeile(sektion, std::string(line.substr(0, eq)), std::string(value));
         }
     }
 }
@@ -107,12 +121,13 @@ void IniClass::Save() {
     DateiNichtGeschrieben(Name, false);
 }
 
-IniClass* IniClass::xLade(const std::string& file) {
+const IniClass* IniClass::xLade(const std::string& file) {
     auto entry = std::make_unique<IniClass>();
     entry->Name = file;
     std::string text;
     if (LeseIniText(file, text)) entry->Zerlege(text);
     Liste.push_back(std::move(entry));
+    nachName.try_emplace(file, Liste.back().get());
     return Liste.back().get();
 }
 
@@ -131,6 +146,7 @@ void IniClass::Schreiben(const std::string& file, const std::string& sektion, co
 
 void IniClass::UpdateIniFile(const std::string& file) {
     std::string name = resolveName(file);
+    nachName.erase(name);
     Liste.remove_if([&](const std::unique_ptr<IniClass>& entry) { return entry->Name == name; });
 }
 
@@ -158,6 +174,7 @@ void SchreibFehlerBeendetProgramm(const std::string& pfad) {
 
 void IniModulInit() {
     IniClass::Liste.clear();
+    nachName.clear();
     schreibFehlerFolge = SchreibFehler::BeendetProgramm;
     ApiClass::Slash.assign(1, '/');
 }

@@ -28,7 +28,9 @@ public:
     // stored). A file that cannot be written is handled as SetzeSchreibFehlerFolge says.
     virtual void Save();
 
-    static IniClass* xLade(const std::string& file);
+    // Reads the file into a new entry at the end of the cache; what it read is the store's, and
+    // changes only through the store's functions.
+    static const IniClass* xLade(const std::string& file);
     static std::string Lesen(const std::string& file, const std::string& sektion, const std::string& key);
     static int Value(const std::string& file, const std::string& sektion, const std::string& key);
     static void Schreiben(const std::string& file, const std::string& sektion, const std::string& key,
@@ -39,6 +41,8 @@ public:
     // without extension, ".Ini".
     static std::string SettingsPfad();
 
+    // The files read, in the order they were read. Entries come and go only through the store's
+    // functions (xLade, UpdateIniFile, IniModulInit), which keep an index of them by name.
     static Owned<"settings", std::list<std::unique_ptr<IniClass>>> Liste;
 };
 

@@ -149,7 +149,12 @@ void KopiereUebungen() {
         std::string name = liste.readLine();
         if (ersteZeile && name.compare(0, 3, "\xEF\xBB\xBF") == 0) name.erase(0, 3);
         ersteZeile = false;
-        platform::copyFile(ArchivPfad + name, UserPfad + name);
+        // A lesson that holds its shipped content already is left as it is: a start that changes
+        // nothing writes nothing into the user folder.
+        std::string geliefert, vorhanden;
+        if (!platform::readFileBytes(ArchivPfad + name, geliefert)) continue;
+        if (platform::readFileBytes(UserPfad + name, vorhanden) && vorhanden == geliefert) continue;
+        platform::writeFileBytes(UserPfad + name, geliefert);
     }
     liste.close();
 }

@@ -98,7 +98,7 @@ protected:
         platform::removeEmitHook(TApplet::eventhook, &app);
         platform::setEndProgramHook(nullptr);
         platform::setFileDialogHook(nullptr);
-        if (Mdi::Window) platform::freeGadget(Mdi::Window);  // with the dialogs it owns
+        if (Mdi::Window) platform::freeGadget(Arrange(Mdi::Window));  // with the dialogs it owns
         fixture::forgetMainWindow();
         Arrange(LektionenBrowser::Window) = nullptr;
         Arrange(InfoFenster::Window) = nullptr;
@@ -138,11 +138,12 @@ protected:
         event.data = data;
         Mdi::Event(&event);
     }
-    static void werkzeug(int item) { aktion(Mdi::ToolBar, item); }
-    static void schieber(int index, int wert) { aktion(Mdi::Slider[index], wert); }
+    static void werkzeug(int item) { aktion(Arrange(Mdi::ToolBar), item); }
+    static void schieber(int index, int wert) { aktion(Arrange(Mdi::Slider[index]), wert); }
     // A menu command as the menu bar reports it; a tag no item carries comes from no item.
     static void menue(int tag) {
-        platform::Gadget* quelle = tag >= 0 && tag < int(std::size(Mdi::Menus)) ? Mdi::Menus[tag] : nullptr;
+        platform::Gadget* quelle =
+            tag >= 0 && tag < int(std::size(Mdi::Menus)) ? static_cast<platform::Gadget*>(Arrange(Mdi::Menus[tag])) : nullptr;
         platform::emitEvent(platform::EventKind::MenuAction, quelle, tag);
     }
 

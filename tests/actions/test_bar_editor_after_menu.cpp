@@ -36,8 +36,8 @@ protected:
         for (int i = 0; i < anzahl; ++i) klicke(M::BUT_SONST + 1);
     }
     static std::vector<uint32_t> bild() {
-        M::Canvas->redraw();
-        return M::Canvas->image().pixels;
+        Arrange(M::Canvas)->redraw();
+        return Arrange(M::Canvas)->image().pixels;
     }
     static int belegt() {
         int n = 0;

@@ -83,7 +83,7 @@ protected:
             if (!unten) laufeBis(zeit + halten);
             platform::Event e;
             e.kind = unten ? EventKind::KeyDown : EventKind::KeyUp;
-            e.source = M::Canvas;
+            e.source = Arrange(M::Canvas);
             e.data = key;
             e.timeUs = (unten ? zeit : zeit + halten) * 1000;
             platform::emitEvent(e);
@@ -91,10 +91,10 @@ protected:
     }
     // The mouse moved to (x, y) on the canvas, and pressed there with a button (0 none).
     static void maus(int x, int y, int knopf = 0) {
-        platform::emitEvent(EventKind::MouseMove, M::Canvas, 0, 0, x, y);
-        if (knopf) platform::emitEvent(EventKind::MouseDown, M::Canvas, knopf, 0, x, y);
+        platform::emitEvent(EventKind::MouseMove, Arrange(M::Canvas), 0, 0, x, y);
+        if (knopf) platform::emitEvent(EventKind::MouseDown, Arrange(M::Canvas), knopf, 0, x, y);
     }
-    static void loslassen(int x, int y) { platform::emitEvent(EventKind::MouseUp, M::Canvas, 1, 0, x, y); }
+    static void loslassen(int x, int y) { platform::emitEvent(EventKind::MouseUp, Arrange(M::Canvas), 1, 0, x, y); }
 
     void uebung() {
         schritt = "practice run: opened";
@@ -149,7 +149,7 @@ protected:
         ASSERT_EQ(Lauf.SpielLaeuft, 1);
         for (int i = 0; i < 6; ++i) taste(uhr + 90 + 37 * i, 20);
         schritt = "adjustment exercise: the latency slider";
-        M::Slider[M::SLID_TEMPO]->setValue(170);
+        Arrange(M::Slider[M::SLID_TEMPO])->setValue(170);
         schieber(M::SLID_TEMPO, 170);
         ticks(120);
         M::StartAls(StartArt::Schliessen, 1);
@@ -176,12 +176,12 @@ protected:
         schritt = "drum editor: a row's instrument";
         maus(DrumGitterX + 20, DrumGitterY + 3 * DrumZeilenHoehe + 10, 1);
         ticks(3);
-        M::ComboBox[M::COMBO_INSTR]->select(12);
-        aktion(M::ComboBox[M::COMBO_INSTR], 12);
+        Arrange(M::ComboBox[M::COMBO_INSTR])->select(12);
+        aktion(Arrange(M::ComboBox[M::COMBO_INSTR]), 12);
         ticks(6);
         schritt = "drum editor: the resolution";
-        M::ComboBox[M::COMBO_RASTER]->select(2);
-        aktion(M::ComboBox[M::COMBO_RASTER], 2);
+        Arrange(M::ComboBox[M::COMBO_RASTER])->select(2);
+        aktion(Arrange(M::ComboBox[M::COMBO_RASTER]), 2);
         ticks(6);
         zelle(9, 4, 1);
         ticks(30);
@@ -210,8 +210,8 @@ protected:
         loslassen(200, 80);
         ticks(6);
         schritt = "preselection: the found bars scrolled";
-        M::Slider[M::SLID_SUCH_QUELLE]->setValue(150);
-        platform::emitEvent(EventKind::GadgetAction, M::Slider[M::SLID_SUCH_QUELLE], 150);
+        Arrange(M::Slider[M::SLID_SUCH_QUELLE])->setValue(150);
+        platform::emitEvent(EventKind::GadgetAction, Arrange(M::Slider[M::SLID_SUCH_QUELLE]), 150);
         ticks(10);
     }
 
@@ -234,8 +234,8 @@ protected:
         platz(Practice.HoerAntwort);
         ticks(270);
         schritt = "listening exercise: the window resized";
-        M::Window->setShape(M::Window->x(), M::Window->y(), 1200, 640);
-        platform::emitEvent(EventKind::WindowSize, M::Window, 0, 0, 1200, 640);
+        Arrange(M::Window)->setShape(M::Window->x(), M::Window->y(), 1200, 640);
+        platform::emitEvent(EventKind::WindowSize, Arrange(M::Window), 0, 0, 1200, 640);
         ticks(10);
         M::StartAls(StartArt::Schliessen, 1);
         ticks(10);

@@ -61,7 +61,7 @@ const std::set<Zelle> kBeat = {{0, 0}, {4, 0}, {2, 1}, {6, 1}, {0, 2}, {1, 2}, {
 TEST_F(DrumDatei, ClickedHitsAreSavedAndOpenAgainIntoTheGrid) {
     waehle(M::MENU_DRUM);
     ASSERT_EQ(Lauf.SpielMode, Modus::DrumEditor);
-    M::Canvas->redraw();
+    Arrange(M::Canvas)->redraw();
     for (const auto& [c, r] : kBeat) klicke(c, r);
     ASSERT_EQ(gesetzteZellen(), kBeat) << "the clicks set the cells";
     ASSERT_EQ(Bars.DrumListe.size(), kBeat.size());
@@ -73,7 +73,7 @@ TEST_F(DrumDatei, ClickedHitsAreSavedAndOpenAgainIntoTheGrid) {
 
     ASSERT_EQ(anfragen.size(), 1u);
     EXPECT_EQ(anfragen[0].title, "Save beat as...");
-    EXPECT_EQ(static_cast<platform::Window*>(M::Window)->statusText(), "'" + datei + "' gespeichert!");
+    EXPECT_EQ(M::Window->statusText(), "'" + datei + "' gespeichert!");
     const std::vector<std::string> gespeichert = zeilen(datei);
     ASSERT_GE(gespeichert.size(), 2u);
     EXPECT_EQ(gespeichert[0], "Param N=4 Z=4 A=0 R=2 T=120.000000 V=90");
@@ -108,8 +108,8 @@ TEST_F(DrumDatei, SaveAndOpenKeepTheEditorsPatternAndTheOtherCommandsEmptyIt) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "menu tag " << f.tag);
         waehle(M::MENU_DRUM);
-        M::Window->enable();
-        M::Canvas->redraw();
+        Arrange(M::Window)->enable();
+        Arrange(M::Canvas)->redraw();
         klicke(3, 4);
         ASSERT_EQ(Bars.DrumListe.size(), 1u);
         ASSERT_TRUE(M::Menus[f.tag]->action()->isEnabled());
@@ -119,7 +119,7 @@ TEST_F(DrumDatei, SaveAndOpenKeepTheEditorsPatternAndTheOtherCommandsEmptyIt) {
         EXPECT_EQ(Bars.DrumFeld[3][4], f.behalten ? 7 : 0);
     }
     // Outside the drum editor opening a file empties the pattern, as every command does.
-    M::Window->enable();
+    Arrange(M::Window)->enable();
     waehle(M::MENU_EDIT);
     ASSERT_EQ(Lauf.SpielMode, Modus::TaktEditor);
     Arrange(Bars.DrumListe) = {{36, 105, 0}};

@@ -21,8 +21,8 @@ protected:
     }
     static bool speichernAn() { return M::Menus[M::MENU_SAVE]->isEnabled() && M::ToolBar->isItemEnabled(M::TOOL_SAVE); }
     static void waehle(int combo, int index) {
-        M::ComboBox[combo]->select(index);
-        aktion(M::ComboBox[combo], index);
+        Arrange(M::ComboBox[combo])->select(index);
+        aktion(Arrange(M::ComboBox[combo]), index);
     }
 };
 
@@ -38,9 +38,9 @@ TEST_F(Elemente, TheToolbarsModeItemsOpenTheirModeOrDialog) {
                           Fall{M::TOOL_NACH, Modus::Leer, true, false}, Fall{M::TOOL_VIER, Modus::Leer, true, false},
                           Fall{M::TOOL_PARA, Modus::Leer, false, true}, Fall{M::TOOL_LOAD, Modus::Leer, false, false},
                           Fall{M::TOOL_SAVE, Modus::Leer, false, false}, Fall{5, Modus::Leer, false, false}, Fall{19, Modus::Leer, false, false}}) {
-        LektionenBrowser::Window->hide();
-        Parameter::Window->hide();
-        M::Window->enable();
+        Arrange(LektionenBrowser::Window)->hide();
+        Arrange(Parameter::Window)->hide();
+        Arrange(M::Window)->enable();
         Arrange(AktDatei).clear();  // so that opening asks, and the user cancels
         werkzeug(f.item);
         EXPECT_EQ(Lauf.SpielMode, f.modus) << f.item;
@@ -56,12 +56,12 @@ TEST_F(Elemente, TheAllButtonsSetEveryStepOfTheLessonBeingBuilt) {
     schritte(3);
     M::SetMySliderValue(M::SlID_TEMPO_SUCH_1, 60, 0, "");
     M::SetMySliderValue(M::SlID_TEMPO_SUCH_2, 120, 0, "");
-    M::ComboBox[M::COMBO_SUCH_ZAEHL]->select(2);
-    M::ComboBox[M::COMBO_SUCH_DRUM]->select(3);  // "Rock"
+    Arrange(M::ComboBox[M::COMBO_SUCH_ZAEHL])->select(2);
+    Arrange(M::ComboBox[M::COMBO_SUCH_DRUM])->select(3);  // "Rock"
 
-    aktion(M::Button[M::BUT_TEMPO_ALL], 0);
-    aktion(M::Button[M::BUT_ZAEHL_ALL], 0);
-    aktion(M::Button[M::BUT_DRUM_ALL], 0);
+    aktion(Arrange(M::Button[M::BUT_TEMPO_ALL]), 0);
+    aktion(Arrange(M::Button[M::BUT_ZAEHL_ALL]), 0);
+    aktion(Arrange(M::Button[M::BUT_DRUM_ALL]), 0);
     for (const LektionTyp& s : SaveTyp::LektionListe) {
         EXPECT_EQ(s.Tempo1, 60) << s.Nr;
         EXPECT_EQ(s.Tempo2, 120) << s.Nr;
@@ -69,15 +69,15 @@ TEST_F(Elemente, TheAllButtonsSetEveryStepOfTheLessonBeingBuilt) {
         EXPECT_EQ(s.Drum, "Rock.drm") << s.Nr;
     }
 
-    M::ComboBox[M::COMBO_SUCH_DRUM]->select(0);  // "without drums"
-    aktion(M::Button[M::BUT_DRUM_ALL], 0);
+    Arrange(M::ComboBox[M::COMBO_SUCH_DRUM])->select(0);  // "without drums"
+    aktion(Arrange(M::Button[M::BUT_DRUM_ALL]), 0);
     for (const LektionTyp& s : SaveTyp::LektionListe) EXPECT_EQ(s.Drum, "") << s.Nr;
 }
 
 TEST_F(Elemente, TheListsAndTempoSlidersSetOnlyTheSelectedStep) {
     M::StartAls(StartArt::Vorauswahl, 1);
     schritte(3);
-    M::ComboBox[M::COMBO_SUCH_DRUM]->select(1);  // "Country"
+    Arrange(M::ComboBox[M::COMBO_SUCH_DRUM])->select(1);  // "Country"
 
     Arrange(MarkierterStep) = -1;
     waehle(M::COMBO_SUCH_ZAEHL, 1);
@@ -104,7 +104,7 @@ TEST_F(Elemente, TheListsAndTempoSlidersSetOnlyTheSelectedStep) {
         EXPECT_EQ(SaveTyp::LektionListe[i].Tempo2, 0) << i;
     }
 
-    M::ComboBox[M::COMBO_SUCH_ZAEHL]->select(0);
+    Arrange(M::ComboBox[M::COMBO_SUCH_ZAEHL])->select(0);
     waehle(M::COMBO_SUCH_DRUM, 0);
     EXPECT_EQ(gewaehlt.Drum, "");
     EXPECT_EQ(gewaehlt.ZaehlenAn, 0);
@@ -170,13 +170,13 @@ TEST_F(Elemente, TheDrumEditorsListsChooseTheInstrumentAndTheResolution) {
 }
 
 TEST_F(Elemente, TheDispatcherHandsTheMainWindowsActionsToItsHandler) {
-    M::Window->show();
-    M::Window->activate();
+    Arrange(M::Window)->show();
+    Arrange(M::Window)->activate();
     fixture::settle();
     ASSERT_NE(platform::focusedGadget(), nullptr);
     ASSERT_EQ(platform::focusedGadget()->window(), M::Window);
     Arrange(Lauf.MelodieAn) = 0;
-    M::ToolBar->enableItem(M::TOOL_HOER);
+    Arrange(M::ToolBar)->enableItem(M::TOOL_HOER);
     M::ToolBar->action(M::TOOL_HOER)->trigger();  // the user clicks the item
     fixture::settle();
     EXPECT_EQ(Lauf.MelodieAn, 1);

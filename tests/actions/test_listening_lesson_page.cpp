@@ -33,8 +33,8 @@ TEST_F(HoerSeite, ThePageOfTheLessonComesFirstAndConfirmingItLeavesTheExercise) 
     ASSERT_FALSE(LektionenBrowser::Window->isHidden());
     const int achtel = eintrag("04 Achtel 4-4 .RHL");
     ASSERT_GE(achtel, 0);
-    seiten::waehle(LektionenBrowser::ListBox, achtel);
-    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
+    seiten::waehle(Arrange(LektionenBrowser::ListBox), achtel);
+    seiten::klick(Arrange(LektionenBrowser::Button[LektionenBrowser::BUT_OK]));
 
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());
     ASSERT_EQ(Lauf.SpielMode, Modus::Hoeren);
@@ -48,7 +48,7 @@ TEST_F(HoerSeite, ThePageOfTheLessonComesFirstAndConfirmingItLeavesTheExercise) 
     EXPECT_EQ(InfoFenster::HtmlView->elementBox("#description")->width, 560);
     for (const auto& bild : Practice.VierBilder) EXPECT_TRUE(bild.has_value()) << "the question is made behind the page";
 
-    seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
+    seiten::klick(Arrange(InfoFenster::Button[InfoFenster::BUT_OK]));
     EXPECT_TRUE(InfoFenster::Window->isHidden());
     EXPECT_TRUE(M::Window->isEnabled());
     EXPECT_EQ(Lauf.SpielMode, Modus::Hoeren);

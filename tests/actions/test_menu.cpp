@@ -18,11 +18,13 @@ protected:
     void leerlauf() {
         programmZustand();
         M::StartAls(StartArt::Schliessen, 1);
-        for (platform::Window* w : {LektionenBrowser::Window, InfoFenster::Window, Parameter::Window}) w->hide();
-        M::Window->enable();
+        Arrange(LektionenBrowser::Window)->hide();
+        Arrange(InfoFenster::Window)->hide();
+        Arrange(Parameter::Window)->hide();
+        Arrange(M::Window)->enable();
         exitCode.reset();
     }
-    static bool sichtbar(platform::Window* w) { return !w->isHidden(); }
+    static bool sichtbar(const platform::Window* w) { return !w->isHidden(); }
     static std::string seite() {
         return std::filesystem::path(InfoFenster::HtmlView->currentFile()).filename().string();
     }

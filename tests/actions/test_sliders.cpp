@@ -20,7 +20,7 @@ protected:
     void uebung() {
         Arrange(Lauf.SpielMode) = Modus::Uebung;
         Arrange(Lauf.TaktSichtbar) = 1;
-        M::Slider[M::SLID_TEMPO]->setRange(-50, 50);
+        Arrange(M::Slider[M::SLID_TEMPO])->setRange(-50, 50);
         M::SetMySliderValue(M::SLID_TEMPO, 0, 0, "%");
         Arrange(ZeitBasis.Zaehler) = 4;
         Arrange(ZeitBasis.Nenner) = 4;
@@ -204,7 +204,7 @@ TEST_F(Schieber, ADrumTempoFollowedByTheVolumeWithinTheDelayAppliesOnlyTheVolume
 TEST_F(Schieber, TheAdjustmentSliderShowsTheLatencyOnAReversedScale) {
     Arrange(Lauf.SpielMode) = Modus::Uebung;
     Arrange(Lauf.JustierModus) = 1;
-    M::Slider[M::SLID_TEMPO]->setRange(0, 250);
+    Arrange(M::Slider[M::SLID_TEMPO])->setRange(0, 250);
     struct Fall {
         int position;
         const char* text;
@@ -232,7 +232,7 @@ TEST_F(Schieber, ASliderLeftWaitingWhenItsModeIsClosedStoresItsSettingAndStartsN
         testhilfe::setzeEinstellung("MIDI", "TempoFaktor", "0");
         Arrange(Lauf.SpielMode) = Modus::Uebung;
         Arrange(Lauf.JustierModus) = f.justier;
-        M::Slider[M::SLID_TEMPO]->setRange(f.justier ? 0 : -50, f.justier ? 250 : 50);
+        Arrange(M::Slider[M::SLID_TEMPO])->setRange(f.justier ? 0 : -50, f.justier ? 250 : 50);
         Arrange(ZeitBasis.TempoMultiplikator) = 1;
         schieber(M::SLID_TEMPO, f.position);
         M::StartAls(StartArt::Schliessen, 1);  // closed before the slider came to rest

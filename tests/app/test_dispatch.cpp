@@ -33,7 +33,7 @@ protected:
         initPlatform();
         setEndProgramHook([this](int code) { exitCode = code; });
         Arrange(Mdi::Window) = createWindow("main", 0, 0, 400, 300, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
-        Arrange(Mdi::Canvas) = createCanvas(20, 0, 360, 240, Mdi::Window);
+        Arrange(Mdi::Canvas) = createCanvas(20, 0, 360, 240, Arrange(Mdi::Window));
         Arrange(Lauf.SpielMode) = Modus::Leer;
         Arrange(Lauf.SpielLaeuft) = 0;
         Arrange(Lauf.TaktSichtbar) = 0;
@@ -43,13 +43,13 @@ protected:
     }
     void TearDown() override {
         setEndProgramHook(nullptr);
-        freeGadget(Mdi::Window);
+        freeGadget(Arrange(Mdi::Window));
         Arrange(Mdi::Window) = nullptr;
         Arrange(Mdi::Canvas) = nullptr;
     }
 
     void fill(uint32_t colour) {
-        for (uint32_t& p : Mdi::Canvas->image().pixels) p = colour;
+        for (uint32_t& p : Arrange(Mdi::Canvas)->image().pixels) p = colour;
     }
     // "untouched" (all marker), "background" (all cleared) or "drawn" (anything else).
     static std::string classify(const Image& image) {
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(Dispatch, KeysOutsideARunDoNothing) {
     for (EventKind kind : {EventKind::KeyDown, EventKind::KeyRepeat, EventKind::KeyUp})
-        emitEvent(kind, Mdi::Canvas, Key1);
+        emitEvent(kind, Arrange(Mdi::Canvas), Key1);
     EXPECT_TRUE(SoundTyp::SoundListe.empty()) << "no echo tone outside a run";
     EXPECT_FALSE(exitCode.has_value());
 }
@@ -79,7 +79,7 @@ TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
     Arrange(Bars.DrumListe).push_back({36, 100, 0});
     const int64_t before = millisecs();
 
-    emitEvent(EventKind::MenuAction, Mdi::Menus[Mdi::MENU_EXIT], 999);  // a tag no command uses
+    emitEvent(EventKind::MenuAction, Arrange(Mdi::Menus[Mdi::MENU_EXIT]), 999);  // a tag no command uses
 
     EXPECT_EQ(Lauf.SpielLaeuft, 0);
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
@@ -90,8 +90,8 @@ TEST_F(Dispatch, AMenuCommandFirstStopsTheRun) {
 }
 
 TEST_F(Dispatch, ClosingAnotherWindowHidesItAndEnablesTheMainWindow) {
-    Window* dialog = createWindow("dialog", 0, 0, 200, 100, Mdi::Window, WindowTitleBar | WindowTool | WindowCenter);
-    Mdi::Window->disable();
+    Window* dialog = createWindow("dialog", 0, 0, 200, 100, Arrange(Mdi::Window), WindowTitleBar | WindowTool | WindowCenter);
+    Arrange(Mdi::Window)->disable();
 
     emitEvent(EventKind::WindowClose, dialog);  // its close box
 
@@ -104,9 +104,9 @@ TEST_F(Dispatch, ClosingAnotherWindowHidesItAndEnablesTheMainWindow) {
 TEST_F(Dispatch, ClosingTheMainWindowOrATerminateRequestEndsWithExitCodeZero) {
     for (bool terminate : {false, true}) {
         exitCode.reset();
-        if (!Mdi::Canvas) Arrange(Mdi::Canvas) = createCanvas(20, 0, 360, 240, Mdi::Window);
+        if (!Mdi::Canvas) Arrange(Mdi::Canvas) = createCanvas(20, 0, 360, 240, Arrange(Mdi::Window));
         if (terminate) emitEvent(EventKind::AppTerminate);
-        else emitEvent(EventKind::WindowClose, Mdi::Window);
+        else emitEvent(EventKind::WindowClose, Arrange(Mdi::Window));
         EXPECT_EQ(exitCode, 0) << (terminate ? "terminate" : "close box");
         EXPECT_EQ(Mdi::Canvas, nullptr) << "the canvas is freed";
     }
@@ -119,10 +119,10 @@ TEST_F(Dispatch, MouseMovesOverTheCanvasAloneSetTheMousePosition) {
         int expectX, expectY;
     };
     const Case cases[] = {
-        {Mdi::Canvas, 40, 50, 40, 50},
-        {Mdi::Window, 7, 8, 40, 50},
+        {Arrange(Mdi::Canvas), 40, 50, 40, 50},
+        {Arrange(Mdi::Window), 7, 8, 40, 50},
         {nullptr, 9, 9, 40, 50},
-        {Mdi::Canvas, 0, 3, 0, 3},
+        {Arrange(Mdi::Canvas), 0, 3, 0, 3},
     };
     for (const Case& c : cases) {
         emitEvent(EventKind::MouseMove, c.source, 0, 0, c.x, c.y);
@@ -146,8 +146,8 @@ TEST_F(Dispatch, PaintDrawsByModeAndAlwaysPresents) {
         Arrange(Lauf.SpielMode) = c.spielMode;
         fill(kMarker);
         const int frames = Mdi::Canvas->presentedFrames();
-        Mdi::Canvas->redraw();
-        const std::string what = classify(Mdi::Canvas->image());
+        Arrange(Mdi::Canvas)->redraw();
+        const std::string what = classify(Arrange(Mdi::Canvas)->image());
         EXPECT_EQ(what, c.expect) << "TaktSichtbar " << c.taktSichtbar << ", mode " << c.spielMode;
         EXPECT_EQ(Mdi::Canvas->presentedFrames(), frames + 1);
     }
@@ -156,7 +156,7 @@ TEST_F(Dispatch, PaintDrawsByModeAndAlwaysPresents) {
 TEST_F(Dispatch, PaintOfAnotherElementDrawsNothing) {
     fill(kMarker);
     const int frames = Mdi::Canvas->presentedFrames();
-    emitEvent(EventKind::GadgetPaint, Mdi::Window);
-    EXPECT_EQ(Mdi::Canvas->image().at(5, 5), kMarker);
+    emitEvent(EventKind::GadgetPaint, Arrange(Mdi::Window));
+    EXPECT_EQ(Arrange(Mdi::Canvas)->image().at(5, 5), kMarker);
     EXPECT_EQ(Mdi::Canvas->presentedFrames(), frames);
 }

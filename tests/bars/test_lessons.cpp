@@ -187,7 +187,7 @@ TEST_F(Lessons, ALessonWithoutStepsStartsNothingAndSaysSo) {
     for (int ablauf : {0, 1}) {
         lektion(0, ablauf);
         SaveTyp::VerwendeIrgendeinenTakt();
-        EXPECT_EQ(LetzterStatus(), "Die Übung hat keine Schritte!");
+        EXPECT_EQ(LetzterStatus(), "The exercise has no steps!");
         EXPECT_EQ(Bars.LetzteSteps, (std::array<int, 4>{1, 2, 3, 4}));
         EXPECT_EQ(SaveTyp::TaktName, "Takt2362.tkt");
     }

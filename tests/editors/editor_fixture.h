@@ -47,8 +47,8 @@ inline void PictureRow(int first, Panel* parent, int step, int w, int h, const s
 
 inline void Slider(int index, Gadget* parent, int x, int y, SliderForm form, int min, int max, int value) {
     Arrange(Mdi::Slider[index]) = createSlider(x, y, form == SliderForm::Stepper ? 32 : 150, 26, parent, form);
-    Mdi::Slider[index]->setRange(min, max);
-    Mdi::Slider[index]->setValue(value);
+    Arrange(Mdi::Slider[index])->setRange(min, max);
+    Arrange(Mdi::Slider[index])->setValue(value);
     Arrange(Mdi::TextField[index]) = createLabel(std::to_string(value), x + 40, y, 40, 20, parent);
 }
 
@@ -77,20 +77,20 @@ protected:
     }
 
     void TearDown() override {
-        freeGadget(Mdi::Window);
+        freeGadget(Arrange(Mdi::Window));
         fixture::forgetMainWindow();
     }
 
     static void BuildGadgets() {
         using M = Mdi;
         Arrange(M::Window) = createWindow("editors", 0, 0, 990, 440, nullptr, WindowTitleBar | WindowMenu | WindowStatus);
-        Arrange(M::Menus[M::MENU_FILE]) = createMenu("File", 0, M::Window);
-        Arrange(M::Menus[M::MENU_SAVE]) = createMenu("Save as", M::MENU_SAVE, M::Menus[M::MENU_FILE]);
+        Arrange(M::Menus[M::MENU_FILE]) = createMenu("File", 0, Arrange(M::Window));
+        Arrange(M::Menus[M::MENU_SAVE]) = createMenu("Save as", M::MENU_SAVE, Arrange(M::Menus[M::MENU_FILE]));
         Picture strip;
         ASSERT_TRUE(loadPicture(ArchivPfad + "toolbar.png", strip, false, false));
-        Arrange(M::ToolBar) = createToolBar(strip.image, static_cast<Window*>(M::Window));
+        Arrange(M::ToolBar) = createToolBar(strip.image, static_cast<Window*>(Arrange(M::Window)));
 
-        Panel* edit = Arrange(M::Panel[M::PAN_EDIT]) = createPanel(-2, 270, 2000, 170, M::Window, PanelSunken);
+        Panel* edit = Arrange(M::Panel[M::PAN_EDIT]) = createPanel(-2, 270, 2000, 170, Arrange(M::Window), PanelSunken);
         auto sub = [edit](int index, int x, int y, int w, int h) {
             Panel* p = Arrange(Mdi::Panel[index]) = createPanel(x, y, w, h, edit, PanelSunken);
             Colour(p, Mdi::FARBE_PANEL);
@@ -126,17 +126,17 @@ protected:
         Slider(M::SLID_ZAHL, sonst, 80, 68, SliderForm::Stepper, 2, 8, 4);
         Slider(M::SLID_NENN, sonst, 80, 92, SliderForm::Stepper, 4, 8, 4);
 
-        Panel* drum = Arrange(M::Panel[M::PAN_DRUM]) = createPanel(-2, 340, 2000, 100, M::Window, PanelSunken);
+        Panel* drum = Arrange(M::Panel[M::PAN_DRUM]) = createPanel(-2, 340, 2000, 100, Arrange(M::Window), PanelSunken);
         Slider(M::SLID_DRUM_ZAHL, drum, 100, 38, SliderForm::Stepper, 2, 8, 4);
         Slider(M::SLID_DRUM_NENN, drum, 100, 62, SliderForm::Stepper, 4, 8, 4);
         Slider(M::SLID_DRUM_TEMPO, drum, 210, 10, SliderForm::Track, 40, 240, 0);
         Slider(M::SLID_DRUM_VOLUME, drum, 210, 60, SliderForm::Track, 40, 120, 0);
         Arrange(M::ComboBox[M::COMBO_RASTER]) = createComboBox(560, 15, 250, 26, drum);
-        for (const char* item : {"1/8", "1/8-Triplet", "1/16", "1/16-Triplet"}) M::ComboBox[M::COMBO_RASTER]->addItem(item);
-        Arrange(M::ComboBox[M::COMBO_INSTR]) = createComboBox(111, 111, 158, 30, M::Window);
+        for (const char* item : {"1/8", "1/8-Triplet", "1/16", "1/16-Triplet"}) Arrange(M::ComboBox[M::COMBO_RASTER])->addItem(item);
+        Arrange(M::ComboBox[M::COMBO_INSTR]) = createComboBox(111, 111, 158, 30, Arrange(M::Window));
         for (int k = 0; k < 49 && !GMDrumNamen[size_t(k)].empty(); ++k)
-            M::ComboBox[M::COMBO_INSTR]->addItem(GMDrumNamen[size_t(k)]);
-        M::ComboBox[M::COMBO_INSTR]->hide();
+            Arrange(M::ComboBox[M::COMBO_INSTR])->addItem(GMDrumNamen[size_t(k)]);
+        Arrange(M::ComboBox[M::COMBO_INSTR])->hide();
     }
 
     // What the mode switch leaves for the bar editor: an empty 4/4 bar, one staff, tempo 100,

@@ -20,7 +20,7 @@ protected:
     static void Klick(int index, int state = 0) {
         platform::Event e;
         e.kind = platform::EventKind::GadgetAction;
-        e.source = M::Button[index];
+        e.source = Arrange(M::Button[index]);
         e.data = state;
         ASSERT_TRUE(BarEditorEvent(&e)) << "button " << index;
         EditorSpeichernSchalten();
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(BarEditorEdits, FourQuartersFillA44BarAndMakeItSaveable) {
-    SwitchNotenButtons(M::Button[M::BUT_LANG + 2]);
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG + 2]));
     Einfuegen(3);
     EXPECT_TRUE(SaveAus());
     Einfuegen();
@@ -47,15 +47,15 @@ TEST_F(BarEditorEdits, FourQuartersFillA44BarAndMakeItSaveable) {
 }
 
 TEST_F(BarEditorEdits, InsertWritesTheToolStateAtTheEndOfTheChosenStaff) {
-    SwitchNotenButtons(M::Button[M::BUT_LANG + 1]);
-    SwitchHoeheButtons(M::Button[M::BUT_NOTE + 4]);
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG + 1]));
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_NOTE + 4]));
     Einfuegen();
     Klick(M::BUT_SYSTEM_2, 1);
-    SwitchHoeheButtons(M::Button[M::BUT_PAUSE]);
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_PAUSE]));
     Klick(M::BUT_TYP + 1, 1);  // dotted half rest
     Einfuegen();
     Klick(M::BUT_SYSTEM_1, 1);
-    SwitchHoeheButtons(M::Button[M::BUT_NOTE]);
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_NOTE]));
     Klick(M::BUT_TYP + 2, 1);  // half triplet
     Einfuegen();
     EXPECT_EQ(Noten(), (std::vector<std::string>{"0|1|48|4|0|1", "0|2|72|7|0|2", "48|1|32|0|0|1"}));
@@ -64,7 +64,7 @@ TEST_F(BarEditorEdits, InsertWritesTheToolStateAtTheEndOfTheChosenStaff) {
 }
 
 TEST_F(BarEditorEdits, TheLowerStaffCountsForSavingOnceChosenForInsertEvenWhenRefused) {
-    SwitchNotenButtons(M::Button[M::BUT_LANG]);  // whole note: fills the upper staff
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG]));  // whole note: fills the upper staff
     Einfuegen();
     EXPECT_TRUE(SaveAn());
 
@@ -130,7 +130,7 @@ TEST_F(BarEditorEdits, TiesOnlyWhereTheLastNoteCanBeTiedTo) {
         SCOPED_TRACE(f.was);
         StartBarEditor();
         Takt(f.noten);
-        SwitchHoeheButtons(M::Button[f.tonPanel]);
+        SwitchHoeheButtons(Arrange(M::Button[f.tonPanel]));
         Knopf(M::BUT_SONST)->setPressed(true);  // the user's click
         Klick(M::BUT_SONST, 1);
         EXPECT_EQ(Knopf(M::BUT_SONST)->isPressed(), f.bleibt);
@@ -139,7 +139,7 @@ TEST_F(BarEditorEdits, TiesOnlyWhereTheLastNoteCanBeTiedTo) {
 }
 
 TEST_F(BarEditorEdits, ATieIsWrittenByTheNextInsertAndThenReleased) {
-    SwitchNotenButtons(M::Button[M::BUT_LANG + 2]);
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG + 2]));
     Einfuegen();
     Knopf(M::BUT_SONST)->setPressed(true);
     Klick(M::BUT_SONST, 1);
@@ -157,7 +157,7 @@ TEST_F(BarEditorEdits, TiesOnASelectedNoteAreWrittenIntoIt) {
     EXPECT_EQ(Noten()[1], "24|1|24|2|1|1");
     EXPECT_FALSE(Knopf(M::BUT_SONST)->isPressed()) << "released again after the change";
 
-    SwitchNotenButtons(M::Button[M::BUT_LANG + 3]);  // a later change writes no tie
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG + 3]));  // a later change writes no tie
     EXPECT_EQ(Noten()[1], "24|1|12|2|0|1");
 
     // The note at 36 (was 48) lies on another line than the one before it: no tie.
@@ -210,8 +210,8 @@ TEST_F(BarEditorEdits, DeleteRemovesTheLastLineOrTheSelectedNote) {
 
 TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
     Arrange(ZeitBasis.Zaehler) = 3;
-    SwitchNotenButtons(M::Button[M::BUT_LANG + 3]);
-    SwitchHoeheButtons(M::Button[M::BUT_NOTE + 5]);
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG + 3]));
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_NOTE + 5]));
     Klick(M::BUT_SYSTEM_2, 1);
     Einfuegen();
     Knopf(M::BUT_ZWEI)->setPressed(true);
@@ -222,7 +222,7 @@ TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
     Arrange(Bars.DrumListe).push_back({36, 105, 0});
     Arrange(Bars.DrumFeld[3][2]) = 5;
     SoundTyp::AddSound(100, 60, 1, 100, 50, 0);
-    M::ToolBar->enableItem(M::TOOL_STOP);
+    Arrange(M::ToolBar)->enableItem(M::TOOL_STOP);
     Waehle(4);
 
     Klick(M::BUT_SONST + 3);
@@ -249,14 +249,14 @@ TEST_F(BarEditorEdits, NewEmptiesTheBarRunAndDrumPatternButKeepsMetreAndTools) {
 }
 
 TEST_F(BarEditorEdits, TwoBarsNeedAnEvenNumerator) {
-    M::Slider[M::SLID_ZAHL]->setValue(3);
+    Arrange(M::Slider[M::SLID_ZAHL])->setValue(3);
     Arrange(ZeitBasis.Zaehler) = 3;
     Knopf(M::BUT_ZWEI)->setPressed(true);
     Klick(M::BUT_ZWEI, 1);
     EXPECT_FALSE(Knopf(M::BUT_ZWEI)->isPressed());
     EXPECT_EQ(ZeitBasis.ZweiTakte, 0);
 
-    M::Slider[M::SLID_ZAHL]->setValue(4);
+    Arrange(M::Slider[M::SLID_ZAHL])->setValue(4);
     Arrange(ZeitBasis.Zaehler) = 4;
     Knopf(M::BUT_ZWEI)->setPressed(true);
     Klick(M::BUT_ZWEI, 1);
@@ -309,8 +309,8 @@ TEST_F(BarEditorEdits, APressOnTheSheetSelectsTheNoteThereOrDropsTheSelection) {
 TEST_F(BarEditorEdits, OnlyTheEditorsButtonsAreRouted) {
     platform::Event e;
     e.kind = platform::EventKind::GadgetAction;
-    for (platform::Gadget* fremd : {static_cast<platform::Gadget*>(M::Panel[M::PAN_EDIT]),
-                                    static_cast<platform::Gadget*>(M::Slider[M::SLID_ZAHL]),
+    for (platform::Gadget* fremd : {static_cast<platform::Gadget*>(Arrange(M::Panel[M::PAN_EDIT])),
+                                    static_cast<platform::Gadget*>(Arrange(M::Slider[M::SLID_ZAHL])),
                                     static_cast<platform::Gadget*>(nullptr)}) {
         e.source = fremd;
         EXPECT_FALSE(BarEditorEvent(&e));

@@ -33,7 +33,7 @@ TEST_F(BarEditorTools, LengthRuleOfValueAndKind) {
 }
 
 TEST_F(BarEditorTools, DottedWithTheSixteenthChosenLeavesANormalSixteenth) {
-    SwitchNotenButtons(M::Button[M::BUT_LANG + 4]);
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG + 4]));
     Knopf(M::BUT_TYP + 1)->setPressed(true);  // the user's click
     EditorArtAction(1);
     EXPECT_EQ(EditorLaenge, 6);
@@ -95,24 +95,24 @@ TEST_F(BarEditorTools, TheStaffButtonsShowTheSelectedNotesStaff) {
 }
 
 TEST_F(BarEditorTools, PicturePanelsChooseValuePitchRestAndBeamGroup) {
-    SwitchNotenButtons(M::Button[M::BUT_LANG + 3]);
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG + 3]));
     EXPECT_EQ(EditorNotenWert, 3);
     EXPECT_EQ(EditorLaenge, 12);
     EXPECT_EQ(GewaehlteFelder(M::BUT_LANG, M::BUT_LANG + 4), std::vector<int>{M::BUT_LANG + 3});
 
-    SwitchHoeheButtons(M::Button[M::BUT_PAUSE]);
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_PAUSE]));
     EXPECT_EQ(EditorTon, 7);
     EXPECT_EQ(EditorPause, 1);
     EXPECT_EQ(GewaehlteFelder(M::BUT_NOTE, M::BUT_PAUSE), std::vector<int>{M::BUT_PAUSE});
     EXPECT_TRUE(ZeigtBild(Feld(M::BUT_LANG)->picture(), "ButtonPause1.png"));
     EXPECT_TRUE(ZeigtBild(Feld(M::BUT_LANG + 4)->picture(), "ButtonPause16.png"));
 
-    SwitchHoeheButtons(M::Button[M::BUT_NOTE + 6]);  // random
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_NOTE + 6]));  // random
     EXPECT_EQ(EditorTon, 6);
     EXPECT_EQ(EditorPause, 0);
     EXPECT_TRUE(ZeigtBild(Feld(M::BUT_LANG + 4)->picture(), "ButtonNote16.png"));
 
-    SwitchBalkenButtons(M::Button[M::BUT_BALK + 4]);
+    SwitchBalkenButtons(Arrange(M::Button[M::BUT_BALK + 4]));
     EXPECT_EQ(EditorBalken, 5);
     EXPECT_EQ(ZeitBasis.Raster, 60);
     EXPECT_EQ(SaveTyp::Zeile[2].rfind("Raster=60|", 0), 0u) << SaveTyp::Zeile[2];
@@ -120,8 +120,8 @@ TEST_F(BarEditorTools, PicturePanelsChooseValuePitchRestAndBeamGroup) {
 }
 
 TEST_F(BarEditorTools, APanelOfAnotherGroupChangesNothing) {
-    SwitchNotenButtons(M::Button[M::BUT_NOTE]);
-    SwitchHoeheButtons(M::Button[M::BUT_BALK]);
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_NOTE]));
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_BALK]));
     SwitchBalkenButtons(nullptr);
     EXPECT_EQ(EditorNotenWert, 0);
     EXPECT_EQ(EditorTon, 2);
@@ -134,11 +134,11 @@ TEST_F(BarEditorTools, ToolChangesApplyToTheSelectedNote) {
     Takt({"0|1|24|2|0|1", "24|1|24|2|0|1", "48|1|24|2|0|1", "0|1|96|2|0|2"}, 1);
     Waehle(5);  // the quarter at 24
 
-    SwitchNotenButtons(M::Button[M::BUT_LANG + 3]);  // an eighth: the later upper note moves back
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG + 3]));  // an eighth: the later upper note moves back
     EXPECT_EQ(Noten(), (std::vector<std::string>{"0|1|24|2|0|1", "24|1|12|2|0|1", "36|1|24|2|0|1", "0|1|96|2|0|2"}));
-    SwitchHoeheButtons(M::Button[M::BUT_NOTE + 4]);  // G
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_NOTE + 4]));  // G
     EXPECT_EQ(Noten()[1], "24|1|12|4|0|1");
-    SwitchHoeheButtons(M::Button[M::BUT_PAUSE]);
+    SwitchHoeheButtons(Arrange(M::Button[M::BUT_PAUSE]));
     EXPECT_EQ(Noten()[1], "24|2|12|7|0|1");
     EditorArtAction(1);  // a dotted eighth
     EXPECT_EQ(Noten()[1], "24|2|18|7|0|1");
@@ -146,7 +146,7 @@ TEST_F(BarEditorTools, ToolChangesApplyToTheSelectedNote) {
     EXPECT_EQ(EditorPos, 24) << "the selection stays";
 
     // A whole note does not fit: nothing changes, the panels keep the new choice.
-    SwitchNotenButtons(M::Button[M::BUT_LANG]);
+    SwitchNotenButtons(Arrange(M::Button[M::BUT_LANG]));
     EXPECT_EQ(Noten()[1], "24|2|18|7|0|1");
     EXPECT_EQ(EditorNotenWert, 0);
     EXPECT_TRUE(Gewaehlt(M::BUT_LANG));
@@ -156,7 +156,7 @@ TEST_F(BarEditorTools, ToolChangesApplyToTheSelectedNote) {
 TEST_F(BarEditorTools, ABeamGroupChangeKeepsTheSelectionAndItsNote) {
     Takt({"0|1|12|2|0|1", "12|1|12|2|0|1"});
     Waehle(4);
-    SwitchBalkenButtons(M::Button[M::BUT_BALK]);
+    SwitchBalkenButtons(Arrange(M::Button[M::BUT_BALK]));
     EXPECT_EQ(EditorPos, 0);
     EXPECT_EQ(Noten(), (std::vector<std::string>{"0|1|12|2|0|1", "12|1|12|2|0|1"}));
     EXPECT_EQ(ZeitBasis.Raster, 12);

@@ -170,7 +170,7 @@ TEST_F(DrumEditor, PressesOnTheEdgesAreIgnored) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "x " << f.x << " y " << f.y);
         ResetDrumGrid();
-        M::ComboBox[M::COMBO_INSTR]->hide();
+        Arrange(M::ComboBox[M::COMBO_INSTR])->hide();
         DrumGridMouse(f.x, f.y, 1);
         EXPECT_EQ(DrumKlickSpalte, f.spalte);
         if (f.spalte >= 0) {
@@ -187,7 +187,7 @@ TEST_F(DrumEditor, ACaptionOpensTheRowsInstrumentList) {
     Arrange(Bars.DrumFeld[0][0]) = 7;
     DrumGridToEvents();
     DrumGridMouse(DrumGitterX + 20, ZeileY(0), 1);
-    ComboBox* liste = M::ComboBox[M::COMBO_INSTR];
+    ComboBox* liste = Arrange(M::ComboBox[M::COMBO_INSTR]);
     EXPECT_EQ(DrumWahlZeile, 0);
     EXPECT_FALSE(liste->isHidden());
     EXPECT_EQ(liste->selectedIndex(), 1);
@@ -218,7 +218,7 @@ TEST_F(DrumEditor, TheResolutionListEmptiesThePattern) {
     for (const Fall& f : {Fall{0, 2}, Fall{1, 3}, Fall{2, 4}, Fall{3, 6}, Fall{-1, 6}}) {
         Arrange(Bars.DrumFeld[1][1]) = 3;
         DrumGridToEvents();
-        Waehle(M::ComboBox[M::COMBO_RASTER], f.item);
+        Waehle(Arrange(M::ComboBox[M::COMBO_RASTER]), f.item);
         EXPECT_EQ(Bars.DrumRaster, f.raster) << "item " << f.item;
         EXPECT_TRUE(Bars.DrumListe.empty());
         EXPECT_EQ(Bars.DrumFeld[1][1], 0);
@@ -226,8 +226,8 @@ TEST_F(DrumEditor, TheResolutionListEmptiesThePattern) {
     // Another gadget's action leaves the resolution and the pattern alone.
     Arrange(Bars.DrumFeld[1][1]) = 3;
     DrumGridToEvents();
-    M::ComboBox[M::COMBO_RASTER]->select(0);
-    Aktion(M::Slider[M::SLID_DRUM_TEMPO], M::Slider[M::SLID_DRUM_TEMPO]->value());
+    Arrange(M::ComboBox[M::COMBO_RASTER])->select(0);
+    Aktion(Arrange(M::Slider[M::SLID_DRUM_TEMPO]), M::Slider[M::SLID_DRUM_TEMPO]->value());
     EXPECT_EQ(Bars.DrumRaster, 6);
     EXPECT_EQ(Bars.DrumFeld[1][1], 3);
     EXPECT_EQ(Bars.DrumListe.size(), 1u);
@@ -239,7 +239,7 @@ TEST_F(DrumEditor, ThePanelShowsTempoMetreVolumeAndResolution) {
         int zaehler, nenner, volume, raster;
         int item;
     };
-    M::ComboBox[M::COMBO_RASTER]->select(2);
+    Arrange(M::ComboBox[M::COMBO_RASTER])->select(2);
     const Fall faelle[] = {{120.0f, 4, 4, 90, 2, 0}, {108.9f, 8, 4, 70, 3, 1}, {94.0f, 6, 8, 120, 4, 2},
                            {60.0f, 3, 4, 40, 6, 3}, {77.0f, 5, 4, 50, 5, 3}};
     for (const Fall& f : faelle) {

@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override {
         EditorTest::SetUp();
-        Arrange(M::Canvas) = createCanvas(20, 0, 950, 270, M::Window);
+        Arrange(M::Canvas) = createCanvas(20, 0, 950, 270, Arrange(M::Window));
         setEndProgramHook([](int) {});
         app.Create("test");
     }
@@ -31,20 +31,20 @@ protected:
     }
     // A press on the canvas where the mouse last moved.
     static void Druck(int x, int y, int button = 1) {
-        emitEvent(EventKind::MouseMove, M::Canvas, 0, 0, x, y);
-        emitEvent(EventKind::MouseDown, M::Canvas, button, 0, x, y);
+        emitEvent(EventKind::MouseMove, Arrange(M::Canvas), 0, 0, x, y);
+        emitEvent(EventKind::MouseDown, Arrange(M::Canvas), button, 0, x, y);
     }
 };
 
 TEST_F(EditorDispatch, PicturePanelPressesReachTheirGroup) {
-    emitEvent(EventKind::MouseDown, M::Button[M::BUT_LANG + 3], 1);
-    emitEvent(EventKind::MouseDown, M::Button[M::BUT_PAUSE], 1);
-    emitEvent(EventKind::MouseDown, M::Button[M::BUT_BALK + 2], 1);
+    emitEvent(EventKind::MouseDown, Arrange(M::Button[M::BUT_LANG + 3]), 1);
+    emitEvent(EventKind::MouseDown, Arrange(M::Button[M::BUT_PAUSE]), 1);
+    emitEvent(EventKind::MouseDown, Arrange(M::Button[M::BUT_BALK + 2]), 1);
     EXPECT_EQ(EditorNotenWert, 3);
     EXPECT_EQ(EditorPause, 1);
     EXPECT_EQ(EditorBalken, 3);
     // A press on a panel of another kind does nothing.
-    emitEvent(EventKind::MouseDown, M::Panel[M::PAN_NOTEN], 1);
+    emitEvent(EventKind::MouseDown, Arrange(M::Panel[M::PAN_NOTEN]), 1);
     EXPECT_EQ(EditorNotenWert, 3);
 }
 
@@ -72,8 +72,8 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     Arrange(Bars.DrumRaster) = 2;
     Arrange(DrumZellenBreite) = 50;
     // The dispatcher hands gadget actions to the window that holds the focus.
-    M::Window->show();
-    M::Window->activate();
+    Arrange(M::Window)->show();
+    Arrange(M::Window)->activate();
     fixture::settle();
     ASSERT_NE(focusedGadget(), nullptr);
     ASSERT_EQ(focusedGadget()->window(), M::Window);
@@ -86,7 +86,7 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     Arrange(Bars.DrumFeld[0][2]) = 7;
     DrumGridToEvents();
     Druck(DrumGitterX + 20, DrumGitterY + 3 * DrumZeilenHoehe + 10);
-    ComboBox* instrumente = M::ComboBox[M::COMBO_INSTR];
+    ComboBox* instrumente = Arrange(M::ComboBox[M::COMBO_INSTR]);
     ASSERT_FALSE(instrumente->isHidden());
     ASSERT_EQ(instrumente->selectedIndex(), DrumInstrumente[2] - 35);
     waehleNaechstes(instrumente);
@@ -96,8 +96,8 @@ TEST_F(EditorDispatch, TheDrumListsChoicesReachTheDrumEditor) {
     EXPECT_TRUE(instrumente->isHidden());
 
     // The resolution list: 1/16 triplets after 1/16 empty the pattern.
-    M::ComboBox[M::COMBO_RASTER]->select(2);
-    waehleNaechstes(M::ComboBox[M::COMBO_RASTER]);
+    Arrange(M::ComboBox[M::COMBO_RASTER])->select(2);
+    waehleNaechstes(Arrange(M::ComboBox[M::COMBO_RASTER]));
     EXPECT_EQ(Bars.DrumRaster, 6);
     EXPECT_TRUE(Bars.DrumListe.empty());
     EXPECT_EQ(Bars.DrumFeld[0][2], 0);
@@ -108,8 +108,8 @@ TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {
     Arrange(Lauf.TaktSichtbar) = 1;
     Arrange(Bars.DrumRaster) = 2;
     Arrange(Bars.DrumFeld[0][0]) = 8;
-    M::Canvas->redraw();
-    const Image& bild = M::Canvas->image();
+    Arrange(M::Canvas)->redraw();
+    const Image& bild = Arrange(M::Canvas)->image();
     ASSERT_GT(bild.width, 300);
     EXPECT_EQ(bild.at(DrumGitterX + DrumNamenBreite + 25, DrumGitterY + DrumZeilenHoehe + 13), 0xFF5AA6FFu);
 }
@@ -117,7 +117,7 @@ TEST_F(EditorDispatch, PaintingInTheDrumEditorDrawsTheGrid) {
 TEST_F(EditorDispatch, AMenuCommandEmptiesTheDrumGrid) {
     Arrange(Bars.DrumFeld[4][4]) = 2;
     Arrange(Bars.DrumListe).push_back({49, 30, 48});
-    emitEvent(EventKind::MenuAction, M::Window, M::MENU_EXIT + 100);  // no command of the menu
+    emitEvent(EventKind::MenuAction, Arrange(M::Window), M::MENU_EXIT + 100);  // no command of the menu
     EXPECT_EQ(Bars.DrumFeld[4][4], 0);
     EXPECT_TRUE(Bars.DrumListe.empty());
 }

@@ -134,7 +134,7 @@ TEST_F(Laden, SavingABarStopsTheChainAndEntersTheBarInTheRecentLists) {
     Arrange(Lauf.SpielMode) = Modus::TaktEditor;
     Arrange(SaveTyp::AktZeile) = 0;
     for (const std::string& zeile : Zeilen(GesamtFixture().at(2))) Arrange(SaveTyp::Zeile[Arrange(SaveTyp::AktZeile)++]) = zeile;
-    Mdi::ToolBar->enableItem(Mdi::TOOL_STOP);
+    Arrange(Mdi::ToolBar)->enableItem(Mdi::TOOL_STOP);
     Arrange(Lauf.MetronomAn) = 1;
     IniClass::Schreiben("", "Takte", "LastFreeFileNumber", "301");
     Arrange(AktDatei) = TaktPfad + "Takt000012.tkt";

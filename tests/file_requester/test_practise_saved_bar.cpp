@@ -33,7 +33,7 @@ protected:
         for (int i = 0; i < anzahl; ++i) klicke(M::BUT_SONST + 1);
     }
     static std::vector<std::string> taktText() { return {SaveTyp::Zeile, SaveTyp::Zeile + SaveTyp::AktZeile}; }
-    static std::string status() { return static_cast<platform::Window*>(M::Window)->statusText(); }
+    static std::string status() { return M::Window->statusText(); }
     static void sprache(int index) {
         Arrange(AktSprache) = index;
         platform::setCurrentLanguage(&Sprachen[index]);
@@ -42,9 +42,11 @@ protected:
     void leerlauf() {
         programmZustand();
         M::StartAls(StartArt::Schliessen, 1);
-        for (platform::Window* w : {LektionenBrowser::Window, InfoFenster::Window, Parameter::Window}) w->hide();
-        M::Window->enable();
-        M::Window->activate();
+        Arrange(LektionenBrowser::Window)->hide();
+        Arrange(InfoFenster::Window)->hide();
+        Arrange(Parameter::Window)->hide();
+        Arrange(M::Window)->enable();
+        Arrange(M::Window)->activate();
         fixture::settle();
     }
 };

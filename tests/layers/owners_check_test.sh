@@ -3,8 +3,9 @@
 # CMakeLists.txt) refusing a write to a piece of state from outside its owner: each case below
 # plants a small file in a layer (or among the tests) and compiles it as the build's owners check
 # compiles that layer's files, with the command the build folder's compile_commands.json holds.
-# A write the owner does not make must fail at its own line; the owner's own write, a read and a
-# setter, and a test's write through the test seam Arrange must compile.
+# A write the owner does not make, also one through a pointer or smart pointer the state holds,
+# must fail at its own line; the owner's own write, a read and a setter, and a test's write through
+# the test seam Arrange must compile.
 # Usage: tests/layers/owners_check_test.sh <build folder>   (fails with the cases that went wrong)
 set -euo pipefail
 build="$(cd "${1:?usage: owners_check_test.sh <build folder>}" && pwd)"
@@ -38,6 +39,25 @@ cases=(
     'bars|notation/position_grid.h|PosTyp::PosFeld[0].X = 1;|fail'
     'bars|bars/save_typ.h|SaveTyp::Zeile[4] = "Note=0";|pass'
     'practice|bars/save_typ.h|SaveTyp::Zeile[4].clear();|fail'
+    # What the owner guards includes what its state points to: a write through a pointer or smart
+    # pointer held in it, also as the element of a list, is refused as a write of that state.
+    'app|settings/ini_store.h|IniClass::Liste.front()->Name = "x";|fail'
+    'app|settings/ini_store.h|IniClass::Liste.front()->Zeilen.clear();|fail'
+    'app|sound/midi.h|MIDI::MidiIn->closePort();|fail'
+    'app|settings/ini_store.h|for (auto& datei : IniClass::Liste) datei->AddZeile("G", "k", "v");|fail'
+    'app|settings/ini_store.h|IniClass::xLade("/tmp/x.ini")->Zeilen.clear();|fail'
+    'app|practice/tap_marks.h|SchussTyp::SchussOben->Farbe = 0;|fail'
+    'app|notation/note_pictures.h|std::shared_ptr<platform::Font> font = ElementFont;|fail'
+    'app|settings/ini_store.h|const IniClass* datei = IniClass::Liste.front().get(); (void)datei->Lese("G", "k");|pass'
+    'app|settings/ini_store.h|(void)IniClass::Liste.front()->Lese("G", "k");|pass'
+    'app|practice/tap_marks.h|const int farbe = SchussTyp::SchussOben ? SchussTyp::SchussOben->Farbe : -1; (void)farbe;|pass'
+    'settings|settings/ini_store.h|IniClass::Liste.front()->Zeilen.clear();|pass'
+    'sound|sound/midi.h|MIDI::MidiIn->closePort();|pass'
+    'tests|sound/midi.h|MIDI::MidiIn->closePort();|fail'
+    'tests|sound/midi.h|Arrange(MIDI::MidiIn)->closePort();|pass'
+    'tests|app/main_window_gadgets/mdi.h platform/gadgets/window.h|Mdi::Window->hide();|fail'
+    'tests|app/main_window_gadgets/mdi.h platform/gadgets/window.h|Arrange(Mdi::Window)->hide();|pass'
+    'tests|app/main_window_gadgets/mdi.h platform/gadgets/window.h|const platform::Gadget* fenster = Mdi::Window; (void)fenster;|pass'
     # Tests arrange state through the test seam only; the program never uses it.
     'tests|app/main_window_gadgets/mdi.h|Mdi::SliderWer = 1;|fail'
     'tests|app/main_window_gadgets/mdi.h|Arrange(Mdi::SliderWer) = 1;|pass'

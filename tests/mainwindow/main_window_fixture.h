@@ -107,7 +107,7 @@ protected:
         for (size_t k = 0; k < GMDrumNamen.size(); ++k) Arrange(GMDrumNamen[k]) = "Drum " + std::to_string(35 + k);
     }
     void TearDown() override {
-        if (Mdi::Window) platform::freeGadget(Mdi::Window);
+        if (Mdi::Window) platform::freeGadget(Arrange(Mdi::Window));
         fixture::forgetMainWindow();
         language(1);
     }

@@ -62,7 +62,7 @@ TEST_F(MainWindow, DrumInstrumentsAreOfferedUpToTheFirstEmptyNameAndAtMost49) {
         if (c.items > 0) {
             EXPECT_EQ(box->itemText(c.items - 1), "Drum " + std::to_string(35 + c.items - 1));
         }
-        freeGadget(M::Window);
+        freeGadget(Arrange(M::Window));
         fixture::forgetMainWindow();
     }
 }
@@ -72,7 +72,7 @@ TEST_F(MainWindow, DrumPatternChoiceAddsTheDrumFilesOfTheDataFolderInAnyLetterCa
         DataFolder data({"notes.txt", "Setup.Lst"});
         build();
         EXPECT_EQ(itemsOf(M::ComboBox[M::COMBO_SUCH_DRUM]), kFixedDrums) << "no drum files: the fixed items alone";
-        freeGadget(M::Window);
+        freeGadget(Arrange(M::Window));
         fixture::forgetMainWindow();
     }
     DataFolder data({"Samba.drm", "funk.DRM", "Shuffle.Drm", "Rock.drm", "twice.drm.bak", "drm", "old.drmx", "Two.Parts.drm"});

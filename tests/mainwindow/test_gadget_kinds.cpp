@@ -235,13 +235,23 @@ TEST_F(GadgetKinds, ComboAndListBoxesReportTheUsersChoiceAndKeepTheirItemsAsGive
     emit static_cast<QComboBox*>(combo->widget())->activated(0);  // the user picks item 0
 
     ListBox* list = createListBox(0, 40, 200, 100, window);
-    list->addItem("• First", "01 first.RHL");
-    list->addItem("• Second", "02 second.RHL");
+    const std::vector<ListItem> items = {{"• First", "01 first.RHL"}, {"• Second", "02 second.RHL"}};
+    list->setItems(items);
     list->select(1);
     EXPECT_EQ(list->selectedIndex(), 1);
     EXPECT_EQ(list->itemData(1), "02 second.RHL");
     EXPECT_EQ(list->itemData(5), "");
     auto* widget = static_cast<QListWidget*>(list->widget());
+    // The same items again keep the list's own (and its layout) and choose none; others replace it.
+    const QListWidgetItem* first = widget->item(0);
+    list->setItems(items);
+    EXPECT_EQ(widget->item(0), first);
+    EXPECT_EQ(list->selectedIndex(), -1);
+    list->setItems({{"• First", "01 first.RHL"}, {"• Second", "02 other.RHL"}, {"• Third", ""}});
+    EXPECT_EQ(list->itemCount(), 3);
+    EXPECT_EQ(list->itemData(1), "02 other.RHL");
+    list->setItems(items);
+    EXPECT_EQ(list->itemCount(), 2);
     widget->setCurrentRow(0);                        // the user selects item 0
     emit widget->itemDoubleClicked(widget->item(0));  // and opens it
     EXPECT_EQ(list->itemCount(), 2);

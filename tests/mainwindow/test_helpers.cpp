@@ -41,8 +41,8 @@ TEST_F(MainWindow, SwitchSomeMenusDisablesThenEnablesEachListUpToItsFirstZero) {
 
 TEST_F(MainWindow, DisableAllToolsReleasesTheTogglesAndDisablesEveryItem) {
     build();
-    for (int item = 0; item < 20; ++item) M::ToolBar->enableItem(item);
-    for (int item : {M::TOOL_HOER, M::TOOL_METRO, M::TOOL_DRUM}) M::ToolBar->pressItem(item);
+    for (int item = 0; item < 20; ++item) Arrange(M::ToolBar)->enableItem(item);
+    for (int item : {M::TOOL_HOER, M::TOOL_METRO, M::TOOL_DRUM}) Arrange(M::ToolBar)->pressItem(item);
     M::DisableAllTools();
     for (int item = 0; item <= 15; ++item) EXPECT_FALSE(M::ToolBar->isItemEnabled(item)) << item;
     for (int item : {M::TOOL_HOER, M::TOOL_METRO, M::TOOL_DRUM}) EXPECT_FALSE(M::ToolBar->isItemPressed(item)) << item;
@@ -50,7 +50,7 @@ TEST_F(MainWindow, DisableAllToolsReleasesTheTogglesAndDisablesEveryItem) {
 
 TEST_F(MainWindow, LabelledSlidersAndComboBoxesLieAroundTheirPlace) {
     build();
-    Gadget* panel = M::Panel[M::PAN_DRUM];
+    Gadget* panel = Arrange(M::Panel[M::PAN_DRUM]);
     struct Box {
         int x, y, w, h;
     };

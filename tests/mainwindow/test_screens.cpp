@@ -56,7 +56,7 @@ void eachGadget(Gadget* gadget, F&& f) {
 // What of the window's texts does not fit into its gadget, one line per text.
 std::string cutTexts() {
     std::string cut;
-    eachGadget(M::Window, [&](Gadget* g) {
+    eachGadget(Arrange(M::Window), [&](Gadget* g) {
         if (g->kind() == GadgetKind::Label) {
             auto* label = static_cast<Label*>(g);
             if (!label->shownText().empty() && !label->textFits()) cut += "label \"" + label->shownText() + "\"\n";
@@ -80,11 +80,11 @@ std::string cutTexts() {
 
 // Shows the mode's panel alone, as the mode switch does, and lays the window out for it.
 void showMode(const Mode& mode) {
-    for (const Mode& m : kModes) M::Panel[m.panel]->hide();
-    M::Panel[mode.panel]->show();
+    for (const Mode& m : kModes) Arrange(M::Panel[m.panel])->hide();
+    Arrange(M::Panel[mode.panel])->show();
     for (int s : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL}) {
-        if (mode.spielMode == Modus::Vorauswahl) M::Slider[s]->show();
-        else M::Slider[s]->hide();
+        if (mode.spielMode == Modus::Vorauswahl) Arrange(M::Slider[s])->show();
+        else Arrange(M::Slider[s])->hide();
     }
     Arrange(Lauf.SpielMode) = mode.spielMode;
     Arrange(Lauf.TaktSichtbar) = mode.spielMode == Modus::Uebung || mode.spielMode == Modus::TaktEditor ? 1 : 0;
@@ -92,7 +92,7 @@ void showMode(const Mode& mode) {
     platform::seedRandom(7);  // taking the bar may swap its staves at random: the same way each time
     WindowSizeChanged();
     fixture::settle();
-    M::Canvas->redraw();
+    Arrange(M::Canvas)->redraw();
     fixture::settle();
 }
 
@@ -103,7 +103,7 @@ TEST_F(MainWindow, NoTextIsCutOffInGermanOrCzech) {
         MainWindow::language(language);
         build();
         EXPECT_EQ(cutTexts(), "") << "language " << language;
-        platform::freeGadget(M::Window);
+        platform::freeGadget(Arrange(M::Window));
         fixture::forgetMainWindow();
     }
 }
@@ -125,7 +125,7 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
     for (const Shot& shot : {Shot{"de", 1, false}, Shot{"de", 1, true}, Shot{"cs", 2, false}}) {
         MainWindow::language(shot.language);
         build();
-        M::Window->show();
+        Arrange(M::Window)->show();
         QWidget* frame = M::Window->widget();
         // Mapped first: a window manager's answer to the mapping, with the first size, could
         // otherwise arrive after the new size below.
@@ -136,7 +136,7 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
             width = std::max(desk.width(), MinFensterBreite);
             height = std::max(desk.height() - (frame->height() - M::Window->height()), MinFensterHoehe);
         }
-        M::Window->setShape(desk.x(), desk.y(), width, height);
+        Arrange(M::Window)->setShape(desk.x(), desk.y(), width, height);
         // Under a window manager the new size arrives once the server has applied it; the modes'
         // layout reads the window's size, so it waits for that.
         (void)QTest::qWaitFor([&] { return M::Window->width() == width && M::Window->height() == height; }, 5000);
@@ -155,7 +155,7 @@ TEST_F(MainWindow, ScreensOfEveryModePanelAtMinimumSizeAndAsLargeAsTheScreen) {
                 EXPECT_LT(fixture::differingShare(expected.convertToFormat(QImage::Format_RGB32), picture), 0.03) << name;
             }
         }
-        platform::freeGadget(M::Window);
+        platform::freeGadget(Arrange(M::Window));
         fixture::forgetMainWindow();
     }
     Arrange(Lauf.SpielMode) = Modus::Leer;

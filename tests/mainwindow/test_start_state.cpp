@@ -81,11 +81,12 @@ TEST_F(MainWindow, MenuTreeHoldsItsTextsTrailingBlanksIncludedUnderTheirParents)
         {M::MENU_MIKRO, "{{MIKRO}}", M::MENU_OPTI},
     };
     for (const Item& item : items) {
-        MenuItem* menu = M::Menus[item.index];
+        const MenuItem* menu = M::Menus[item.index];
         ASSERT_NE(menu, nullptr) << item.text;
         EXPECT_EQ(menu->sourceText(), item.text);
         EXPECT_EQ(menu->tag(), item.index >= 5 ? item.index : 0) << item.text;
-        EXPECT_EQ(menu->parent(), item.parent ? static_cast<Gadget*>(M::Menus[item.parent]) : M::Window) << item.text;
+        const Gadget* parent = item.parent ? static_cast<const Gadget*>(M::Menus[item.parent]) : M::Window;
+        EXPECT_EQ(menu->parent(), parent) << item.text;
     }
     // Separators sit between the groups of File and Themes.
     auto separators = [](int menu) {

@@ -23,7 +23,7 @@ protected:
     }
     // As the user drags the border: the window reports the new client size.
     void resizeTo(int width, int height) {
-        M::Window->setShape(M::Window->x(), M::Window->y(), width, height);
+        Arrange(M::Window)->setShape(M::Window->x(), M::Window->y(), width, height);
         WindowSizeChanged();
         fixture::settle();
     }
@@ -85,8 +85,8 @@ TEST_F(WindowSize, TheScaleFitsTheSheetIntoTheHeightLeftAboveThePanel) {
 
 TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
     build();
-    M::ToolBar->enableItem(M::TOOL_STOP);
-    M::ToolBar->disableItem(M::TOOL_PLAY);
+    Arrange(M::ToolBar)->enableItem(M::TOOL_STOP);
+    Arrange(M::ToolBar)->disableItem(M::TOOL_PLAY);
     Arrange(Lauf.MetronomAn) = 1;
     Arrange(Practice.TaktOffset) = 1234;
     const int barLength = ZeitBasis.MsProTakt;  // before the bar is taken again
@@ -100,7 +100,7 @@ TEST_F(WindowSize, AResizeStopsTheMetronomeAndEnablesStartInPlaceOfStop) {
 
 TEST_F(WindowSize, InThePreselectionViewAResizeRunsTheSearchAgain) {
     build();
-    M::Window->setStatusText("before");
+    Arrange(M::Window)->setStatusText("before");
     Arrange(Lauf.SpielMode) = Modus::Vorauswahl;
     Arrange(PanelHoehe) = 140;
     resizeTo(1100, 600);

@@ -24,7 +24,7 @@ namespace testhilfe {
 // A setting as the program reads it through IniClass::Value("", ...).
 inline void setzeEinstellung(const std::string& sektion, const std::string& key, const std::string& wert) {
     IniClass::Lesen("", sektion, key);  // brings the settings file into the store's cache
-    for (auto& datei : IniClass::Liste) {
+    for (auto& datei : Arrange(IniClass::Liste)) {
         if (datei->Name != IniClass::SettingsPfad()) continue;
         for (auto& z : datei->Zeilen)
             if (z.Sektion == sektion && z.Key == key) {

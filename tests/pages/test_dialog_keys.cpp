@@ -66,11 +66,11 @@ protected:
                             "Note=0|1|24|1|0|1\r\nNote=24|1|24|1|0|1\r\nNote=48|1|48|1|0|1\r\n");
         lektion("s.RHL", "[General]\r\nName_EN=With a step\r\nLevel=1\r\nSteps=1\r\nAblauf=1\r\n"
                          "[Step 1]\r\nTakt=mein.tkt\r\nTempo=80\r\nDrum=\r\n");
-        seiten::fokus(Mdi::Window);
+        seiten::fokus(Arrange(Mdi::Window));
     }
     void TearDown() override {
         app.reset();
-        freeGadget(Mdi::Window);  // with the dialogs it owns
+        freeGadget(Arrange(Mdi::Window));  // with the dialogs it owns
         Arrange(Mdi::Window) = nullptr;
         Arrange(LektionenBrowser::Window) = nullptr;
         Arrange(InfoFenster::Window) = nullptr;
@@ -88,7 +88,9 @@ protected:
     }
 
     static platform::Window* fenster(Dialog d) {
-        return d == Dialog::Browser ? LektionenBrowser::Window : d == Dialog::Info ? InfoFenster::Window : Parameter::Window;
+        return d == Dialog::Browser ? Arrange(LektionenBrowser::Window)
+               : d == Dialog::Info  ? Arrange(InfoFenster::Window)
+                                    : Arrange(Parameter::Window);
     }
     // Shows the dialog as the program does, over the disabled main window.
     static void zeige(Dialog d) {
@@ -99,14 +101,14 @@ protected:
     }
     // A gadget inside the dialog that takes the keyboard focus (not its OK button).
     static platform::Gadget* innen(Dialog d) {
-        if (d == Dialog::Browser) return LektionenBrowser::ListBox;
-        if (d == Dialog::Info) return InfoFenster::HtmlView;
-        return Parameter::Button[Parameter::BUT_LAENGE];
+        if (d == Dialog::Browser) return Arrange(LektionenBrowser::ListBox);
+        if (d == Dialog::Info) return Arrange(InfoFenster::HtmlView);
+        return Arrange(Parameter::Button[Parameter::BUT_LAENGE]);
     }
     static platform::Gadget* okKnopf(Dialog d) {
-        if (d == Dialog::Browser) return LektionenBrowser::Button[LektionenBrowser::BUT_OK];
-        if (d == Dialog::Info) return InfoFenster::Button[InfoFenster::BUT_OK];
-        return Parameter::Button[Parameter::BUT_OK];
+        if (d == Dialog::Browser) return Arrange(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
+        if (d == Dialog::Info) return Arrange(InfoFenster::Button[InfoFenster::BUT_OK]);
+        return Arrange(Parameter::Button[Parameter::BUT_OK]);
     }
     static void verlasse(Dialog d, Weg w) {
         if (w == Weg::Ok) seiten::klick(okKnopf(d));
@@ -155,7 +157,7 @@ TEST_F(DialogeVerlassen, EscapeDoesWhatTheCloseBoxDoes) {
 TEST_F(DialogeVerlassen, EscapeInTheMainWindowDoesNothing) {
     bool beendet = false;
     setEndProgramHook([&](int) { beendet = true; });
-    seiten::escape(Mdi::Window);
+    seiten::escape(Arrange(Mdi::Window));
     setEndProgramHook(nullptr);
     EXPECT_FALSE(beendet);
     EXPECT_FALSE(Mdi::Window->isHidden());

@@ -2,6 +2,9 @@
 // does: through their buttons, list and close boxes, with the application's dispatcher installed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "app/application/application.h"
 #include "app/pages/html_pages.h"
 #include "app/info_window/info_fenster.h"
@@ -10,6 +13,7 @@
 #include "bars/save_typ.h"
 #include "core/run_state.h"
 #include "pages_fixture.h"
+#include "platform/files/file_names.h"
 #include "platform/program/program.h"
 #include "platform/temp_folder.h"
 #include "platform/gadgets/window.h"
@@ -55,7 +59,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        freeGadget(Mdi::Window);  // with the dialogs it owns
+        freeGadget(Arrange(Mdi::Window));  // with the dialogs it owns
         Arrange(Mdi::Window) = nullptr;
         Arrange(LektionenBrowser::Window) = nullptr;
         Arrange(InfoFenster::Window) = nullptr;
@@ -98,12 +102,41 @@ TEST_F(Dialoge, BrowserShowsTheLessonsAndPreviewsTheFirst) {
     EXPECT_EQ(LektionenBrowser::NextSpielMode, Modus::Uebung);
 }
 
+// The user folder, which may hold thousands of lessons, is read again only when it changed since
+// the browser showed it; a lesson saved or removed since is listed or gone at the next showing.
+TEST_F(Dialoge, ShowingAgainListsTheLessonsOfNowReadingTheFolderOnlyAfterAChange) {
+    const std::string ordner = UserPfad.substr(0, UserPfad.size() - 1);
+    LektionenBrowser::Show(Modus::Uebung);
+    long gelesen = platform::folderReadings(ordner);
+    struct Fall {
+        const char* was;
+        std::function<void()> aenderung;
+        std::vector<std::string> liste;
+    };
+    const Fall faelle[] = {
+        {"nothing changed", nullptr, {"\u2022 Alpha", "\u2022 Beta", "\u2022 Xi"}},
+        {"a lesson saved", [&] { lektion("c.RHL", "[General]\r\nName_EN=Gamma\r\nLevel=3\r\n"); },
+         {"\u2022 Alpha", "\u2022 Beta", "\u2022 Gamma", "\u2022 Xi"}},
+        {"a lesson removed", [&] { std::filesystem::remove(UserPfad + "b.RHL"); },
+         {"\u2022 Alpha", "\u2022 Gamma", "\u2022 Xi"}},
+    };
+    for (const Fall& f : faelle) {
+        Arrange(LektionenBrowser::Window)->hide();
+        if (f.aenderung) f.aenderung();
+        LektionenBrowser::Show(Modus::Leer);
+        EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox), f.liste) << f.was;
+        EXPECT_EQ(LektionenBrowser::ListBox->selectedIndex(), 0) << f.was;
+        EXPECT_EQ(platform::folderReadings(ordner) - gelesen, f.aenderung ? 1 : 0) << f.was;
+        gelesen = platform::folderReadings(ordner);
+    }
+}
+
 TEST_F(Dialoge, ChoosingALessonPreviewsIt) {
     LektionenBrowser::Show(Modus::Uebung);
-    seiten::waehle(LektionenBrowser::ListBox, 2);
+    seiten::waehle(Arrange(LektionenBrowser::ListBox), 2);
     EXPECT_EQ(vorschauName(), "Xi");
     EXPECT_EQ(textVon(LektionenBrowser::HtmlView, "#description"), "Hard one");
-    seiten::waehle(LektionenBrowser::ListBox, 1);
+    seiten::waehle(Arrange(LektionenBrowser::ListBox), 1);
     EXPECT_EQ(vorschauName(), "Beta");
 }
 
@@ -122,7 +155,7 @@ TEST_F(Dialoge, LevelButtonsRefilterAndSelectTheFirstLesson) {
         {LektionenBrowser::BUT_ALL, 0, {"\u2022 Alpha", "\u2022 Beta", "\u2022 Xi"}, "Alpha"},
     };
     for (const Fall& f : faelle) {
-        seiten::klick(LektionenBrowser::Button[f.knopf]);
+        seiten::klick(Arrange(LektionenBrowser::Button[f.knopf]));
         EXPECT_EQ(LektionenBrowser::SuchLevel, f.level) << f.knopf;
         EXPECT_TRUE(LektionenBrowser::Button[f.knopf]->isPressed()) << f.knopf;
         EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox), f.liste) << f.knopf;
@@ -130,8 +163,8 @@ TEST_F(Dialoge, LevelButtonsRefilterAndSelectTheFirstLesson) {
         EXPECT_EQ(vorschauName(), f.vorschau) << f.knopf;
     }
     // The filter is kept for the next showing.
-    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_EXP]);
-    LektionenBrowser::Window->hide();
+    seiten::klick(Arrange(LektionenBrowser::Button[LektionenBrowser::BUT_EXP]));
+    Arrange(LektionenBrowser::Window)->hide();
     LektionenBrowser::Show(Modus::Leer);
     EXPECT_EQ(seiten::eintraege(LektionenBrowser::ListBox), (std::vector<std::string>{"\u2022 Xi"}));
 }
@@ -139,11 +172,11 @@ TEST_F(Dialoge, LevelButtonsRefilterAndSelectTheFirstLesson) {
 TEST_F(Dialoge, ThePreviewedLessonIsTheCurrentExercise) {
     LektionenBrowser::Show(Modus::Uebung);
     EXPECT_EQ(AktDatei, UserPfad + "a.RHL");
-    seiten::waehle(LektionenBrowser::ListBox, 2);
+    seiten::waehle(Arrange(LektionenBrowser::ListBox), 2);
     EXPECT_EQ(AktDatei, UserPfad + "x.RHL");
-    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_ANF]);
+    seiten::klick(Arrange(LektionenBrowser::Button[LektionenBrowser::BUT_ANF]));
     EXPECT_EQ(AktDatei, UserPfad + "a.RHL");
-    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_FORT]);  // nothing listed
+    seiten::klick(Arrange(LektionenBrowser::Button[LektionenBrowser::BUT_FORT]));  // nothing listed
     EXPECT_EQ(AktDatei, UserPfad + "a.RHL");
 }
 
@@ -156,9 +189,9 @@ TEST_F(Dialoge, OkOpensTheLessonPageAndConfirmingItStartsTheRun) {
             "[General]\r\nName_EN=With a step\r\nBeschreib_EN=Play it.\r\nLevel=7\r\nSteps=1\r\nAblauf=1\r\n"
             "[Step 1]\r\nTakt=mein.tkt\r\nTempo=80\r\nDrum=\r\n");
     LektionenBrowser::Show(Modus::Uebung);
-    seiten::waehle(LektionenBrowser::ListBox, 3);
+    seiten::waehle(Arrange(LektionenBrowser::ListBox), 3);
     ASSERT_EQ(vorschauName(), "With a step");
-    seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
+    seiten::klick(Arrange(LektionenBrowser::Button[LektionenBrowser::BUT_OK]));
 
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());
     EXPECT_EQ(AktDatei, UserPfad + "s.RHL");
@@ -171,7 +204,7 @@ TEST_F(Dialoge, OkOpensTheLessonPageAndConfirmingItStartsTheRun) {
     EXPECT_EQ(InfoFenster::HtmlView->elementBox("#description")->width, 560);
     EXPECT_EQ(Lauf.NeustartZeit, 0) << "the run waits for the page to be confirmed";
 
-    seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
+    seiten::klick(Arrange(InfoFenster::Button[InfoFenster::BUT_OK]));
     EXPECT_TRUE(InfoFenster::Window->isHidden());
     EXPECT_TRUE(hauptfensterFrei());
     EXPECT_EQ(Lauf.NeustartZeit, 5300);
@@ -179,7 +212,7 @@ TEST_F(Dialoge, OkOpensTheLessonPageAndConfirmingItStartsTheRun) {
 
 TEST_F(Dialoge, CloseBoxOfTheBrowserOnlyHidesIt) {
     LektionenBrowser::Show(Modus::Uebung);
-    seiten::schliessen(LektionenBrowser::Window);
+    seiten::schliessen(Arrange(LektionenBrowser::Window));
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());
     EXPECT_TRUE(hauptfensterFrei());
     EXPECT_EQ(Lauf.SpielMode, Modus::Leer);
@@ -201,9 +234,9 @@ TEST_F(Dialoge, InfoWindowOkAndCloseBoxStartTheRunOnlyInPracticeMode) {
         EXPECT_FALSE(InfoFenster::Window->isHidden());
         EXPECT_FALSE(hauptfensterFrei());
         if (f.okKnopf)
-            seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
+            seiten::klick(Arrange(InfoFenster::Button[InfoFenster::BUT_OK]));
         else
-            seiten::schliessen(InfoFenster::Window);
+            seiten::schliessen(Arrange(InfoFenster::Window));
         EXPECT_TRUE(InfoFenster::Window->isHidden()) << f.okKnopf << " " << f.modus;
         EXPECT_TRUE(hauptfensterFrei()) << f.okKnopf << " " << f.modus;
         EXPECT_EQ(Lauf.NeustartZeit, f.neustart) << f.okKnopf << " " << f.modus;
@@ -233,15 +266,15 @@ TEST_F(Dialoge, PagesInTheInfoWindow) {
 TEST_F(Dialoge, EnterPressesTheDefaultButton) {
     Arrange(Lauf.SpielMode) = Modus::Uebung;
     InfoFenster::Zeige("Bewertung.html");
-    seiten::enter(InfoFenster::HtmlView);
+    seiten::enter(Arrange(InfoFenster::HtmlView));
     EXPECT_TRUE(InfoFenster::Window->isHidden());
     EXPECT_EQ(Lauf.NeustartZeit, 5300);
 
     // In the browser's list, Enter takes the chosen lesson.
     Arrange(Lauf.SpielMode) = Modus::Leer;
     LektionenBrowser::Show(Modus::Uebung);
-    seiten::waehle(LektionenBrowser::ListBox, 1);
-    seiten::enter(LektionenBrowser::ListBox);
+    seiten::waehle(Arrange(LektionenBrowser::ListBox), 1);
+    seiten::enter(Arrange(LektionenBrowser::ListBox));
     EXPECT_TRUE(LektionenBrowser::Window->isHidden());
     EXPECT_EQ(AktDatei, UserPfad + "b.RHL");
 }

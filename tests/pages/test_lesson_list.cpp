@@ -68,6 +68,7 @@ TEST_F(Lektionsliste, OnlyLessonFilesAreListed) {
     stufe("RHL", "Level=1\r\n");
     stufe("echt.RHL.bak", "Level=1\r\n");
     std::filesystem::create_directories(UserPfad + "Ordner.RHL");
+    std::filesystem::create_directory_symlink(UserPfad + "Ordner.RHL", UserPfad + "Verweis.RHL");  // a folder too
     EXPECT_EQ(ListFilesByExt(UserPfad, "rhl"), (std::vector<std::string>{"echt.RHL"}));
     EXPECT_EQ(dateien(LevelAlle), (std::vector<std::string>{"echt.RHL"}));
     EXPECT_EQ(ListFilesByExt(UserPfad + "gibtsnicht/", "RHL"), std::vector<std::string>{});

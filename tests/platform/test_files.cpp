@@ -225,6 +225,61 @@ TEST(Files, ListsAFolderWithoutDotEntries) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Takte", "a.RHL", "b.tkt"}));
     EXPECT_TRUE(platform::listFolder(dir / "missing").empty());
+    EXPECT_TRUE(platform::listFolder("").empty());
+}
+
+// A folder listed is read once and kept until it changes, as for the lookup of a name's spelling
+// (the lesson browser lists the user folder at every opening); the files of a folder leave out its
+// folders and the links to folders.
+TEST(Files, ListsAFolderOnceAndAgainAfterEachChange) {
+    fixture::TempFolder dir;
+    const std::string ordner = dir / "Lektionen";
+    fixture::writeBytes(ordner + "/a.RHL", "");
+    fixture::writeBytes(ordner + "/b.tkt", "");
+    fs::create_directories(ordner + "/Takte");
+    fs::create_directory_symlink(ordner + "/Takte", ordner + "/Verweis");
+    fs::create_symlink(ordner + "/a.RHL", ordner + "/Datei");
+    fs::create_symlink(ordner + "/fehlt", ordner + "/Weg");
+    auto sortiert = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    long read = platform::folderReadings(ordner);
+    auto readSince = [&] {
+        const long before = read;
+        read = platform::folderReadings(ordner);
+        return read - before;
+    };
+
+    EXPECT_EQ(sortiert(platform::listFolder(ordner)),
+              (std::vector<std::string>{"Datei", "Takte", "Verweis", "Weg", "a.RHL", "b.tkt"}));
+    EXPECT_EQ(sortiert(platform::listFiles(ordner + "/")), (std::vector<std::string>{"Datei", "Weg", "a.RHL", "b.tkt"}));
+    EXPECT_FALSE(platform::fileExists(ordner + "/c.rhl"));
+    EXPECT_EQ(readSince(), 1) << "one reading for both listings and the lookup";
+    EXPECT_EQ(platform::listFiles(ordner).size(), 4u);
+    EXPECT_EQ(readSince(), 0);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> files;
+    } faelle[] = {
+        {"added", [&] { fixture::writeBytes(ordner + "/c.RHL", ""); }, {"Datei", "Weg", "a.RHL", "b.tkt", "c.RHL"}},
+        {"saved by this program", [&] { ASSERT_TRUE(platform::writeFileBytes(ordner + "/d.RHL", "x")); },
+         {"Datei", "Weg", "a.RHL", "b.tkt", "c.RHL", "d.RHL"}},
+        {"removed", [&] { fs::remove(ordner + "/a.RHL"); }, {"Datei", "Weg", "b.tkt", "c.RHL", "d.RHL"}},
+        {"a file made a folder", [&] {
+             fs::remove(ordner + "/b.tkt");
+             fs::create_directory(ordner + "/b.tkt");
+         }, {"Datei", "Weg", "c.RHL", "d.RHL"}},
+    };
+    for (const auto& fall : faelle) {
+        fixture::changeKeepingFolderTime(ordner, fall.change);
+        readSince();
+        EXPECT_EQ(sortiert(platform::listFiles(ordner)), fall.files) << fall.what;
+        EXPECT_EQ(sortiert(platform::listFiles(ordner)), fall.files) << fall.what;
+        EXPECT_EQ(readSince(), 1) << fall.what;
+    }
 }
 
 TEST(Files, StripsFolderAndExtension) {

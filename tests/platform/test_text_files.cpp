@@ -141,6 +141,14 @@ TEST(DecodeText, ByteOrderMarkOrValidUtf8DecidesTheEncoding) {
         {"overlong UTF-8 is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
         {"UTF-8 mark with broken rest", "\xEF\xBB\xBF\xE4", "\xC3\xA4"},
         {"plain ASCII", "abc\n", "abc\n"},
+        // Plain ASCII is looked at eight bytes at a time: a byte beyond it on either side of such
+        // a run, or a sequence across one's end, is seen.
+        {"ISO-8859-1 after seven ASCII", "1234567\xE4", "1234567\xC3\xA4"},
+        {"ISO-8859-1 after eight ASCII", "12345678\xE4", "12345678\xC3\xA4"},
+        {"ISO-8859-1 after nine ASCII", "123456789\xE4" "abcdefgh", "123456789\xC3\xA4" "abcdefgh"},
+        {"ISO-8859-1 last of sixteen", "123456789012345\xE4", "123456789012345\xC3\xA4"},
+        {"UTF-8 across the eighth byte", "1234567\xC4\x8D" "1234567", "1234567\xC4\x8D" "1234567"},
+        {"UTF-8 cut at the end", "12345678\xC4", "12345678\xC3\x84"},
         {"empty", "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::decodeText(c.bytes), c.text) << c.what;

@@ -37,10 +37,10 @@ protected:
         for (int i = 0; i < LektionenBrowser::ListBox->itemCount(); ++i)
             if (LektionenBrowser::ListBox->itemData(i) == "01 Viertel Halbe Ganze 4-4 .RHL") eintrag = i;
         ASSERT_GE(eintrag, 0);
-        seiten::waehle(LektionenBrowser::ListBox, eintrag);
-        seiten::klick(LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
+        seiten::waehle(Arrange(LektionenBrowser::ListBox), eintrag);
+        seiten::klick(Arrange(LektionenBrowser::Button[LektionenBrowser::BUT_OK]));
         ASSERT_EQ(Lauf.SpielMode, Modus::Hoeren);
-        seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
+        seiten::klick(Arrange(InfoFenster::Button[InfoFenster::BUT_OK]));
         ASSERT_TRUE(M::Window->isEnabled());
     }
     // A click on the picture that sounds.
@@ -103,7 +103,7 @@ TEST_F(HoerErgebnis, ThePageReportsTheQuestionsAskedAndTheAverageTheWindowShowed
         EXPECT_NE(seite.find("erreichte Leistung: " + durchschnitt + "<br>"), std::string::npos) << seite;
         EXPECT_NE(seite.find("Bewertung: Mangelhaft<br>"), std::string::npos) << seite;
 
-        seiten::klick(InfoFenster::Button[InfoFenster::BUT_OK]);
+        seiten::klick(Arrange(InfoFenster::Button[InfoFenster::BUT_OK]));
         EXPECT_EQ(Lauf.SpielMode, Modus::Leer);
         EXPECT_EQ(SchussTyp::TakteGespielt, 0);
         EXPECT_EQ(SchussTyp::Durchschnitt, 0);

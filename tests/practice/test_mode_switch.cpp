@@ -2,6 +2,7 @@
 // closing returns to, with the result page after a practice run.
 #include <QAction>
 
+#include <array>
 #include <cstdlib>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include "app/mode_switch/mode_switch.h"
 #include "bars/action_io.h"
 #include "bars/bar_collection.h"
+#include "bars/bars_state.h"
+#include "bars/save_typ.h"
 #include "bars/user_folders_fixture.h"
 #include "mainwindow/main_window_fixture.h"
 #include "notation/sheet_geometry.h"
@@ -46,7 +49,7 @@ protected:
         M::StartAls(StartArt::Schliessen, 1);
     }
     void TearDown() override {
-        if (InfoFenster::Window) platform::freeGadget(InfoFenster::Window);
+        if (InfoFenster::Window) platform::freeGadget(Arrange(InfoFenster::Window));
         Arrange(InfoFenster::Window) = nullptr;
         platform::setFileDialogHook(nullptr);
         MainWindow::TearDown();
@@ -177,8 +180,76 @@ TEST_F(ModeSwitch, AnExerciseThatCannotBeRunReturnsToIdleWithoutAResultPage) {
             EXPECT_FALSE(ergebnisSeite()) << "neither the lesson's page nor a result page";
             EXPECT_EQ(Lauf.NeustartZeit, 0) << "no run waits to start";
             if (f.ohneSchritte) {
-                EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
+                EXPECT_EQ(LetzterStatus(), "Die \xc3\x9c" "bung hat keine Schritte!");  // the program speaks German
             }
+        }
+    }
+}
+
+// Opening a bar leaves the steps of the lesson opened before in the step list, with no step to
+// use: when the score would move the run on, it says so, keeps its bar, and chooses no step (in
+// order that would divide by the number of steps, 0; at random draw from none).
+TEST_F(ModeSwitch, ABarOpenedAfterALessonHasNoStepToMoveOnTo) {
+    datei("Viertel.tkt", testhilfe::taktDatei(4, 0, 4, 100));
+    const std::string takt = datei("Dreier.tkt", testhilfe::taktDatei(4, 0, 3, 90));
+    for (const char* ablauf : {"1", "0"}) {  // the lesson before in order, at random
+        SCOPED_TRACE(testing::Message() << "Ablauf=" << ablauf);
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(AktDatei) = datei("Vorher.RHL", std::string("[General]\nSteps=2\nAblauf=") + ablauf +
+                                                    "\n[Step 1]\nTakt=Viertel.tkt\n[Step 2]\nTakt=Viertel.tkt\n");
+        M::StartAls(StartArt::Uebung, 0);
+        InfoFenster::Bestaetigt();
+        M::StartAls(StartArt::Schliessen, 1);
+        InfoFenster::Bestaetigt();  // the result page
+
+        Arrange(Lauf.SpielMode) = Modus::Uebung;
+        Arrange(AktDatei) = takt;
+        M::StartAls(StartArt::Uebung, 0);
+        ASSERT_EQ(Lauf.SpielLaeuft, 1);
+        ASSERT_EQ(SaveTyp::LektionSteps, 0);
+        ASSERT_EQ(SaveTyp::LektionListe.size(), 2u) << "the lesson's steps stay behind";
+        const int step = SaveTyp::LektionAktStep;
+        const std::array<int, 4> letzte = Bars.LetzteSteps;
+
+        // Six rows of exact taps with the score above the threshold, as the paint finds them.
+        for (int zeile = 0; zeile <= 5; ++zeile) {
+            SchussTyp marke;
+            marke.Zeile = zeile;
+            Arrange(SchussTyp::SchussListe).push_back(marke);
+        }
+        Arrange(SchussTyp::LastZeile) = 5;
+        Arrange(SchussTyp::ProzentZahl) = 100;
+        ResetLetztenStatus();
+        SchussTyp::DrawAll();
+
+        EXPECT_EQ(LetzterStatus(), "Die \xc3\x9c" "bung hat keine Schritte!");
+        EXPECT_TRUE(SchussTyp::SchussListe.empty()) << "the run went on to its next pass";
+        EXPECT_EQ(SaveTyp::TaktName, "Dreier.tkt");
+        EXPECT_EQ(ZeitBasis.Zaehler, 3);
+        EXPECT_EQ(SaveTyp::LektionAktStep, step);
+        EXPECT_EQ(Bars.LetzteSteps, letzte);
+        EXPECT_EQ(Lauf.SpielLaeuft, 1);
+        M::StartAls(StartArt::Schliessen, 1);
+        InfoFenster::Bestaetigt();
+    }
+}
+
+TEST_F(ModeSwitch, ALessonWithoutStepsSaysSoInTheProgramsLanguage) {
+    const std::string lektion = datei("Leer.RHL", "[General]\nSteps=0\nAblauf=1\n");
+    const std::pair<int, std::string> meldungen[] = {
+        {0, "The exercise has no steps!"},
+        {1, "Die \xc3\x9c" "bung hat keine Schritte!"},
+        {2, "Cvi\xc4\x8d" "en\xc3\xad nem\xc3\xa1 \xc5\xbe\xc3\xa1" "dn\xc3\xa9 kroky!"},  // "Cvičení nemá žádné kroky!"
+    };
+    for (const Modus modus : {Modus::Uebung, Modus::Hoeren}) {
+        for (const auto& [sprache, meldung] : meldungen) {
+            SCOPED_TRACE(testing::Message() << "language " << sprache << " in mode " << int(modus));
+            language(sprache);
+            Arrange(Lauf.SpielMode) = modus;
+            Arrange(AktDatei) = lektion;
+            M::StartAls(StartArt::Uebung, 0);
+            erwarteLeerlauf();
+            EXPECT_EQ(M::Window->statusText(), meldung) << "the status line as the user reads it";
         }
     }
 }
@@ -217,7 +288,7 @@ TEST_F(ModeSwitch, TheAdjustmentExerciseSetsTheLatencyAndStoresItOnClose) {
     EXPECT_EQ(M::TextField[M::SLID_TEMPO]->sourceText(), "60");
     EXPECT_EQ(nutzbareWerkzeuge(), (std::set<int>{M::TOOL_EXIT}));
 
-    M::Slider[M::SLID_TEMPO]->setValue(200);
+    Arrange(M::Slider[M::SLID_TEMPO])->setValue(200);
     M::StartAls(StartArt::Schliessen, 1);
     erwarteLeerlauf();
     EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 50);

@@ -431,5 +431,5 @@ TEST_F(PracticeRun, ALessonWithoutStepsStartsNothing) {
     const std::string lektion = schreibe(ordner / "Leer.rhla", "[General]\nSteps=0\nAblauf=1\n");
     EXPECT_FALSE(OpenExerciseFile(lektion));
     EXPECT_EQ(Lauf.NeustartZeit, 0);
-    EXPECT_EQ(LetzterStatus(), statustext::UebungOhneSchritte);
+    EXPECT_EQ(LetzterStatus(), StatusText(statustext::UebungOhneSchritte)) << "in the language of the moment";
 }

@@ -52,50 +52,50 @@ protected:
 }  // namespace
 
 TEST_F(Ereignisse, MouseStepsOverTheCanvasDragABarIntoTheLesson) {
-    maus(EventKind::MouseMove, Mdi::Canvas, 100, 100);  // B2 (77 to 149)
-    maus(EventKind::MouseDown, Mdi::Canvas, 0, 0);     // a press is placed at the last move
-    maus(EventKind::MouseMove, Mdi::Window, 5, 5);     // over another element: the pointer stays
-    maus(EventKind::MouseMove, Mdi::Canvas, 700, 40);
-    maus(EventKind::MouseUp, Mdi::Window, 0, 0);
+    maus(EventKind::MouseMove, Arrange(Mdi::Canvas), 100, 100);  // B2 (77 to 149)
+    maus(EventKind::MouseDown, Arrange(Mdi::Canvas), 0, 0);     // a press is placed at the last move
+    maus(EventKind::MouseMove, Arrange(Mdi::Window), 5, 5);     // over another element: the pointer stays
+    maus(EventKind::MouseMove, Arrange(Mdi::Canvas), 700, 40);
+    maus(EventKind::MouseUp, Arrange(Mdi::Window), 0, 0);
     ASSERT_EQ(SaveTyp::LektionListe.size(), 1u);
     EXPECT_EQ(SaveTyp::LektionListe[0].Datei, GesamtName(2));
 
     Arrange(Lauf.SpielMode) = Modus::TaktEditor;  // another mode: the view takes no mouse
-    maus(EventKind::MouseMove, Mdi::Canvas, 100, 100);
-    maus(EventKind::MouseDown, Mdi::Canvas, 0, 0);
+    maus(EventKind::MouseMove, Arrange(Mdi::Canvas), 100, 100);
+    maus(EventKind::MouseDown, Arrange(Mdi::Canvas), 0, 0);
     Arrange(Lauf.SpielMode) = Modus::Vorauswahl;
-    maus(EventKind::MouseMove, Mdi::Canvas, 700, 40);
-    maus(EventKind::MouseUp, Mdi::Canvas, 700, 40);
+    maus(EventKind::MouseMove, Arrange(Mdi::Canvas), 700, 40);
+    maus(EventKind::MouseUp, Arrange(Mdi::Canvas), 700, 40);
     EXPECT_EQ(SaveTyp::LektionListe.size(), 1u);
 }
 
 TEST_F(Ereignisse, APressOnACriterionPanelSearchesAgain) {
-    maus(EventKind::MouseDown, Mdi::Button[40], 3, 3);  // two staves: must
+    maus(EventKind::MouseDown, Arrange(Mdi::Button[40]), 3, 3);  // two staves: must
     EXPECT_EQ(ButtonStatus[40], 1);
     EXPECT_EQ(SuchAnzahl, 1);
 }
 
 TEST_F(Ereignisse, TheCanvasPaintsTheViewInThisMode) {
-    Image& bild = Mdi::Canvas->image();
+    Image& bild = Arrange(Mdi::Canvas)->image();
     for (uint32_t& p : bild.pixels) p = 0xFF000000;
-    Mdi::Canvas->redraw();
+    Arrange(Mdi::Canvas)->redraw();
     EXPECT_EQ(bild.at(20, 5), Grau);
 }
 
 TEST_F(Ereignisse, TheScrollBarsRedrawTheViewAtOnce) {
-    Image& bild = Mdi::Canvas->image();
+    Image& bild = Arrange(Mdi::Canvas)->image();
     for (uint32_t& p : bild.pixels) p = 0xFF000000;
     const int vorher = Mdi::Canvas->presentedFrames();
 
-    emitEvent(EventKind::GadgetAction, Mdi::Slider[Mdi::SlID_TEMPO_SUCH_1], 90);
+    emitEvent(EventKind::GadgetAction, Arrange(Mdi::Slider[Mdi::SlID_TEMPO_SUCH_1]), 90);
     EXPECT_EQ(Mdi::Canvas->presentedFrames(), vorher) << "other sources draw nothing";
     EXPECT_EQ(bild.at(20, 5), 0xFF000000u);
 
     for (int slider : {Mdi::SLID_SUCH_QUELLE, Mdi::SLID_SUCH_ZIEL}) {
-        Mdi::Slider[slider]->setValue(20);
+        Arrange(Mdi::Slider[slider])->setValue(20);
         Event ereignis;
         ereignis.kind = EventKind::GadgetAction;
-        ereignis.source = Mdi::Slider[slider];
+        ereignis.source = Arrange(Mdi::Slider[slider]);
         ereignis.data = 20;
         EXPECT_EQ(SearchSliderHook(EmitEventHook, &ereignis, nullptr), &ereignis) << "handed on unchanged";
         EXPECT_EQ(ereignis.data, 20);
@@ -109,8 +109,8 @@ TEST_F(Ereignisse, TheScrollBarsRedrawTheViewAtOnce) {
 TEST_F(Ereignisse, TheRedrawRunsBeforeTheDispatcherByItsPriority) {
     gezeigtBeiPrioritaetNull.clear();
     const int vorher = Mdi::Canvas->presentedFrames();
-    Mdi::Slider[Mdi::SLID_SUCH_QUELLE]->setValue(20);
-    emitEvent(EventKind::GadgetAction, Mdi::Slider[Mdi::SLID_SUCH_QUELLE], 20);
+    Arrange(Mdi::Slider[Mdi::SLID_SUCH_QUELLE])->setValue(20);
+    emitEvent(EventKind::GadgetAction, Arrange(Mdi::Slider[Mdi::SLID_SUCH_QUELLE]), 20);
     ASSERT_EQ(gezeigtBeiPrioritaetNull.size(), 1u);
     EXPECT_EQ(gezeigtBeiPrioritaetNull[0], vorher + 1);
 }

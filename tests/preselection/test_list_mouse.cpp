@@ -28,12 +28,12 @@ class Liste : public Vorauswahl {
 protected:
     void SetUp() override {
         Vorauswahl::SetUp();
-        Mdi::Window->setShape(Mdi::Window->x(), Mdi::Window->y(), W, 740);  // columns 600 high
+        Arrange(Mdi::Window)->setShape(Mdi::Window->x(), Mdi::Window->y(), W, 740);  // columns 600 high
         FotosLaden();
-        Mdi::Slider[Mdi::SlID_TEMPO_SUCH_1]->setValue(60);
-        Mdi::Slider[Mdi::SlID_TEMPO_SUCH_2]->setValue(90);
-        Mdi::ComboBox[Mdi::COMBO_SUCH_ZAEHL]->select(1);
-        Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->select(6);  // "Waltz"
+        Arrange(Mdi::Slider[Mdi::SlID_TEMPO_SUCH_1])->setValue(60);
+        Arrange(Mdi::Slider[Mdi::SlID_TEMPO_SUCH_2])->setValue(90);
+        Arrange(Mdi::ComboBox[Mdi::COMBO_SUCH_ZAEHL])->select(1);
+        Arrange(Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM])->select(6);  // "Waltz"
         SucheTakte();  // all eight fixture bars
         ASSERT_EQ(SuchAnzahl, 8);
     }
@@ -109,7 +109,7 @@ TEST_F(Liste, DroppingFoundBarsBuildsTheLesson) {
     EXPECT_EQ(Schritte(), (std::vector<std::string>{GesamtName(3), GesamtName(1), GesamtName(2)}));
     EXPECT_EQ(SaveTyp::LektionListe[0].Nr, 2);
 
-    Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->select(0);
+    Arrange(Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM])->select(0);
     zieheHinueber(Links, ergebnisMitte(4), Rechts, 500);
     EXPECT_EQ(SaveTyp::LektionListe.back().Drum, Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->itemText(0))
         << "without drums: a name of no pattern, so that no default pattern plays";
@@ -198,8 +198,8 @@ TEST_F(Liste, TheFifthStepEnablesSavingAndRemovingOneDisablesIt) {
 TEST_F(Liste, ScrolledColumnsPlaceThePressAndTheDrop) {
     Arrange(SaveTyp::LektionListe) = {Schritt(GesamtName(1)), Schritt(GesamtName(2)), Schritt(GesamtName(3))};
     SucheTakte();
-    Mdi::Slider[Mdi::SLID_SUCH_QUELLE]->setValue(77);  // B2 on top, B1 scrolled away
-    Mdi::Slider[Mdi::SLID_SUCH_ZIEL]->setValue(77);    // the second step on top
+    Arrange(Mdi::Slider[Mdi::SLID_SUCH_QUELLE])->setValue(77);  // B2 on top, B1 scrolled away
+    Arrange(Mdi::Slider[Mdi::SLID_SUCH_ZIEL])->setValue(77);    // the second step on top
     zieheHinueber(Links, 30, Rechts, 30);
     EXPECT_EQ(Schritte(), (std::vector<std::string>{GesamtName(1), GesamtName(2), GesamtName(2), GesamtName(3)}));
 }

@@ -170,7 +170,7 @@ TEST_F(Vorauswahl, ACriterionPanelCyclesThroughItsThreeStatesAndSearchesEachTime
 TEST_F(Vorauswahl, APressBesideTheCriteriaChangesNoneButStillSearches) {
     SucheTakte();
     Arrange(ButtonStatus[37]) = 1;  // set behind the panels' back
-    SwitchSuchButtons(Mdi::Panel[Mdi::PAN_NOTEN_S]);
+    SwitchSuchButtons(Arrange(Mdi::Panel[Mdi::PAN_NOTEN_S]));
     EXPECT_EQ(ButtonStatus[37], 1);
     EXPECT_EQ(Gefunden(), std::vector<std::string>{B3});
 }
@@ -193,8 +193,8 @@ TEST_F(Vorauswahl, ScrollRangesSpanBothColumns) {
 
     const int e = Mdi::Window->height() - 140;
     const int hoch = 72 + 5, zwei = 152 + 5;
-    platform::Slider* quelle = Mdi::Slider[Mdi::SLID_SUCH_QUELLE];
-    platform::Slider* ziel = Mdi::Slider[Mdi::SLID_SUCH_ZIEL];
+    const platform::Slider* quelle = Mdi::Slider[Mdi::SLID_SUCH_QUELLE];
+    const platform::Slider* ziel = Mdi::Slider[Mdi::SLID_SUCH_ZIEL];
     EXPECT_EQ(quelle->visible(), e);
     EXPECT_EQ(quelle->total(), 5 * hoch + zwei);
     EXPECT_EQ(ziel->visible(), e);
@@ -207,10 +207,10 @@ class SuchListe : public Vorauswahl {
 protected:
     void SetUp() override {
         Vorauswahl::SetUp();
-        Mdi::Slider[Mdi::SlID_TEMPO_SUCH_1]->setValue(70);
-        Mdi::Slider[Mdi::SlID_TEMPO_SUCH_2]->setValue(120);
-        Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->select(3);  // "Rock"
-        Mdi::ComboBox[Mdi::COMBO_SUCH_ZAEHL]->select(2);
+        Arrange(Mdi::Slider[Mdi::SlID_TEMPO_SUCH_1])->setValue(70);
+        Arrange(Mdi::Slider[Mdi::SlID_TEMPO_SUCH_2])->setValue(120);
+        Arrange(Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM])->select(3);  // "Rock"
+        Arrange(Mdi::ComboBox[Mdi::COMBO_SUCH_ZAEHL])->select(2);
         Arrange(SaveTyp::LektionAblauf) = 1;
         // The list of an earlier search.
         vorher = "[General]\nSteps=1\nAblauf=0\n[Step 1]\nTakt=Takt00009.tkt\n";
@@ -252,7 +252,7 @@ TEST_F(SuchListe, AShorterListReplacesALongerOneWhole) {
     SucheTakte();
     ASSERT_EQ(lies("Step 6", "Takt"), U45);
     Arrange(ButtonStatus[39]) = 2;  // 5 hits
-    Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM]->select(0);
+    Arrange(Mdi::ComboBox[Mdi::COMBO_SUCH_DRUM])->select(0);
     SucheTakte();
     const std::string text = fixture::readBytes(suchListe());
     EXPECT_EQ(text.find("[Step 6]"), std::string::npos);

@@ -1,5 +1,6 @@
 // User folders and the installation of the shipped files out of the archive.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -113,7 +114,7 @@ TEST_F(InstallationTest, ShippedSettingsFileHoldsTheDefaultsInOrder) {
         {"MIDI", "MidiInKanal", "2"}, {"MIDI", "SignalOut", "0"}, {"MIDI", "SignalIn", "0"},
         {"Takte", "LastFreeFileNumber", "301"},
     };
-    IniClass* shipped = IniClass::xLade(platform::ArchivePrefix + "VellumoreGrande.Ini");
+    const IniClass* shipped = IniClass::xLade(platform::ArchivePrefix + "VellumoreGrande.Ini");
     ASSERT_EQ(shipped->Zeilen.size(), expected.size());
     auto it = shipped->Zeilen.begin();
     for (const TZeile& want : expected) {
@@ -189,6 +190,12 @@ TEST_F(InstallationTest, ShippedLessonsReplaceTheUsersCopiesAtEveryStart) {
     fixture::writeBytes(UserPfad + "01 Viertel Halbe Ganze 4-4 .RHL", "saved by the user");
     fixture::writeBytes(UserPfad + "Mine.RHL", "the user's own lesson");
 
+    // A file written anew is another file (the safe write renames a new one over it).
+    auto datei = [](const std::string& pfad) {
+        struct stat st {};
+        return ::stat(pfad.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    ino_t ersteLektion = 0;
     for (int start = 0; start < 2; ++start) {
         KopiereUebungen();
         EXPECT_EQ(sortedFolder(UserPfad), (std::vector<std::string>{"01 Viertel Halbe Ganze 4-4 .RHL",
@@ -196,6 +203,11 @@ TEST_F(InstallationTest, ShippedLessonsReplaceTheUsersCopiesAtEveryStart) {
         EXPECT_EQ(fixture::readBytes(UserPfad + "01 Viertel Halbe Ganze 4-4 .RHL"), "[General]\r\nshipped 1\r\n");
         EXPECT_EQ(fixture::readBytes(UserPfad + "02 Achtel.RHL"), "[General]\r\nshipped 2\r\n");
         EXPECT_EQ(fixture::readBytes(UserPfad + "Mine.RHL"), "the user's own lesson");
+        if (start == 1) {
+            EXPECT_EQ(datei(UserPfad + "01 Viertel Halbe Ganze 4-4 .RHL"), ersteLektion)
+                << "it held the shipped lesson: not written again";
+        }
+        ersteLektion = datei(UserPfad + "01 Viertel Halbe Ganze 4-4 .RHL");
         fixture::writeBytes(UserPfad + "02 Achtel.RHL", "changed by the user");
     }
 }

@@ -119,9 +119,9 @@ protected:
 
     void TearDown() override {
         platform::removeEmitHook(&DialogTest::dispatch, this);
-        if (Parameter::Window) platform::freeGadget(Parameter::Window);
+        if (Parameter::Window) platform::freeGadget(Arrange(Parameter::Window));
         fixture::forgetSettingsDialog();
-        platform::freeGadget(Mdi::Window);
+        platform::freeGadget(Arrange(Mdi::Window));
         Arrange(Mdi::Window) = nullptr;
         MIDI::Close();
         Arrange(MIDI::InMessages).clear();
@@ -185,7 +185,9 @@ protected:
     }
     static std::string midi(const std::string& key) { return onDisk("MIDI", key); }
 
-    static platform::CheckBox* box(int index) { return dynamic_cast<platform::CheckBox*>(Parameter::Button[index]); }
+    static const platform::CheckBox* box(int index) {
+        return dynamic_cast<const platform::CheckBox*>(static_cast<const platform::Gadget*>(Parameter::Button[index]));
+    }
 
     // What a user does with the real widgets.
     static void click(int button) { static_cast<QAbstractButton*>(Parameter::Button[button]->widget())->click(); }
@@ -199,7 +201,7 @@ protected:
     }
     // Moves a track bar to the value, or clicks a stepper's arrows until it shows the value.
     static void slide(int index, int value) {
-        platform::Slider* slider = Parameter::Slider[index];
+        const platform::Slider* slider = Parameter::Slider[index];
         if (slider->form() == platform::SliderForm::Track) {
             static_cast<QSlider*>(slider->widget())->setValue(value);
             return;

@@ -173,7 +173,7 @@ TEST_F(DialogTest, ToolbarSwitchesPagesAndTheInputTest) {
     EXPECT_TRUE(P::Panel[P::PAN_MIDI_OUT]->isHidden());
     EXPECT_EQ(Lauf.SignalIn, 1) << "the per-tick work polls MIDI while the input page shows";
     EXPECT_EQ(P::AmpelStatus, 0);
-    auto* ampel = dynamic_cast<platform::PicturePanel*>(P::Panel[P::PAN_AMPEL]);
+    auto* ampel = dynamic_cast<const platform::PicturePanel*>(static_cast<const platform::Panel*>(P::Panel[P::PAN_AMPEL]));
     ASSERT_NE(ampel, nullptr);
     EXPECT_EQ(ampel->picture().pixels, AmpelBilder[0].pixels) << "red";
 
@@ -187,7 +187,7 @@ TEST_F(DialogTest, ToolbarSwitchesPagesAndTheInputTest) {
 TEST_F(DialogTest, TrafficLightFollowsTheReceivedMessages) {
     fakeMidi({}, {"Keys 0", "Keys 1"});
     build(kStart);
-    auto* ampel = dynamic_cast<platform::PicturePanel*>(P::Panel[P::PAN_AMPEL]);
+    auto* ampel = dynamic_cast<const platform::PicturePanel*>(static_cast<const platform::Panel*>(P::Panel[P::PAN_AMPEL]));
     ASSERT_NE(ampel, nullptr);
     struct Case {
         const char* what;
@@ -240,8 +240,8 @@ TEST_F(DialogTest, TrafficLightFollowsTheReceivedMessages) {
 
 TEST_F(DialogTest, OkHidesTheDialogAndEnablesTheMainWindow) {
     build(kStart);
-    Mdi::Window->disable();
-    P::Window->show();
+    Arrange(Mdi::Window)->disable();
+    Arrange(P::Window)->show();
     click(P::BUT_OK);
     EXPECT_TRUE(P::Window->isHidden());
     EXPECT_TRUE(Mdi::Window->isEnabled());
@@ -252,7 +252,7 @@ TEST_F(DialogTest, ChoosingAnAudioDriverReloadsSamplesOnlyForANewDriver) {
     LoadAudio();  // start-up's load with the stored driver
     const platform::Sound before = SoundTyp::zqAudio[0];
     ASSERT_TRUE(before);
-    platform::ComboBox* drivers = P::ComboBox[P::COMB_AUDIO_OUT];
+    const platform::ComboBox* drivers = P::ComboBox[P::COMB_AUDIO_OUT];
     ASSERT_EQ(drivers->selectedText(), "FreeAudio");
 
     Arrange(DrumInstrumente[0]) = 99;
@@ -277,10 +277,10 @@ TEST_F(DialogTest, TheDispatcherHandsTheDialogsActionsToIt) {
     build("NotenLang=0\n");
     TMyApp app;
     app.Create("test");
-    P::Window->show();
-    P::Window->activate();
+    Arrange(P::Window)->show();
+    Arrange(P::Window)->activate();
     settle();
-    P::Button[P::BUT_LAENGE]->activate();
+    Arrange(P::Button[P::BUT_LAENGE])->activate();
     settle();
     ASSERT_EQ(platform::focusedGadget() ? platform::focusedGadget()->window() : nullptr, P::Window);
     click(P::BUT_LAENGE);

@@ -71,7 +71,7 @@ TEST_F(DialogTest, EveryPageIsTidyInEveryLanguage) {
           "Metronom2=75\nMetronomVolume=127\nBewertung=-50\nZaehlArt=1\nNotenLang=1\nAudioOutDevice=DirectSound\n"
           "MidiOutDevice=FLUID Synth (4711) 1\nMidiInDevice=USB Keyboard MIDI 1 1\nAudioInDevice=OpenAL\n"
           "MidiInKanal=2\nSignalOut=1\nSignalIn=1\n");
-    P::Window->show();
+    Arrange(P::Window)->show();
     const std::string folder = std::string(BINARY_DIR) + "/settings_dialog_screens";
     std::filesystem::create_directories(folder);
 
@@ -85,7 +85,7 @@ TEST_F(DialogTest, EveryPageIsTidyInEveryLanguage) {
                 folder + "/" + kLanguageNames[language] + "_page" + std::to_string(page) + ".png"));
 
             std::vector<platform::Gadget*> all;
-            collect(P::Panel[page], all);
+            collect(Arrange(P::Panel[page]), all);
             for (platform::Gadget* g : all) {
                 QWidget* w = g->widget();
                 const std::string where = std::string(kLanguageNames[language]) + ": " + describe(g);

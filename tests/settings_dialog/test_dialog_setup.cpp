@@ -90,8 +90,8 @@ TEST_F(DialogTest, EachSliderShowsItsOwnSetting) {
 TEST_F(DialogTest, PortListsHoldAtMostElevenPortsAndSelectTheStoredOnes) {
     fakeMidi(portNames("Synth", 12), portNames("Keys", 3));
     build("MidiOutDevice=Synth 4\nMidiInDevice=Keys 2\nSignalOut=1\nSignalIn=1\n");
-    platform::ComboBox* outList = P::ComboBox[P::COMB_MIDI_OUT];
-    platform::ComboBox* inList = P::ComboBox[P::COMB_MIDI_IN];
+    const platform::ComboBox* outList = P::ComboBox[P::COMB_MIDI_OUT];
+    const platform::ComboBox* inList = P::ComboBox[P::COMB_MIDI_IN];
     ASSERT_EQ(outList->itemCount(), 11);
     EXPECT_EQ(outList->itemText(10), "Synth 10");
     EXPECT_EQ(outList->selectedText(), "Synth 4");
@@ -168,12 +168,12 @@ TEST_F(DialogTest, WithoutAnyMidiSystemTheListsStayEmpty) {
 
 TEST_F(DialogTest, AudioListsOfferTheDriversAndTheStoredInput) {
     build("AudioOutDevice=FreeAudio\nAudioInDevice=OpenAL\n");
-    platform::ComboBox* outList = P::ComboBox[P::COMB_AUDIO_OUT];
+    const platform::ComboBox* outList = P::ComboBox[P::COMB_AUDIO_OUT];
     ASSERT_EQ(outList->itemCount(), 2);
     EXPECT_EQ(outList->itemText(0), "DirectSound");
     EXPECT_EQ(outList->itemText(1), "FreeAudio");
     EXPECT_EQ(outList->selectedText(), "FreeAudio");
-    platform::ComboBox* inList = P::ComboBox[P::COMB_AUDIO_IN];
+    const platform::ComboBox* inList = P::ComboBox[P::COMB_AUDIO_IN];
     ASSERT_EQ(inList->itemCount(), 1);
     EXPECT_EQ(inList->selectedText(), "OpenAL");
 }
@@ -201,7 +201,7 @@ TEST(AudioDriverList, EndsAtAnEmptyNameOrNullAndLeavesOutOpenAL) {
 
 TEST_F(DialogTest, SelectComboTextFindsTheExactText) {
     build(kShipped);
-    platform::ComboBox* combo = P::ComboBox[P::COMB_AUDIO_IN];
+    platform::ComboBox* combo = Arrange(P::ComboBox[P::COMB_AUDIO_IN]);
     combo->clear();
     for (const char* item : {"Alpha", "beta", "Beta", "Beta"}) combo->addItem(item);
     combo->select(0);

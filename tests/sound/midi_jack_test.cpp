@@ -51,7 +51,7 @@ protected:
     static void waitUntilConnected(Listener& listener) {
         platform::MidiInputMessage message;
         for (unsigned number = 0; number < kProbes; ++number) {
-            MIDI::MidiOut->send(marker(number));
+            Arrange(MIDI::MidiOut)->send(marker(number));
             for (const int64_t until = platform::millisecs() + kProbeMs; platform::millisecs() < until;) {
                 if (!listener.in->takeMessage(message)) platform::sleepMs(2);
                 else if (message.bytes == marker(number)) return;

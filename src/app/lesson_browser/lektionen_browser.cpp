@@ -1,9 +1,13 @@
 #include "app/lesson_browser/lektionen_browser.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/pages/html_pages.h"
 #include "app/lesson_browser/lesson_list.h"
 #include "app/main_window_gadgets/mdi.h"
 #include "core/run_state.h"
+#include "platform/gadgets/list_box.h"
 #include "platform/gadgets/panel.h"
 #include "platform/gadgets/window_colour.h"
 #include "settings/folders.h"
@@ -56,9 +60,10 @@ void LektionenBrowser::Show(Modus mode) {
     if (mode != Modus::Leer) NextSpielMode = mode;
     Window->show();
     if (Mdi::Window) Mdi::Window->disable();
-    ListBox->clear();
-    for (const LektionsEintrag& eintrag : LektionenFuerLevel(UserPfad, SuchLevel))
-        ListBox->addItem(eintrag.Text, eintrag.Datei);
+    std::vector<ListItem> eintraege;
+    for (LektionsEintrag& eintrag : LektionenFuerLevel(UserPfad, SuchLevel))
+        eintraege.push_back({std::move(eintrag.Text), std::move(eintrag.Datei)});
+    ListBox->setItems(eintraege);
     if (ListBox->itemCount() > 0) {
         ListBox->select(0);
         Vorschau(ListBox->itemData(0));

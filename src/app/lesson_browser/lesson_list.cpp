@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/pages/lesson_texts.h"
 #include "platform/files/files.h"
@@ -25,29 +24,36 @@ bool gehoertDazu(int level, int suchLevel, int gruppe) {
 
 std::vector<std::string> ListFilesByExt(const std::string& folder, const std::string& extension) {
     const std::string gesucht = gross(extension);
-    std::vector<std::string> names;
-    for (const std::string& name : platform::listFolder(folder)) {
-        if (name.empty() || name[0] == '.') continue;
+    auto andereEndung = [&](const std::string& name) {
+        if (name.empty() || name[0] == '.') return true;
         const size_t punkt = name.rfind('.');
-        if (punkt == std::string::npos || gross(name.substr(punkt + 1)) != gesucht) continue;
-        std::error_code fehler;
-        if (std::filesystem::is_directory(std::filesystem::path(folder) / name, fehler)) continue;
-        names.push_back(name);
-    }
+        if (punkt == std::string::npos || name.size() - punkt - 1 != gesucht.size()) return true;
+        for (size_t i = 0; i < gesucht.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(name[punkt + 1 + i])) != static_cast<unsigned char>(gesucht[i]))
+                return true;
+        return false;
+    };
+    std::vector<std::string> names = platform::listFiles(folder);
+    std::erase_if(names, andereEndung);
     return names;
 }
 
 std::vector<LektionsEintrag> LektionenFuerLevel(const std::string& folder, int suchLevel) {
     const std::vector<std::string> names = ListFilesByExt(folder, "RHL");
+    std::vector<std::string> pfade;
     std::vector<int> levels;
+    pfade.reserve(names.size());
     levels.reserve(names.size());
-    for (const std::string& name : names) levels.push_back(IniClass::Value(folder + name, "General", "Level"));
+    for (const std::string& name : names) {
+        pfade.push_back(folder + name);
+        levels.push_back(IniClass::Value(pfade.back(), "General", "Level"));
+    }
 
     std::vector<LektionsEintrag> liste;
     for (int gruppe = 1; gruppe <= 8; ++gruppe) {
         for (size_t i = 0; i < names.size(); ++i) {
             if (!gehoertDazu(levels[i], suchLevel, gruppe)) continue;
-            const std::string name = LeseSprachText(folder + names[i], "Name");
+            const std::string name = LeseSprachText(pfade[i], "Name");
             liste.push_back({"\u2022 " + (name.empty() ? "file:" + names[i] : name), names[i]});
         }
     }

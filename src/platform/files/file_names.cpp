@@ -1,6 +1,8 @@
 // Resolving file names on disk without regard to letter case.
 #include "platform/files/file_names.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -21,8 +23,9 @@ bool pathExists(const fs::path& p) {
 
 std::string findFileName(const std::string& path) {
     if (path.empty() || isArchivePath(path)) return path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return path;  // there as spelled: mostly so
     fs::path wanted(path);
-    if (pathExists(wanted)) return path;
 
     // Mostly only the name is not there in this spelling, in a folder that is: only it is looked up.
     const fs::path folder = wanted.parent_path();

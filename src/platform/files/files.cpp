@@ -16,6 +16,7 @@
 
 #include "platform/files/archive.h"
 #include "platform/files/internal/archive_entries.h"
+#include "platform/files/internal/folder_listings.h"
 #include "platform/files/file_names.h"
 #include "platform/files/program_path.h"
 #include "platform/files/safe_file.h"
@@ -192,12 +193,11 @@ bool copyFile(const std::string& from, const std::string& to) {
 }
 
 std::vector<std::string> listFolder(const std::string& path) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(findFileName(path), ec);
-    if (ec) return names;
-    for (const auto& entry : it) names.push_back(entry.path().filename().string());
-    return names;
+    return path.empty() ? std::vector<std::string>() : folderNames(findFileName(path), false);
+}
+
+std::vector<std::string> listFiles(const std::string& path) {
+    return path.empty() ? std::vector<std::string>() : folderNames(findFileName(path), true);
 }
 
 std::string stripFolderAndExtension(const std::string& path) {

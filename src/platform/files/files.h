@@ -38,8 +38,11 @@ bool createFolder(const std::string& path);
 // Copies a file (the source may be an archive path), replacing the target as writeFileBytes
 // does; false on failure.
 bool copyFile(const std::string& from, const std::string& to);
-// Names in a folder in the order the file system returns them, without "." and "..".
+// Names in a folder in the order the file system returns them, without "." and "..". A folder is
+// read once and its names kept until it changes (internal/folder_listings.h).
 std::vector<std::string> listFolder(const std::string& path);
+// The same without the folders in it (a link counts as what it led to when the folder was read).
+std::vector<std::string> listFiles(const std::string& path);
 // "a/b/Name.ext" -> "Name"
 std::string stripFolderAndExtension(const std::string& path);
 

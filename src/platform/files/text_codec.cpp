@@ -2,6 +2,7 @@
 #include "platform/files/text_codec.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/files/files.h"
 
@@ -85,6 +86,15 @@ bool startsWith(const std::string& s, const char* prefix, size_t n) { return s.s
 bool isValidUtf8(const std::string& bytes) {
     uint32_t code;
     for (size_t i = 0; i < bytes.size();) {
+        // Runs of plain ASCII, the most of every text, eight bytes at a time.
+        if (i + 8 <= bytes.size()) {
+            uint64_t eight;
+            std::memcpy(&eight, bytes.data() + i, 8);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         size_t len = utf8SequenceAt(bytes, i, code);
         if (len == 0) return false;
         i += len;

@@ -16,16 +16,22 @@ QListWidget* listOf(const ListBox* box) { return static_cast<QListWidget*>(box->
 
 ListBox::ListBox(Gadget* parent, QWidget* widget) : Gadget(GadgetKind::ListBox, parent, widget) {}
 
-void ListBox::addItem(const std::string& text, const std::string& data) {
+void ListBox::setItems(const std::vector<ListItem>& items) {
     QListWidget* list = listOf(this);
     const QSignalBlocker quiet(list);
-    auto* item = new QListWidgetItem(toQt(text), list);
-    item->setData(Qt::UserRole, toQt(data));
-}
-
-void ListBox::clear() {
-    const QSignalBlocker quiet(listOf(this));
-    listOf(this)->clear();
+    if (items == items_) {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        return;
+    }
+    items_ = items;
+    list->clear();
+    for (const ListItem& given : items) {
+        // Complete before it joins the list, which then tells its view once.
+        auto* item = new QListWidgetItem(toQt(given.text));
+        item->setData(Qt::UserRole, toQt(given.data));
+        list->addItem(item);
+    }
 }
 
 int ListBox::itemCount() const { return listOf(this)->count(); }
@@ -68,6 +74,11 @@ ListBox* createListBox(int x, int y, int width, int height, Gadget* parent) {
     if (!parent) return nullptr;
     auto* widget = new QListWidget(parent->clientArea());
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long list (the lesson browser's may hold thousands of lessons) is laid out a hundred items
+    // at a time while the window waits for input, not all at once when it is filled or an item
+    // is selected.
+    widget->setLayoutMode(QListView::Batched);
+    widget->setBatchSize(100);
     auto* box = new ListBox(parent, widget);
     box->setShape(x, y, width, height);
     QObject::connect(widget, &QListWidget::currentRowChanged, [box](int row) {

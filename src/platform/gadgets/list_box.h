@@ -4,15 +4,23 @@
 // is emitted with data = its index; a double click emits GadgetAction with data = its index. A
 // selection made by the program emits nothing.
 #include <string>
+#include <vector>
 
 #include "platform/gadgets/gadgets.h"
 
 namespace platform {
 
+struct ListItem {
+    std::string text;
+    std::string data;
+    bool operator==(const ListItem&) const = default;
+};
+
 class ListBox : public Gadget {
 public:
-    void addItem(const std::string& text, const std::string& data = std::string());
-    void clear();
+    // The items from now on, in this order, none selected. Items equal to those shown already
+    // stay as they are, and the list keeps its layout: a list of thousands is filled once.
+    void setItems(const std::vector<ListItem>& items);
     int itemCount() const;
     // Test seam: the text of an item, empty outside the items.
     std::string itemText(int index) const;
@@ -27,6 +35,7 @@ public:
 private:
     friend ListBox* createListBox(int, int, int, int, Gadget*);
     ListBox(Gadget* parent, QWidget* widget);
+    std::vector<ListItem> items_;  // as last set
 };
 
 ListBox* createListBox(int x, int y, int width, int height, Gadget* parent);

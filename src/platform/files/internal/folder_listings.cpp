@@ -42,6 +42,8 @@ struct Listing {
     uint64_t lastUse = 0;
     // Lower-case name -> the name on disk (the first in listing order).
     std::unordered_map<std::string, std::string> names;
+    // Every entry in listing order.
+    std::vector<FolderEntry> entries;
 
     bool stillDescribes(const struct stat& now) const {
         return current && now.st_dev == device && now.st_ino == inode && sameTime(now.st_mtim, modified);
@@ -62,19 +64,36 @@ Listings& listings() {
     return all;
 }
 
-// Reads the folder's names into names; false when it cannot be read.
-bool readNames(const std::string& folder, std::unordered_map<std::string, std::string>& names) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+// True when the entry is a folder, or a link to one.
+bool isFolder(DIR* dir, const dirent* entry) {
+    if (entry->d_type == DT_DIR) return true;
+    if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK) return false;
+    struct stat st {};
+    return ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Reads the folder's entries into the listing's names and entries; false when it cannot be read.
+bool readNames(const std::string& folder, Listing& listing) {
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir) return false;
     ++listings().readings[folder];
-    names.clear();
+    listing.names.clear();
+    listing.entries.clear();
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        names.emplace(lowerAscii(name), name);
+        listing.names.emplace(lowerAscii(name), name);
+        listing.entries.push_back({name, isFolder(dir, entry)});
     }
     ::closedir(dir);
     return true;
+}
+
+// The folder as the listings are kept by: "." for the empty name, no separator at its end.
+std::string folderKey(const std::string& folder) {
+    std::string key = folder.empty() ? "." : folder;
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
 }
 
 std::string lookUp(const std::unordered_map<std::string, std::string>& names, const std::string& name) {
@@ -118,15 +137,13 @@ void stopWatching(Listings& all, int watch) {
     ::inotify_rm_watch(all.notify, watch);
 }
 
-}  // namespace
-
-std::string nameInFolder(const std::string& folder, const std::string& name) {
-    const std::string where = folder.empty() ? "." : folder;
-    Listings& all = listings();
-    std::lock_guard<std::mutex> lock(all.mutex);
+// Gives the folder's listing to use: the kept one while it still describes the folder, else the
+// folder read anew (and kept, when it can be watched) into a listing of its own or into scratch.
+// Null when the folder cannot be read. Called with the lock held; the listing is valid until the
+// lock is released.
+const Listing* currentListing(Listings& all, const std::string& where, Listing& scratch) {
     ownNotification(all);
-    std::unordered_map<std::string, std::string> names;
-    if (all.notify < 0) return readNames(where, names) ? lookUp(names, name) : std::string();
+    if (all.notify < 0) return readNames(where, scratch) ? &scratch : nullptr;
     takeChanges(all);
 
     auto kept = all.kept.begin();
@@ -134,7 +151,7 @@ std::string nameInFolder(const std::string& folder, const std::string& name) {
     struct stat now {};
     if (kept != all.kept.end() && ::stat(where.c_str(), &now) == 0 && kept->stillDescribes(now)) {
         kept->lastUse = ++all.uses;
-        return lookUp(kept->names, name);
+        return &*kept;
     }
     // Listed anew, in a place of its own: the old listing goes, and the oldest one when too many
     // are kept.
@@ -152,12 +169,12 @@ std::string nameInFolder(const std::string& folder, const std::string& name) {
     // Watched before it is read, so that a change while it is read is reported too. A folder
     // that cannot be watched (the system's limit of watches reached) is read at every lookup.
     const int watch = ::inotify_add_watch(all.notify, where.c_str(), NameChanges);
-    if (watch < 0) return readNames(where, names) ? lookUp(names, name) : std::string();
-    if (::stat(where.c_str(), &now) != 0 || !readNames(where, names)) {
+    if (watch < 0) return readNames(where, scratch) ? &scratch : nullptr;
+    if (::stat(where.c_str(), &now) != 0 || !readNames(where, scratch)) {
         stopWatching(all, watch);
-        return {};
+        return nullptr;
     }
-    Listing& listing = all.kept.emplace_back();
+    Listing& listing = all.kept.emplace_back(std::move(scratch));
     listing.folder = where;
     listing.watch = watch;
     listing.current = true;
@@ -165,13 +182,35 @@ std::string nameInFolder(const std::string& folder, const std::string& name) {
     listing.inode = now.st_ino;
     listing.modified = now.st_mtim;
     listing.lastUse = ++all.uses;
-    listing.names = std::move(names);
-    return lookUp(listing.names, name);
+    return &listing;
+}
+
+}  // namespace
+
+std::string nameInFolder(const std::string& folder, const std::string& name) {
+    Listings& all = listings();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    Listing scratch;
+    const Listing* listing = currentListing(all, folderKey(folder), scratch);
+    return listing ? lookUp(listing->names, name) : std::string();
+}
+
+std::vector<std::string> folderNames(const std::string& folder, bool filesOnly) {
+    Listings& all = listings();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    Listing scratch;
+    const Listing* listing = currentListing(all, folderKey(folder), scratch);
+    std::vector<std::string> names;
+    if (!listing) return names;
+    names.reserve(listing->entries.size());
+    for (const FolderEntry& entry : listing->entries)
+        if (!filesOnly || !entry.folder) names.push_back(entry.name);
+    return names;
 }
 
 long folderReadings(const std::string& folder) {
     std::lock_guard<std::mutex> lock(listings().mutex);
-    const auto found = listings().readings.find(folder.empty() ? "." : folder);
+    const auto found = listings().readings.find(folderKey(folder));
     return found == listings().readings.end() ? 0 : found->second;
 }
 
