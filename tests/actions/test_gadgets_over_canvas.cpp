@@ -56,12 +56,12 @@ protected:
     }
     // The mouse moved to (x, y) on the canvas and pressed there.
     static void klick(int x, int y) {
-        platform::emitEvent(EventKind::MouseMove, M::Canvas, 0, 0, x, y);
-        platform::emitEvent(EventKind::MouseDown, M::Canvas, 1, 0, x, y);
+        platform::emitEvent(EventKind::MouseMove, Arrange(M::Canvas), 0, 0, x, y);
+        platform::emitEvent(EventKind::MouseDown, Arrange(M::Canvas), 1, 0, x, y);
     }
     static void groesse(int breite, int hoehe) {
-        M::Window->setShape(M::Window->x(), M::Window->y(), breite, hoehe);
-        platform::emitEvent(EventKind::WindowSize, M::Window, 0, 0, breite, hoehe);
+        Arrange(M::Window)->setShape(M::Window->x(), M::Window->y(), breite, hoehe);
+        platform::emitEvent(EventKind::WindowSize, Arrange(M::Window), 0, 0, breite, hoehe);
         ticks(2);
     }
 

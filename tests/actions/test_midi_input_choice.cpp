@@ -111,10 +111,10 @@ TEST_F(MidiEingangWahl, TheChosenPortIsHeardAtOnceInTheDialogAndInTheNextRun) {
     // The dialog from the menu, its MIDI input page, MIDI chosen as the source of taps.
     menue(M::MENU_PARA);
     ASSERT_FALSE(P::Window->isHidden());
-    seiten::fokus(P::ToolBar);
-    P::ToolBar->action(P::PAN_MIDI_IN)->trigger();
+    seiten::fokus(Arrange(P::ToolBar));
+    Arrange(P::ToolBar)->action(P::PAN_MIDI_IN)->trigger();
     ASSERT_FALSE(P::Panel[P::PAN_MIDI_IN]->isHidden());
-    seiten::klick(P::Button[P::BUT_IN_MIDI]);
+    seiten::klick(Arrange(P::Button[P::BUT_IN_MIDI]));
     ASSERT_EQ(IniClass::Value("", "MIDI", "SignalIn"), 1);
     const int portA = portIndex(*a), portB = portIndex(*b);
     ASSERT_GE(portA, 0);
@@ -127,7 +127,7 @@ TEST_F(MidiEingangWahl, TheChosenPortIsHeardAtOnceInTheDialogAndInTheNextRun) {
     ticks(100);
 
     // Keyboard B chosen: the light starts over.
-    seiten::fokus(P::ComboBox[P::COMB_MIDI_IN]);
+    seiten::fokus(Arrange(P::ComboBox[P::COMB_MIDI_IN]));
     auto* liste = static_cast<QComboBox*>(P::ComboBox[P::COMB_MIDI_IN]->widget());
     liste->setCurrentIndex(portB);
     emit liste->activated(portB);
@@ -148,10 +148,10 @@ TEST_F(MidiEingangWahl, TheChosenPortIsHeardAtOnceInTheDialogAndInTheNextRun) {
     ticks(100);
 
     // OK, and a lesson's run: its taps come from B.
-    seiten::klick(P::Button[P::BUT_OK]);
+    seiten::klick(Arrange(P::Button[P::BUT_OK]));
     ASSERT_TRUE(P::Window->isHidden());
     uebungOeffnen(einSchritt("Midi.RHL", "Takt00001.tkt"));
-    seiten::fokus(M::Canvas);
+    seiten::fokus(Arrange(M::Canvas));
     ASSERT_TRUE(ticksBis(2000, [] { return ::Lauf.SpielLaeuft == 1 && ::Lauf.NeustartZeit == 0; }));
     ASSERT_EQ(::Lauf.SignalIn, 1) << "the run listens to MIDI";
 

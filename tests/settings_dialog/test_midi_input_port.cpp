@@ -87,7 +87,7 @@ TEST_F(DialogTest, AChosenInputPortIsOpenedAtOnceAndTheOldOneIsHeardNoMore) {
         expected.push_back(c.opensAs);
         EXPECT_EQ(in->opened, expected) << "each port opened once";
 
-        platform::freeGadget(P::Window);
+        platform::freeGadget(Arrange(P::Window));
         fixture::forgetSettingsDialog();
         MIDI::Close();
     }
