@@ -34,6 +34,10 @@ std::string resolveName(const std::string& file) { return file.empty() ? IniClas
 // Kept by the functions below, which alone add entries to the list or take them out.
 std::unordered_map<std::string, IniClass*> nachName;
 
+// The one count the entries' Fassung and the store's Bestand take their numbers from.
+unsigned long long zaehler = 0;
+unsigned long long bestand = 0;
+
 IniClass* cached(const std::string& name) {
     const auto found = nachName.find(name);
     return found == nachName.end() ? nullptr : found->second;
@@ -92,15 +96,18 @@ std::string IniClass::Lese(const std::string& sektion, const std::string& key) c
 void IniClass::Schreibe(const std::string& sektion, const std::string& key, const std::string& value) {
     auto it = std::find_if(Zeilen.begin(), Zeilen.end(),
                            [&](const TZeile& z) { return z.Sektion == sektion && z.Key == key; });
-    if (it != Zeilen.end())
+    if (it != Zeilen.end()) {
         it->Content = value;
-    else
+        Fassung = ++zaehler;
+    } else {
         AddZeile(sektion, key, value);
+    }
     Save();
 }
 
 void IniClass::AddZeile(const std::string& sektion, const std::string& key, const std::string& value) {
     Zeilen.push_back(TZeile{sektion, key, value});
+    Fassung = ++zaehler;
 }
 
 void IniClass::Save() {
@@ -126,10 +133,18 @@ const IniClass* IniClass::xLade(const std::string& file) {
     entry->Name = file;
     std::string text;
     if (LeseIniText(file, text)) entry->Zerlege(text);
+    entry->Fassung = ++zaehler;
     Liste.push_back(std::move(entry));
+    bestand = ++zaehler;
     nachName.try_emplace(file, Liste.back().get());
     return Liste.back().get();
 }
+
+const IniClass& IniClass::Datei(const std::string& file) { return *findOrLoad(file); }
+
+bool IniClass::Gelesen(const std::string& file) { return cached(resolveName(file)) != nullptr; }
+
+unsigned long long IniClass::Bestand() { return bestand; }
 
 std::string IniClass::Lesen(const std::string& file, const std::string& sektion, const std::string& key) {
     return findOrLoad(file)->Lese(sektion, key);
@@ -148,6 +163,7 @@ void IniClass::UpdateIniFile(const std::string& file) {
     std::string name = resolveName(file);
     nachName.erase(name);
     Liste.remove_if([&](const std::unique_ptr<IniClass>& entry) { return entry->Name == name; });
+    bestand = ++zaehler;
 }
 
 std::string SektionAusZeile(const std::string& zeile) {
@@ -175,6 +191,7 @@ void SchreibFehlerBeendetProgramm(const std::string& pfad) {
 void IniModulInit() {
     IniClass::Liste.clear();
     nachName.clear();
+    bestand = ++zaehler;
     schreibFehlerFolge = SchreibFehler::BeendetProgramm;
     ApiClass::Slash.assign(1, '/');
 }

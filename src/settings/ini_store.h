@@ -18,6 +18,9 @@ class IniClass {
 public:
     std::string Name;
     std::list<TZeile> Zeilen;
+    // Changes with every change of the lines (every entry's numbers come from one count): what was
+    // taken from an entry of the same Fassung still holds.
+    unsigned long long Fassung = 0;
 
     virtual ~IniClass() = default;
     virtual void Zerlege(const std::string& text);
@@ -31,6 +34,13 @@ public:
     // Reads the file into a new entry at the end of the cache; what it read is the store's, and
     // changes only through the store's functions.
     static const IniClass* xLade(const std::string& file);
+    // The file's entry, read into the store first when it is not there yet.
+    static const IniClass& Datei(const std::string& file);
+    // Whether the store holds the file already (nothing is read).
+    static bool Gelesen(const std::string& file);
+    // Changes whenever an entry joins the store or leaves it: while it stays the same, an entry
+    // found before is still the one of its file.
+    static unsigned long long Bestand();
     static std::string Lesen(const std::string& file, const std::string& sektion, const std::string& key);
     static int Value(const std::string& file, const std::string& sektion, const std::string& key);
     static void Schreiben(const std::string& file, const std::string& sektion, const std::string& key,

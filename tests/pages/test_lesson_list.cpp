@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "app/lesson_browser/lesson_list.h"
 #include "app/pages/lesson_texts.h"
 #include "pages_fixture.h"
 #include "platform/files/files.h"
+#include "settings/ini_store.h"
 
 namespace {
 
@@ -102,4 +104,60 @@ TEST_F(Lektionsliste, LanguageTextOfALessonFile) {
     EXPECT_EQ(LeseSprachText(datei, "Beschreib"), "english");  // an empty German value falls back
     EXPECT_EQ(LeseSprachText(datei, "Name"), "");               // only "[General]" counts
     EXPECT_EQ(LeseSprachText(UserPfad + "fehlt.RHL", "Name"), "");
+}
+
+// The list keeps what it took from each lesson while the store's entry stays as it was: each
+// change a lesson can go through between two openings shows at the next.
+TEST_F(Lektionsliste, EachChangeOfALessonShowsAtTheNextListing) {
+    struct Fall {
+        const char* was;
+        std::function<void(const std::string& pfad)> aendern;
+        std::vector<std::string> texte;  // of LevelAnfaenger, after the change
+    };
+    const Fall faelle[] = {
+        {"nothing", [](const std::string&) {}, {"\u2022 Eins", "\u2022 Zwei"}},
+        {"level written through the store", [](const std::string& p) { IniClass::Schreiben(p, "General", "Level", "7"); },
+         {"\u2022 Eins"}},
+        {"name written through the store",
+         [](const std::string& p) { IniClass::Schreiben(p, "General", "Name_EN", "Neu"); },
+         {"\u2022 Eins", "\u2022 Neu"}},
+        {"German name added, German chosen",
+         [](const std::string& p) {
+             IniClass::Schreiben(p, "General", "Name_DE", "Deutsch");
+             seiten::sprache(seiten::Deutsch);
+         },
+         {"\u2022 Deutsch", "\u2022 Eins"}},
+        {"rewritten on disk, the store told",
+         [](const std::string& p) {
+             fixture::writeBytes(p, "[General]\r\nName_EN=Anders\r\nLevel=1\r\n");
+             IniClass::UpdateIniFile(p);
+         },
+         {"\u2022 Anders", "\u2022 Eins"}},
+        {"removed, the store told",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             IniClass::UpdateIniFile(p);
+         },
+         {"\u2022 Eins"}},
+        {"another file read into the store meanwhile",
+         [](const std::string& p) {
+             IniClass::Schreiben(p, "General", "Level", "3");
+             (void)IniClass::Datei(UserPfad + "fremd.ini");
+         },
+         {"\u2022 Eins", "\u2022 Zwei"}},
+    };
+    for (const Fall& f : faelle) {
+        seiten::sprache(seiten::Englisch);
+        lektion("eins.RHL", "[General]\r\nName_EN=Eins\r\nLevel=1\r\n");
+        const std::string zwei = lektion("zwei.RHL", "[General]\r\nName_EN=Zwei\r\nLevel=2\r\n");
+        IniClass::UpdateIniFile(UserPfad + "eins.RHL");
+        IniClass::UpdateIniFile(zwei);
+        (void)LektionenFuerLevel(UserPfad, LevelAnfaenger);  // read and kept
+        f.aendern(zwei);
+
+        std::vector<std::string> texte;
+        for (const LektionsEintrag& e : LektionenFuerLevel(UserPfad, LevelAnfaenger)) texte.push_back(e.Text);
+        std::sort(texte.begin(), texte.end());
+        EXPECT_EQ(texte, f.texte) << f.was;
+    }
 }

@@ -4,11 +4,15 @@
 #include "settings/ini_store.h"
 
 std::string LeseSprachText(const std::string& file, const std::string& key) {
+    return LeseSprachText(IniClass::Datei(file), key);
+}
+
+std::string LeseSprachText(const IniClass& datei, const std::string& key) {
     std::string text;
     if (AktSprache == 1)
-        text = IniClass::Lesen(file, "General", key + "_DE");
+        text = datei.Lese("General", key + "_DE");
     else if (AktSprache == 2)
-        text = IniClass::Lesen(file, "General", key + "_CZ");
-    if (text.empty()) text = IniClass::Lesen(file, "General", key + "_EN");
+        text = datei.Lese("General", key + "_CZ");
+    if (text.empty()) text = datei.Lese("General", key + "_EN");
     return text;
 }

@@ -1,5 +1,6 @@
 #include "app/application/internal/timer_actions.h"
 
+#include "app/lesson_browser/lesson_read_ahead.h"
 #include "app/main_window_gadgets/mdi.h"
 #include "bars/thumbnails.h"
 #include "core/picture.h"
@@ -21,4 +22,6 @@ void AllTimerActions() {
     // The bar pictures load in the background (only in modes 0 and 11).
     GesamtFotosLaden();
     EigeneFotosLaden();
+    // The user's lessons are read ahead of the lesson browser (also only in modes 0 and 11).
+    LektionenVorlesen();
 }
