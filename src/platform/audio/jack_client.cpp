@@ -219,8 +219,9 @@ jack_port_t* JackClient::port(const std::string& name, const char* type, unsigne
     }
     jack_port_t* made = nullptr;
     const ServerCalls::Answer answer = ServerCalls::jack().ask<jack_port_t*>(
-        [handle = client_, name, kind = std::string(type), flags] {
-            return jack_port_register(handle, name.c_str(), kind.c_str(), flags, 0);
+        [this, name, kind = std::string(type), flags]() -> jack_port_t* {
+            // Its server may have gone while the call waited (see release).
+            return gone() ? nullptr : jack_port_register(client_, name.c_str(), kind.c_str(), flags, 0);
         },
         made, {});  // one made too late is found under its name next time
     if (answer != ServerCalls::Answer::InTime) reply = Reply::Later;
@@ -232,8 +233,8 @@ jack_port_t* JackClient::port(const std::string& name, const char* type, unsigne
 JackClient::Reply JackClient::connect(const std::string& source, const std::string& destination) {
     if (gone()) return Reply::Gone;
     auto result = std::make_shared<int>(-1);
-    const ServerCalls::Answer answer = ServerCalls::jack().call([handle = client_, source, destination, result] {
-        *result = jack_connect(handle, source.c_str(), destination.c_str());
+    const ServerCalls::Answer answer = ServerCalls::jack().call([this, source, destination, result] {
+        if (!gone()) *result = jack_connect(client_, source.c_str(), destination.c_str());  // see release
     });
     if (answer != ServerCalls::Answer::InTime) return Reply::Later;
     if (*result == 0 || *result == EEXIST) return Reply::Done;
@@ -242,7 +243,13 @@ JackClient::Reply JackClient::connect(const std::string& source, const std::stri
 
 void JackClient::release(jack_port_t* port) {
     if (!port || gone()) return;
-    ServerCalls::jack().call([handle = client_, port] { jack_port_disconnect(handle, port); });
+    // The server may go while the call waits its turn: JACK's library has torn down what the
+    // client shares with a server that has gone, and a call on it then crashes. So each call on the
+    // server's thread looks again first. (The client itself stays until its letGo, which comes
+    // after on the same thread.)
+    ServerCalls::jack().call([this, port] {
+        if (!gone()) jack_port_disconnect(client_, port);
+    });
 }
 
 // A process call that began before is still running: wait for its end (a server that no longer
