@@ -43,10 +43,7 @@ clicks_on_the_main_window() {
 }
 
 start_xvfb
-start_program "$program"
-main="$(main_window)"
-[ -n "$main" ] || fail "no main window was mapped"
-wait_for 30 window_active main || fail "the main window did not become active"
+start_program_until_active "$program"
 
 click_gadget main/toolbar/practice
 wait_for 10 gadget_shown lessonBrowser || fail "the toolbar's Practice rhythm opened no lesson browser"

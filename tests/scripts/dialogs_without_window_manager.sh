@@ -74,10 +74,7 @@ wait_for 10 sh -c 'jack_lsp -t | grep -q "midi"' || fail "no MIDI source on the 
 
 start_xvfb --bare
 window_manager_runs && fail "a window manager runs on $DISPLAY"
-start_program "$program"
-main="$(main_window)"
-[ -n "$main" ] || fail "no main window was mapped"
-wait_for 30 window_active main || fail "the main window did not become active"
+start_program_until_active "$program"
 
 quick_click_gadget main/toolbar/settings
 wait_for 10 gadget_shown settings || fail "the gear opened no settings dialog"

@@ -50,10 +50,7 @@ settled_shot() {
 }
 
 start_xvfb
-start_program "$program"
-main="$(main_window)"
-[ -n "$main" ] || fail "no main window was mapped"
-wait_for 30 window_active main || fail "the main window did not become active"
+start_program_until_active "$program"
 
 click_gadget main/toolbar/drums
 wait_for 10 gadget_shown main/drumEditor || fail "the drums item opened no drum editor"

@@ -12,10 +12,7 @@ source "$(dirname "$0")/lib/xvfb.bash"
 source "$(dirname "$0")/lib/gadgets.bash"
 
 start_xvfb
-start_program "$program"
-main="$(main_window)"
-[ -n "$main" ] || fail "no main window was mapped"
-wait_for 30 window_active main || fail "the main window did not become active"
+start_program_until_active "$program"
 
 quick_click_gadget main/toolbar/settings
 wait_for 10 gadget_shown settings || fail "the gear opened no settings dialog"

@@ -26,6 +26,15 @@ gadget_pressed() { [[ "$(gadget_field "$1" 6)" == *pressed* ]]; }
 # The window $1 is shown and active (it has the keyboard).
 window_active() { [[ "$(gadget_field "$1" 6)" == *active* ]]; }
 
+# The program started (start_program), its main window mapped and active; `main` holds the
+# window's id.
+start_program_until_active() {
+    start_program "$1"
+    main="$(main_window)"
+    [ -n "$main" ] || fail "no main window was mapped"
+    wait_for 30 window_active main || fail "the main window did not become active"
+}
+
 # The dialog $1 is gone, and no window but the main window $main is shown (xvfb.bash's
 # dialog_gone).
 dialog_closed() { gadget_gone "$1" && dialog_gone; }
